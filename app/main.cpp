@@ -1,0 +1,40 @@
+// snackora: the desktop game, or the same game headless on the simulated clock.
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/math/Random.h"
+#include "engine/platform/CommandLine.h"
+#include "engine/platform/Headless.h"
+#include "game/GameTypes.h"
+
+#include <chrono>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+  engine::LaunchOptions options = engine::ParseCommandLine(argc, argv);
+  if (!options.errors.empty()) {
+    for (auto& e : options.errors) std::fprintf(stderr, "snackora: %s\n", e.c_str());
+    std::fprintf(stderr, "%s", engine::UsageText().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", engine::UsageText().c_str());
+    return 0;
+  }
+
+  engine::Debug::SetLevel(options.logLevel);
+  if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+  engine::Debug::OpenLogFile(engine::Application::persistentDataPath() + "/snackora.log");
+  engine::Application::SetDevelopmentBuild(options.dev);
+  engine::Random::InitState(options.hasSeed
+                                ? options.seed
+                                : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+
+  engine::RegisterEngineTypes();
+  snackora::RegisterGameTypes();
+
+  if (options.headless) return engine::RunHeadless(options);
+  std::fprintf(stderr, "snackora: the desktop window is not built yet; run with --headless.\n");
+  return 2;
+}

@@ -1,0 +1,60 @@
+// Application: facts about the running game and its folders, and the request to quit.
+// Screen: the size of the (real or simulated) screen and the sleep setting.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application {
+ public:
+  /// Folder for saves, preferences and the log: $XDG_DATA_HOME/Snackora (default
+  /// ~/.local/share/Snackora), or what --data-dir set. Created on first use.
+  static std::string persistentDataPath();
+  static void SetPersistentDataPath(std::string path);
+  /// Folder of the shipped game data (resources/).
+  static std::string resourcesPath();
+  static void SetResourcesPath(std::string path);
+
+  static std::string version();
+  static std::string productName() { return "Snackora"; }
+  /// "LinuxPlayer" for the desktop window, "Headless" for the simulated runner.
+  static std::string platform();
+  static void SetPlatform(std::string name);
+  static bool isDevelopmentBuild();
+  static void SetDevelopmentBuild(bool dev);
+  static bool isHeadless();
+  static void SetHeadless(bool headless);
+
+  static bool isFocused();
+  /// Frames per second the desktop loop aims at (-1: as fast as vsync allows).
+  static int targetFrameRate();
+  static void set_targetFrameRate(int fps);
+
+  /// The frame loop ends after the current frame; quit notifications are delivered first.
+  static void Quit();
+  static bool isQuitRequested();
+
+  /// Opens a link in the system browser (desktop), or only records and logs it (headless).
+  static void OpenURL(const std::string& url);
+  static const std::string& lastOpenedURL();
+
+  /// Frame loop only.
+  static void SetFocused(bool focused);
+  static void ResetQuitRequest();
+};
+
+class Screen {
+ public:
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+  static int width();
+  static int height();
+  static float dpi();
+  static int sleepTimeout();
+  static void set_sleepTimeout(int value);
+  /// Set by the platform layer (window size, or --window for headless runs).
+  static void SetSize(int width, int height, float dpi = 96.0f);
+};
+
+}  // namespace engine

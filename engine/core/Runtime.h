@@ -1,0 +1,137 @@
+// Runtime: the frame loop and the registry of live scenes, components and routines.
+//
+// One Runtime exists at a time (tests make one per test); it owns the scenes. Tick() runs one
+// frame in this order:
+//   1. clock      advance Time from the clock (scaled, unscaled, real)
+//   2. input      FramePhase::Input hooks (platform events, scripted input)
+//   3. starts     Start() of components enabled since the last pass
+//   4. fixed      while a fixed step is due: FixedUpdate walk, FramePhase::Physics hooks,
+//                 FramePhase::FixedTweens hooks, WaitForFixedUpdate routines (catch-up capped
+//                 by Time::maximumDeltaTime)
+//   5. starts     again, for components enabled during the fixed steps
+//   6. update     Update walk
+//   7. routines   resume routines whose wait is over
+//   8. tweens     FramePhase::Tweens hooks
+//   9. late       LateUpdate walk, FramePhase::LateUpdate hooks
+//  10. render     FramePhase::Render hooks
+//  11. end        deferred destruction, then a requested scene load, then frameCount + 1
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FramePhase { Input, Physics, FixedTweens, Tweens, LateUpdate, Render, EndOfFrame, Count };
+
+class RoutineScheduler;
+
+class Runtime {
+ public:
+  struct Options {
+    std::unique_ptr<IClock> clock;     ///< default: simulated at 60 fps
+    bool loadProjectSettings = true;
+  };
+
+  explicit Runtime(Options options);
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  /// The live runtime; asserts when none exists.
+  static Runtime& Get();
+  static bool Exists();
+
+  void Tick();
+  /// Runs frames until `frames` have run or Application::Quit was called.
+  void RunFrames(int64_t frames);
+  /// Runs frames until the simulated time has advanced by `seconds`.
+  void RunSeconds(double seconds);
+  /// Sends the quit notification and tears every scene down (OnDisable, OnDestroy).
+  void Shutdown();
+
+  IClock& clock() { return *_clock; }
+
+  // ---- scenes ----
+  Scene& activeScene();
+  Scene& dontDestroyScene() { return *_ddolScene; }
+  Scene& assetScene() { return *_assetScene; }
+  /// Loaded normal scenes first, then the kept scene (never the asset scene).
+  std::vector<Scene*> loadedScenes();
+  /// Makes an empty scene the active one (tests build scenes in code).
+  Scene& CreateScene(const std::string& name);
+  void RequestSceneLoad(const std::string& name);
+  /// Loads a scene by name now (replacing the current ones); false when unknown or unreadable.
+  bool LoadSceneNow(const std::string& name);
+  int32_t AddSceneLoadedListener(std::function<void(Scene&)> fn);
+  void RemoveSceneLoadedListener(int32_t id);
+
+  // ---- frame hooks for engine systems (tweens, physics, input, renderer) ----
+  int32_t AddHook(FramePhase phase, std::function<void()> fn);
+  void RemoveHook(int32_t id);
+
+  // ---- app notifications ----
+  void SendApplicationFocus(bool focus);
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // ---- for GameObject / Component ----
+  void ActivateTree(GameObject* go);        ///< go became active in the hierarchy
+  void DeactivateTree(GameObject* go);      ///< go stopped being active in the hierarchy
+  void UpdateComponentState(Component* c);  ///< after enabled changed
+  void QueueDestroy(Object* obj);
+  void DestroyNow(Object* obj);
+  void MarkDontDestroyOnLoad(GameObject* go);
+  RoutineScheduler& routines() { return *_routines; }
+
+ private:
+  struct UpdateList {
+    std::vector<Component*> items;
+    int32_t holes = 0;
+  };
+  struct Hook {
+    int32_t id;
+    FramePhase phase;
+    std::function<void()> fn;
+  };
+
+  void RunPendingStarts();
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void ListAdd(int which, Component* c);
+  void ListRemove(int which, Component* c);
+  void Compact(int which);
+  template <class Fn>
+  void Walk(int which, uint8_t flag, Fn&& call);
+  void RunHooks(FramePhase phase);
+  void ProcessDestroyQueue();
+  void DestroyGameObjectTree(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void UnloadScene(Scene* scene);
+  void DoSceneLoad(const std::string& name);
+
+  std::unique_ptr<IClock> _clock;
+  std::vector<std::unique_ptr<Scene>> _scenes;  ///< normal scenes; [0] is the active one
+  std::unique_ptr<Scene> _ddolScene;
+  std::unique_ptr<Scene> _assetScene;
+  std::unique_ptr<RoutineScheduler> _routines;
+  UpdateList _lists[3];
+  std::vector<Ref<Component>> _pendingStart;
+  std::vector<Object*> _destroyQueue;
+  std::vector<Hook> _hooks;
+  std::vector<std::pair<int32_t, std::function<void(Scene&)>>> _sceneLoaded;
+  std::string _pendingScene;
+  int32_t _nextId = 1;
+  double _fixedAccumulator = 0.0;
+  bool _shutdown = false;
+  int32_t _walkDepth = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/data/SceneLoader.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+
+namespace engine {
+
+namespace {
+
+void ReadTransform(GameObject* go, const Json& t, ReadContext& ctx) {
+  const TypeInfo* info = nullptr;
+  if (auto type = t.find("$type"); type != t.end() && type->is_string()) {
+    info = TypeRegistry::Get().Find(type->get<std::string>());
+    if (!info || !info->isTransform) {
+      ctx.component = "Transform";
+      ctx.Error("unknown transform type '" + type->get<std::string>() + "'");
+      ctx.component.clear();
+      info = nullptr;
+    } else if (std::type_index(typeid(*go->transform())) != info->type) {
+      auto fresh = info->createComponent();
+      // Swap in the subclass, keeping children and placement.
+      std::unique_ptr<Transform> tr(static_cast<Transform*>(fresh.release()));
+      go->ReplaceTransformWith(std::move(tr));
+    }
+  }
+  if (!info) info = TypeRegistry::Get().Find(std::type_index(typeid(*go->transform())));
+  if (!info) info = TypeRegistry::Get().Find(typeid(Transform));
+  if (auto id = t.find("id"); id != t.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = go->transform();
+  ctx.component = info ? info->shortName : "Transform";
+  if (info) info->ReadFields(info->toVoid(go->transform()), t, ctx);
+  ctx.component.clear();
+}
+
+void ReadComponents(GameObject* go, const Json& list, ReadContext& ctx) {
+  if (!list.is_array()) {
+    ctx.Error("\"components\" must be a list");
+    return;
+  }
+  for (const Json& c : list) {
+    ctx.field.clear();
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+      ctx.Error("component entry without a \"type\"");
+      continue;
+    }
+    std::string typeName = c["type"].get<std::string>();
+    const TypeInfo* info = TypeRegistry::Get().Find(typeName);
+    if (!info || info->kind != TypeInfo::Kind::Component || !info->createComponent || info->isTransform) {
+      ctx.Error("unknown component type '" + typeName + "'");
+      continue;
+    }
+    auto comp = info->createComponent();
+    Component* raw = comp.get();
+    if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) raw->set_enabled(e->get<bool>());
+    go->AttachComponent(std::move(comp), false);
+    if (auto id = c.find("id"); id != c.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = raw;
+    ctx.component = info->shortName;
+    info->ReadFields(info->toVoid(raw), c, ctx);
+    ctx.component.clear();
+  }
+}
+
+void ReadHeader(GameObject* go, const Json& obj, ReadContext& ctx) {
+  if (auto n = obj.find("name"); n != obj.end() && n->is_string()) go->set_name(n->get<std::string>());
+  ctx.object = go->name();
+  if (auto t = obj.find("tag"); t != obj.end() && t->is_string()) {
+    if (ProjectSettings::HasTag(t->get<std::string>())) go->set_tag(t->get<std::string>());
+    else ctx.Error("unknown tag '" + t->get<std::string>() + "'");
+  }
+  if (auto l = obj.find("layer"); l != obj.end()) {
+    if (l->is_number_integer()) go->set_layer(l->get<int32_t>());
+    else if (l->is_string()) {
+      int32_t layer = ProjectSettings::NameToLayer(l->get<std::string>());
+      if (layer < 0) ctx.Error("unknown layer '" + l->get<std::string>() + "'");
+      else go->set_layer(layer);
+    }
+  }
+  if (auto a = obj.find("active"); a != obj.end() && a->is_boolean()) go->SetActiveNoLifecycle(a->get<bool>());
+}
+
+}  // namespace
+
+GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx) {
+  if (!obj.is_object()) {
+    ctx.object.clear();
+    ctx.Error("object entry is not a JSON object");
+    return nullptr;
+  }
+  GameObject* go = nullptr;
+  if (auto tpl = obj.find("template"); tpl != obj.end()) {
+    // A template placed in the file: copy it, then apply the overrides.
+    std::string path = tpl->is_string() ? tpl->get<std::string>() : std::string();
+    GameObject* original = path.empty() ? nullptr : Resources::LoadTemplate(path);
+    if (!original) {
+      ctx.object = obj.value("name", path);
+      ctx.Error("template '" + path + "' not found");
+      return nullptr;
+    }
+    WriteContext w;
+    AssignIds(*original, w);
+    Json copy = WriteObject(*original, w);
+    ReadContext inner;
+    inner.file = path;
+    inner.externals = &w.externals;
+    inner.externalAssets = &w.externalAssets;
+    go = BuildObject(copy, scene, parent, inner);
+    inner.RunFixups();
+    if (!go) return nullptr;
+  } else {
+    go = scene.CreateObject("GameObject", parent);
+  }
+  ReadHeader(go, obj, ctx);
+  if (auto id = obj.find("id"); id != obj.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = go;
+  if (auto t = obj.find("transform"); t != obj.end()) {
+    if (t->is_object()) ReadTransform(go, *t, ctx);
+    else ctx.Error("\"transform\" must be an object");
+  }
+  if (auto c = obj.find("components"); c != obj.end()) ReadComponents(go, *c, ctx);
+  if (auto ch = obj.find("children"); ch != obj.end()) {
+    if (!ch->is_array()) ctx.Error("\"children\" must be a list");
+    else
+      for (const Json& child : *ch) {
+        BuildObject(child, scene, go->transform(), ctx);
+        ctx.object = go->name();
+      }
+  }
+  ctx.field.clear();
+  return go;
+}
+
+void SceneLoader::AssignIds(const GameObject& go, WriteContext& ctx) {
+  ctx.ids[&go] = static_cast<int64_t>(ctx.ids.size()) + 1;
+  for (auto& c : go.components()) ctx.ids[c.get()] = static_cast<int64_t>(ctx.ids.size()) + 1;
+  for (Transform* child : go.transform()->children()) AssignIds(*child->gameObject(), ctx);
+}
+
+Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
+  Json j = Json::object();
+  j["name"] = go.name();
+  j["id"] = ctx.IdOf(&go);
+  j["tag"] = go.tag();
+  j["layer"] = go.layer();
+  j["active"] = go.activeSelf();
+  Json t = Json::object();
+  if (const TypeInfo* ti = TypeRegistry::Get().FindFor(*go.transform())) {
+    t["$type"] = ti->fullName;
+    ti->WriteFields(ti->toVoid(go.transform()), t, ctx);
+  }
+  t["id"] = ctx.IdOf(go.transform());
+  j["transform"] = std::move(t);
+  Json comps = Json::array();
+  for (size_t i = 1; i < go.components().size(); ++i) {
+    Component* c = go.components()[i].get();
+    if (c->life()->pendingDestroy) continue;
+    const TypeInfo* ti = TypeRegistry::Get().FindFor(*c);
+    if (!ti) {
+      Debug::LogWarning("Instantiate: component type " + std::string(typeid(*c).name()) + " on '" + go.name() +
+                        "' is not registered; the copy lacks it.");
+      continue;
+    }
+    Json cj = Json::object();
+    ti->WriteFields(ti->toVoid(c), cj, ctx);
+    cj["type"] = ti->fullName;
+    cj["id"] = ctx.IdOf(c);
+    cj["enabled"] = c->enabled();
+    comps.push_back(std::move(cj));
+  }
+  j["components"] = std::move(comps);
+  Json children = Json::array();
+  for (Transform* child : go.transform()->children())
+    if (!child->gameObject()->life()->pendingDestroy) children.push_back(WriteObject(*child->gameObject(), ctx));
+  j["children"] = std::move(children);
+  return j;
+}
+
+bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
+  ReadContext ctx;
+  ctx.file = fileLabel;
+  auto objects = sceneJson.find("objects");
+  if (!sceneJson.is_object() || objects == sceneJson.end() || !objects->is_array()) {
+    ctx.Error("a scene needs an \"objects\" list");
+    return false;
+  }
+  std::vector<GameObject*> roots;
+  for (const Json& o : *objects)
+    if (GameObject* go = BuildObject(o, scene, nullptr, ctx)) roots.push_back(go);
+  ctx.object.clear();
+  ctx.component.clear();
+  ctx.RunFixups();
+  // Every object and reference exists now: wake the scene up, roots in file order.
+  for (GameObject* go : roots)
+    if (go->alive() && go->activeSelf() && !go->activeInHierarchy() && !go->transform()->parent())
+      Runtime::Get().ActivateTree(go);
+  return true;
+}
+
+bool SceneLoader::LoadInto(Scene& scene, const std::string& path) {
+  auto text = FileSystem::ReadFile(Resources::FilePath(path + ".json"));
+  if (!text) {
+    Debug::LogError("SceneLoader: scene file '" + path + ".json' not found");
+    return false;
+  }
+  Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded()) {
+    Debug::LogError("SceneLoader: couldn't parse '" + path + ".json'");
+    return false;
+  }
+  return LoadJsonInto(scene, j, path);
+}
+
+// ---- Instantiate ---------------------------------------------------------------------------------
+
+namespace detail {
+
+GameObject* InstantiateMapped(GameObject* original, Transform* parent, const Vector3* position, const Quaternion* rotation,
+                              bool worldPositionStays, const Object* want, Object** wantCopy) {
+  if (!original || !original->alive()) {
+    Debug::LogError("Instantiate: the object to copy is absent.");
+    return nullptr;
+  }
+  WriteContext w;
+  SceneLoader::AssignIds(*original, w);
+  Json tree = SceneLoader::WriteObject(*original, w);
+  Scene& scene = parent ? *parent->gameObject()->scene() : Runtime::Get().activeScene();
+  ReadContext r;
+  r.file = "Instantiate(" + original->name() + ")";
+  r.externals = &w.externals;
+  r.externalAssets = &w.externalAssets;
+  GameObject* copy = SceneLoader::BuildObject(tree, scene, parent, r);
+  r.RunFixups();
+  if (!copy) return nullptr;
+  copy->set_name(original->name() + "(Clone)");
+  Transform* t = copy->transform();
+  if (position && rotation) {
+    t->set_position(*position);
+    t->set_rotation(*rotation);
+  } else if (worldPositionStays && parent) {
+    t->set_position(original->transform()->position());
+    t->set_rotation(original->transform()->rotation());
+  }
+  if (want && wantCopy) {
+    int64_t id = w.IdOf(want);
+    auto it = r.ids.find(id);
+    *wantCopy = it == r.ids.end() ? nullptr : it->second;
+  }
+  bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
+  if (copy->activeSelf() && parentActive && !scene.isAssetScene()) Runtime::Get().ActivateTree(copy);
+  return copy;
+}
+
+}  // namespace detail
+
+GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+  return detail::InstantiateMapped(original, parent, nullptr, nullptr, worldPositionStays, nullptr, nullptr);
+}
+
+GameObject* Instantiate(GameObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  return detail::InstantiateMapped(original, parent, &position, &rotation, false, nullptr, nullptr);
+}
+
+// ---- engine types --------------------------------------------------------------------------------
+
+void RegisterEngineTypes() {
+  TypeRegistry::Component<Transform>("Engine.Transform")
+      .Property<Vector3>("position", [](const Transform& t) { return t.localPosition(); },
+                         [](Transform& t, const Vector3& v) { t.set_localPosition(v); })
+      .Property<Quaternion>("rotation", [](const Transform& t) { return t.localRotation(); },
+                            [](Transform& t, const Quaternion& q) { t.set_localRotation(q); })
+      .Property<Vector3>("scale", [](const Transform& t) { return t.localScale(); },
+                         [](Transform& t, const Vector3& v) { t.set_localScale(v); });
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#include "engine/data/TypeRegistry.h"
+
+#include "engine/data/Resources.h"
+
+#include <cstdio>
+
+namespace engine {
+
+void ReadContext::Error(const std::string& what) {
+  ++errors;
+  std::string msg = file + ":";
+  if (!object.empty()) msg += " object '" + object + "'";
+  if (!component.empty()) msg += " component '" + component + "'";
+  if (!field.empty()) msg += " field '" + field + "'";
+  msg += ": " + what;
+  Debug::LogError(msg);
+}
+
+void ReadContext::RunFixups() {
+  auto list = std::move(fixups);
+  fixups.clear();
+  for (auto& f : list) f();
+}
+
+void TypeInfo::ReadFields(void* target, const Json& obj, ReadContext& ctx) const {
+  for (const FieldInfo& f : fields) {
+    auto it = obj.find(f.name);
+    if (it == obj.end()) continue;
+    std::string outer = ctx.field;
+    ctx.field = outer.empty() ? f.name : outer + "." + f.name;
+    f.read(target, *it, ctx);
+    ctx.field = outer;
+  }
+}
+
+void TypeInfo::WriteFields(const void* target, Json& out, WriteContext& ctx) const {
+  for (const FieldInfo& f : fields) {
+    Json j;
+    f.write(target, j, ctx);
+    out[f.name] = std::move(j);
+  }
+}
+
+TypeRegistry& TypeRegistry::Get() {
+  static TypeRegistry r;
+  return r;
+}
+
+TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type, TypeInfo::Kind kind) {
+  if (auto it = _byName.find(fullName); it != _byName.end()) {
+    // Registering again (tests call the registration functions repeatedly): start afresh.
+    TypeInfo& info = *it->second;
+    info.fields.clear();
+    info.kind = kind;
+    return info;
+  }
+  auto info = std::make_unique<TypeInfo>();
+  info->kind = kind;
+  info->fullName = fullName;
+  auto dot = fullName.rfind('.');
+  info->shortName = dot == std::string::npos ? fullName : fullName.substr(dot + 1);
+  info->type = type;
+  TypeInfo* raw = info.get();
+  _types.push_back(std::move(info));
+  _byName[fullName] = raw;
+  _byShort[raw->shortName].push_back(raw);
+  _byType[type] = raw;
+  return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  if (auto it = _byName.find(std::string(name)); it != _byName.end()) return it->second;
+  if (auto it = _byShort.find(std::string(name)); it != _byShort.end() && it->second.size() == 1) return it->second[0];
+  return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = _byType.find(type);
+  return it == _byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::FindFor(const Object& o) const { return Find(std::type_index(typeid(o))); }
+
+const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::type_index type) const {
+  auto it = _enums.find(type);
+  return it == _enums.end() ? nullptr : &it->second;
+}
+
+// ---- value conversions ---------------------------------------------------------------------------
+
+namespace detail {
+
+std::string TypeOfJson(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    default: return "something else";
+  }
+}
+
+bool ReadFloats(const Json& v, float* out, int n, ReadContext& ctx, const char* what) {
+  if (!v.is_array() || static_cast<int>(v.size()) != n) {
+    ctx.Error(std::string("expected ") + what + ", got " + TypeOfJson(v));
+    return false;
+  }
+  for (int i = 0; i < n; ++i) {
+    if (!v[static_cast<size_t>(i)].is_number()) {
+      ctx.Error(std::string("expected ") + what + " of numbers");
+      return false;
+    }
+  }
+  for (int i = 0; i < n; ++i) out[i] = v[static_cast<size_t>(i)].get<float>();
+  return true;
+}
+
+Json WriteFloats(const float* v, int n) {
+  Json a = Json::array();
+  for (int i = 0; i < n; ++i) a.push_back(v[i]);
+  return a;
+}
+
+Object* ResolveTemplate(const std::string& path, ReadContext& ctx) {
+  GameObject* go = Resources::LoadTemplate(path);
+  if (!go) ctx.Error("template '" + path + "' not found");
+  return go;
+}
+
+std::shared_ptr<Asset> LoadAssetForField(const std::string& path, std::type_index type, ReadContext& ctx) {
+  auto a = Resources::LoadAsset(path, type);
+  if (!a) ctx.Error("asset '" + path + "' not found");
+  return a;
+}
+
+std::shared_ptr<Asset> InlineAsset(const Json& v, ReadContext& ctx) {
+  auto t = v.find("$type");
+  if (t == v.end() || !t->is_string()) {
+    ctx.Error("inline asset without \"$type\"");
+    return nullptr;
+  }
+  const TypeInfo* info = TypeRegistry::Get().Find(t->get<std::string>());
+  if (!info || !info->createAsset) {
+    ctx.Error("unknown asset type '" + t->get<std::string>() + "'");
+    return nullptr;
+  }
+  auto a = info->createAsset();
+  std::string outer = ctx.field;
+  info->ReadFields(info->toVoid(a.get()), v, ctx);
+  ctx.field = outer;
+  a->OnAfterLoad();
+  return a;
+}
+
+}  // namespace detail
+
+void FieldTraits<Quaternion>::Read(const Json& v, Quaternion& o, ReadContext& c) {
+  if (v.is_array() && v.size() == 4) {
+    float q[4];
+    if (detail::ReadFloats(v, q, 4, c, "[x, y, z, w]")) o = Quaternion::FromXYZW(q[0], q[1], q[2], q[3]);
+    return;
+  }
+  float e[3];
+  if (detail::ReadFloats(v, e, 3, c, "Euler degrees [x, y, z]")) o = Quaternion::Euler(e[0], e[1], e[2]);
+}
+
+void FieldTraits<Quaternion>::Write(Json& out, const Quaternion& v, WriteContext&) {
+  out = Json::array({v.x, v.y, v.z, v.w});
+}
+
+void FieldTraits<Color>::Read(const Json& v, Color& o, ReadContext& c) {
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    if (!s.empty() && s[0] == '#' && (s.size() == 7 || s.size() == 9) &&
+        std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) == 3 &&
+        (s.size() == 7 || std::sscanf(s.c_str() + 7, "%2x", &a) == 1)) {
+      o = Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), static_cast<uint8_t>(a));
+      return;
+    }
+    return c.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got '" + s + "'");
+  }
+  if (v.is_array() && v.size() == 3) {
+    float f[3];
+    if (detail::ReadFloats(v, f, 3, c, "[r, g, b]")) o = Color(f[0], f[1], f[2], 1.0f);
+    return;
+  }
+  float f[4];
+  if (detail::ReadFloats(v, f, 4, c, "[r, g, b, a]")) o = Color(f[0], f[1], f[2], f[3]);
+}
+
+void FieldTraits<Color>::Write(Json& out, const Color& v, WriteContext&) { out = Json::array({v.r, v.g, v.b, v.a}); }
+
+void FieldTraits<Bounds>::Read(const Json& v, Bounds& o, ReadContext& c) {
+  if (!v.is_object()) return c.Error("expected {\"center\": [...], \"size\": [...]}, got " + detail::TypeOfJson(v));
+  Vector3 center, size;
+  if (v.contains("center")) detail::ReadFloats(v["center"], &center.x, 3, c, "[x, y, z]");
+  if (v.contains("size")) detail::ReadFloats(v["size"], &size.x, 3, c, "[x, y, z]");
+  o = Bounds(center, size);
+}
+
+void FieldTraits<Bounds>::Write(Json& out, const Bounds& v, WriteContext&) {
+  Vector3 s = v.size();
+  out = Json{{"center", detail::WriteFloats(&v.center.x, 3)}, {"size", detail::WriteFloats(&s.x, 3)}};
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/platform/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* b = s.data();
+  const char* e = s.data() + s.size();
+  if constexpr (std::is_floating_point_v<T>) {
+    char* end = nullptr;
+    double v = std::strtod(b, &end);
+    if (end != e || s.empty()) return false;
+    out = static_cast<T>(v);
+    return true;
+  } else {
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e;
+  }
+}
+}  // namespace
+
+LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
+  LaunchOptions o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](const char* what) -> std::string {
+      if (i + 1 >= argc) {
+        o.errors.push_back(a + " needs " + what);
+        return {};
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--headless") o.headless = true;
+    else if (a == "--dev") o.dev = true;
+    else if (a == "--seconds") {
+      std::string v = value("a number of seconds");
+      if (!v.empty() && (!ParseNumber(v, o.seconds) || o.seconds < 0)) o.errors.push_back("--seconds: not a duration: " + v);
+    } else if (a == "--frames") {
+      std::string v = value("a number of frames");
+      if (!v.empty() && (!ParseNumber(v, o.frames) || o.frames < 0)) o.errors.push_back("--frames: not a count: " + v);
+    } else if (a == "--fps") {
+      std::string v = value("frames per second");
+      if (!v.empty() && (!ParseNumber(v, o.fps) || o.fps <= 0 || o.fps > 1000)) o.errors.push_back("--fps: 1 to 1000, got " + v);
+    } else if (a == "--data-dir") o.dataDir = value("a folder");
+    else if (a == "--seed") {
+      std::string v = value("a number");
+      if (!v.empty()) {
+        o.hasSeed = ParseNumber(v, o.seed);
+        if (!o.hasSeed) o.errors.push_back("--seed: not a number: " + v);
+      }
+    } else if (a == "--log-level") {
+      std::string v = value("error, warning or info");
+      if (v == "error") o.logLevel = LogLevel::Error;
+      else if (v == "warning") o.logLevel = LogLevel::Warning;
+      else if (v == "info") o.logLevel = LogLevel::Info;
+      else if (!v.empty()) o.errors.push_back("--log-level: error, warning or info, got " + v);
+    } else if (a == "--scene") o.scene = value("a scene name");
+    else if (a == "--screenshot") o.screenshot = value("a PNG file");
+    else if (a == "--at") {
+      std::string v = value("a time in seconds");
+      if (!v.empty() && (!ParseNumber(v, o.screenshotAt) || o.screenshotAt < 0)) o.errors.push_back("--at: not a time: " + v);
+    } else if (a == "--window") {
+      std::string v = value("WIDTHxHEIGHT");
+      auto x = v.find('x');
+      int w = 0, h = 0;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 16384 || h > 16384)
+        o.errors.push_back("--window: WIDTHxHEIGHT (16 to 16384), got " + v);
+      else {
+        o.width = w;
+        o.height = h;
+      }
+    } else if (a == "--input") o.inputFile = value("a file of scripted input");
+    else o.errors.push_back("unknown option " + a);
+  }
+  return o;
+}
+
+std::string UsageText() {
+  return R"(Usage: snackora [options]
+
+Snackora, an idle burger-restaurant game. Without options it opens the desktop window.
+
+  --headless          run without a window on the simulated clock, as fast as the machine allows
+  --seconds S         headless: stop after S simulated seconds
+  --frames N          headless: stop after N frames
+  --fps N             frames per second of the simulated clock (default 60); the window's target rate
+  --window WxH        window size, or the screen size a headless run simulates (default 1280x720)
+  --screenshot FILE   render the frame at --at seconds of game time to a PNG file and exit
+  --at S              game time of the screenshot (default 4)
+  --input FILE        play scripted pointer and key input from FILE (see the README)
+  --data-dir DIR      folder for saves, preferences and the log (default $XDG_DATA_HOME/Snackora)
+  --seed N            seed of the game's random source (a headless run is then reproducible)
+  --log-level L       error, warning or info (default info)
+  --scene NAME        start in that scene instead of the first of the scene list (development)
+  --dev               development build: developer gestures and the cheat screen
+  --help              this text
+)";
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace snackora {
+
+void RegisterGameTypes() {}
+
+}  // namespace snackora
