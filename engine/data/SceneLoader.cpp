@@ -4,6 +4,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/EngineTypes.h"
 #include "engine/data/Resources.h"
 
 namespace engine {
@@ -270,6 +271,9 @@ void RegisterEngineTypes() {
                             [](Transform& t, const Quaternion& q) { t.set_localRotation(q); })
       .Property<Vector3>("scale", [](const Transform& t) { return t.localScale(); },
                          [](Transform& t, const Vector3& v) { t.set_localScale(v); });
+  RegisterUiTypes();
+  RegisterRenderTypes();
+  RegisterInputTypes();
 }
 
 }  // namespace engine

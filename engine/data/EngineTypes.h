@@ -1,0 +1,10 @@
+// Registration functions of the engine modules; RegisterEngineTypes calls them all.
+#pragma once
+
+namespace engine {
+
+void RegisterUiTypes();      // engine/ui
+void RegisterRenderTypes();  // engine/render
+void RegisterInputTypes();   // engine/input
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/data/EngineTypes.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterRenderTypes() {}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// ISaveService: one JSON file per saveable object under the persistent data folder
+// (<data folder>/<path>.data). Failures are logged and reported by the bool result; nothing throws.
+//
+// C++ has no reflection: a saved type lists its members once with
+//   engine::TypeRegistry::Struct<T>("Full.Type.Name").Field("Member", &T::Member) ...
+// (or ::AssetType for assets). The service serialises through that description; members missing
+// from a file keep the constructor's values, unknown members are ignored.
+// Main thread only.
+#pragma once
+
+#include "ZarvoApp.DataSaving/Api/ISaveable.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include <nlohmann/json.hpp>
+
+namespace ZarvoApp::DataSaving::Api {
+
+class ISaveService {
+ public:
+  virtual ~ISaveService() = default;
+
+  /// Saves under the object's own path and flag.
+  virtual bool Save(const ISaveable& data) = 0;
+  /// Saves any registered type under `path`. `type` is the object's registered type.
+  virtual bool Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) = 0;
+  /// Reads the file into a new object; on success `data` is replaced by it (absent for a JSON
+  /// null file). On failure `data` is left as it was.
+  virtual bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) = 0;
+
+  // ---- typed forms ----
+  template <class T>
+  bool Save(const std::string& path, const T& data, bool isExplicit) {
+    return Save(path, static_cast<const void*>(&data), typeid(T), isExplicit);
+  }
+  /// Load of T by reference: an absent `data` is first replaced by a fresh T (its path and flag are used).
+  template <class T>
+  bool Load(std::shared_ptr<T>& data) {
+    if (!data) data = std::make_shared<T>();
+    return Load(data->GetPath(), data, data->IsExplicitSavingEnabled());
+  }
+  template <class T>
+  bool Load(const std::string& path, std::shared_ptr<T>& data, bool isExplicit) {
+    std::shared_ptr<void> v = data;
+    if (!Load(path, v, typeid(T), isExplicit)) return false;
+    data = std::static_pointer_cast<T>(v);
+    return true;
+  }
+  /// Load into a fresh object: the loaded one on success, a fresh default one otherwise.
+  template <class T>
+  std::shared_ptr<T> Load(bool& success) {
+    auto fresh = std::make_shared<T>();
+    auto data = fresh;
+    success = Load(data);
+    return success ? data : fresh;
+  }
+};
+
+}  // namespace ZarvoApp::DataSaving::Api
