@@ -95,7 +95,8 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
     std::string path = tpl->is_string() ? tpl->get<std::string>() : std::string();
     GameObject* original = path.empty() ? nullptr : Resources::LoadTemplate(path);
     if (!original) {
-      ctx.object = obj.value("name", path);
+      auto n = obj.find("name");
+      ctx.object = n != obj.end() && n->is_string() ? n->get<std::string>() : path;
       ctx.Error("template '" + path + "' not found");
       return nullptr;
     }
