@@ -8,10 +8,10 @@ namespace engine {
 
 void ReadContext::Error(const std::string& what) {
   ++errors;
-  std::string msg = file + ":";
-  if (!object.empty()) msg += " object '" + object + "'";
-  if (!component.empty()) msg += " component '" + component + "'";
-  if (!field.empty()) msg += " field '" + field + "'";
+  std::string msg = file;
+  if (!object.empty()) msg += ": object '" + object + "'";
+  if (!component.empty()) msg += (object.empty() ? ": component '" : " component '") + component + "'";
+  if (!field.empty()) msg += (object.empty() && component.empty() ? ": field '" : " field '") + field + "'";
   msg += ": " + what;
   Debug::LogError(msg);
 }
