@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,7 @@ Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
   Time::state() = TimeState{};
   Application::ResetQuitRequest();
   if (options.loadProjectSettings) ProjectSettings::Load();
+  PlayerPrefs::Reload();  // a new run reads the preferences from disk
   _ddolScene = std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::DontDestroyOnLoad);
   _assetScene = std::make_unique<Scene>("Assets", Scene::Kind::Assets);
   _routines = std::make_unique<RoutineScheduler>();
