@@ -52,6 +52,14 @@ TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type, TypeInfo
     TypeInfo& info = *it->second;
     info.fields.clear();
     info.kind = kind;
+    if (info.type != type) {
+      // The name now stands for another type: look-ups by type must find the new one.
+      if (auto old = _byType.find(info.type); old != _byType.end() && old->second == &info) _byType.erase(old);
+      info.type = type;
+      info.createComponent = nullptr;
+      info.createAsset = nullptr;
+    }
+    _byType[type] = &info;
     return info;
   }
   auto info = std::make_unique<TypeInfo>();

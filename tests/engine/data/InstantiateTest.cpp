@@ -131,6 +131,22 @@ TEST_F(Instantiating, FromATemplateLoadedByPath) {
   EXPECT_EQ(CallsOf("Crate"), "Awake OnEnable Awake OnEnable Start Start Update Update LateUpdate LateUpdate");
 }
 
+TEST_F(Instantiating, WhatWaitsForDestructionIsNotCopied) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* doomed = GameObject::Create("Doomed");
+  doomed->transform()->SetParent(root->transform());
+  Probe* p = root->AddComponent<Probe>();
+  p->target = doomed;
+  Object::Destroy(doomed);
+  ScopedLogCapture log;
+  GameObject* copy = Instantiate(root);
+  EXPECT_EQ(copy->transform()->childCount(), 0);
+  EXPECT_EQ(copy->GetComponent<Probe>()->target.get(), doomed) << "still the original until the frame ends";
+  EXPECT_TRUE(log->lines.empty()) << log->Dump();
+  rt.Tick();
+  EXPECT_FALSE(copy->GetComponent<Probe>()->target);
+}
+
 TEST_F(Instantiating, UnregisteredComponentIsLeftOutWithAWarning) {
   struct Unlisted : Component {};
   GameObject* go = GameObject::Create("Odd");
