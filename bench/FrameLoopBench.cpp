@@ -1,6 +1,7 @@
 // Frame-loop overhead: one Runtime frame with 10,000 components that have an Update, against a
 // plain loop calling the same virtual Update on 10,000 separately allocated components.
-// Both report time per Update call (items/s); the ratio runtime/plain is the loop's overhead.
+// Both report the time per Update call; the ratio frame loop / plain loop is the loop's overhead
+// (goal: at most 1.5).
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -20,6 +21,13 @@ class Ticker : public engine::Component {
   int64_t step = 1;
 };
 
+/// "per_call": seconds per Update call (shown in ns); the ratio of the two benchmarks' values
+/// is the frame loop's overhead over a bare virtual call.
+void PerCall(benchmark::State& state) {
+  state.counters["per_call"] =
+      benchmark::Counter(kCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_FrameLoop_10k_Updates(benchmark::State& state) {
   engine::Runtime::Options options;
   options.loadProjectSettings = false;
@@ -32,7 +40,7 @@ void BM_FrameLoop_10k_Updates(benchmark::State& state) {
     rt.Tick();
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kCount);
+  PerCall(state);
   benchmark::DoNotOptimize(tickers.front()->value);
 }
 BENCHMARK(BM_FrameLoop_10k_Updates)->Unit(benchmark::kMicrosecond);
@@ -50,7 +58,7 @@ void BM_PlainVirtualLoop_10k_Updates(benchmark::State& state) {
     for (engine::Component* c : items) c->Update();
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * kCount);
+  PerCall(state);
   benchmark::DoNotOptimize(static_cast<Ticker*>(items.front())->value);
 }
 BENCHMARK(BM_PlainVirtualLoop_10k_Updates)->Unit(benchmark::kMicrosecond);

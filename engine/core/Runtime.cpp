@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 Runtime* g_runtime = nullptr;
 constexpr int kFixed = 0, kUpdate = 1, kLate = 2;
-constexpr size_t kPrefetchAhead = 8;
+constexpr size_t kPrefetchAhead = 32;
 }  // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}
