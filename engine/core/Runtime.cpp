@@ -338,8 +338,9 @@ void Runtime::ProcessDestroyQueue() {
 }
 
 void Runtime::FreeDestroyedObjects() {
-  if (!_unfreed) return;
-  _unfreed = false;
+  if (_unfreedScenes.empty()) return;
+  auto scenes = std::move(_unfreedScenes);
+  _unfreedScenes.clear();
   // Objects leave their scene in one pass per scene; their destructors run after the scene's
   // lists are consistent again.
   std::vector<std::unique_ptr<GameObject>> dead;
@@ -350,9 +351,7 @@ void Runtime::FreeDestroyedObjects() {
     for (auto it = keep; it != objs.end(); ++it) dead.push_back(std::move(*it));
     objs.erase(keep, objs.end());
   };
-  for (auto& s : _scenes) sweep(s.get());
-  sweep(_ddolScene.get());
-  sweep(_assetScene.get());
+  for (Scene* s : scenes) sweep(s);
   for (auto& g : dead) g->_scene = nullptr;
   dead.clear();
 }
@@ -413,7 +412,9 @@ void Runtime::DestroyGameObjectTree(GameObject* go, bool freeNow) {
     for (int w = 0; w < 3; ++w)
       for (auto& c : g->_components) ListRemove(w, c.get());
     if (!freeNow) {
-      _unfreed = true;  // freed by FreeDestroyedObjects, one pass over the scene
+      // Freed by FreeDestroyedObjects, one pass over the scene.
+      if (g->_scene && std::find(_unfreedScenes.begin(), _unfreedScenes.end(), g->_scene) == _unfreedScenes.end())
+        _unfreedScenes.push_back(g->_scene);
     } else if (g->_scene) {
       auto owned = g->_scene->Take(g);
       owned.reset();

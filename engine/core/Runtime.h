@@ -134,7 +134,7 @@ class Runtime {
   int32_t _nextId = 1;
   double _fixedAccumulator = 0.0;
   bool _shutdown = false;
-  bool _unfreed = false;  ///< destroyed objects wait in their scenes for FreeDestroyedObjects
+  std::vector<Scene*> _unfreedScenes;  ///< scenes holding destroyed objects not freed yet
   int32_t _walkDepth = 0;
 };
 
