@@ -150,6 +150,26 @@ TEST(Routine, FrameFixedUntilAndAsyncWaits) {
   EXPECT_EQ(asyncAt, 5);
 }
 
+Routine HoldWhileWaiting(std::shared_ptr<int> token, std::shared_ptr<Flag> op) {
+  auto ready = [token] { return *token > 0; };  // named: see the note on temporaries in Routine.h
+  co_await WaitUntil{ready};
+  co_await WaitForAsync{op};
+}
+
+TEST(Routine, AwaitedWaitsReleaseWhatTheyHoldOnce) {
+  Runtime rt;
+  auto token = std::make_shared<int>(0);
+  auto op = std::make_shared<Flag>();
+  RoutineHandle h = Owner()->StartRoutine(HoldWhileWaiting(token, op));
+  rt.Tick();
+  *token = 1;
+  op->done = true;
+  rt.RunFrames(3);
+  EXPECT_FALSE(h.running());
+  EXPECT_EQ(token.use_count(), 1);
+  EXPECT_EQ(op.use_count(), 1);
+}
+
 TEST(Routine, NextFrameNeverResumesInTheFrameItWaitedIn) {
   Runtime rt;
   int n = 0;
