@@ -1,7 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
+
 namespace snackora {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+  ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
+}
 
 }  // namespace snackora
