@@ -5,7 +5,9 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Headless.h"
+#include "engine/platform/Screenshot.h"
 #include "game/GameTypes.h"
 
 #include <chrono>
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
 
+  if (!options.screenshot.empty()) return engine::RunScreenshot(options);
   if (options.headless) return engine::RunHeadless(options);
-  std::fprintf(stderr, "snackora: the desktop window is not built yet; run with --headless.\n");
-  return 2;
+  return engine::RunDesktop(options);
 }
