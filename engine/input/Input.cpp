@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/PlatformInput.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -289,7 +291,9 @@ bool Input::attached() { return S().attached; }
 void Input::Update() {
   State& s = S();
   double now = Time::unscaledTimeAsDouble();
-  // 1. sources queue this frame's events (a copy: a source may remove itself)
+  // 1. the window's events and the sources queue this frame's events (a copy: a source may
+  //    remove itself)
+  PlatformInput::MapFrame(now, Time::frameCount());
   auto sources = s.sources;
   for (IInputSource* src : sources) src->Pump(now);
 
@@ -323,6 +327,7 @@ void Input::Update() {
 }
 
 void Input::Reset() {
+  PlatformInput::Reset();
   State& s = S();
   s.queue.clear();
   s.deferred.clear();

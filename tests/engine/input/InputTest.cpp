@@ -2,7 +2,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/input/PlatformInput.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlatformEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,53 @@ TEST_F(InputTest, KeyNamesRoundTrip) {
   EXPECT_EQ(KeyFromName("7"), KeyCode::Alpha7);
   EXPECT_EQ(KeyFromName("F13"), KeyCode::None);
   EXPECT_EQ(KeyFromName("Banana"), KeyCode::None);
+}
+
+TEST_F(InputTest, TheMouseIsOneFingerAndTheWheelPinchesTwoVirtualFingers) {
+  using T = PlatformEvent::Type;
+  auto frame = [&](std::initializer_list<PlatformEvent> events) {
+    for (auto& e : events) PlatformEvents::Push(e);
+    rt.Tick();
+    PlatformEvents::EndFrame();
+  };
+  auto mouse = [](T type, Vector2 p) {
+    PlatformEvent e;
+    e.type = type;
+    e.position = p;
+    return e;
+  };
+  frame({mouse(T::PointerDown, {100, 100})});
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  frame({mouse(T::PointerMove, {150, 100})});
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  frame({mouse(T::PointerUp, {150, 100})});
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  frame({mouse(T::PointerMove, {300, 200})});  // hovering is no touch
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_EQ(Input::mousePosition(), Vector3(300, 200, 0));
+
+  PlatformEvent wheel = mouse(T::Wheel, {640, 360});
+  wheel.delta = {0, 2};
+  frame({wheel});
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 2));
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  frame({});
+  ASSERT_EQ(Input::touchCount(), 2);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(Vector2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position),
+                  PlatformInput::PINCH_START_DISTANCE + 2 * PlatformInput::WHEEL_NOTCH_DISTANCE);
+  rt.RunSeconds(0.5);  // the gesture rests: the virtual fingers lift
+  EXPECT_EQ(Input::touchCount(), 0);
+
+  PlatformEvent key;
+  key.type = T::KeyDown;
+  key.key = Key::F5;
+  frame({key});
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::F5));
 }
 
 // ---- the script parser ---------------------------------------------------------------------------
