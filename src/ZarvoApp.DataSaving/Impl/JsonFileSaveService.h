@@ -17,10 +17,12 @@ class JsonFileSaveService : public Api::ISaveService {
   static constexpr const char* FULL_NAME = "ZarvoApp.DataSaving.Impl.JsonFileSaveService";
   static constexpr const char* _extension = ".data";
 
-  /// Flush::None: the rename keeps the file whole across a crash of the game; a power loss right
-  /// after a save may lose that save (the previous one stays). That is the trade the game makes
-  /// for saves on every currency change (see bench/SaveBench.cpp for the cost of the others).
-  explicit JsonFileSaveService(engine::FileSystem::Flush flush = engine::FileSystem::Flush::None) : _flush(flush) {}
+  /// Flush::Data (the default): the file's bytes reach the disk before the rename, so even a
+  /// power loss leaves the old or the new save, never an empty or half-written one. Syncing the
+  /// folder too would only keep the newest save across a power loss, which the next save
+  /// supersedes anyway. Measured in bench/SaveBench.cpp: the data sync adds ~0.3 ms per save on
+  /// the build machine's disk; saves come at most a few times a second.
+  explicit JsonFileSaveService(engine::FileSystem::Flush flush = engine::FileSystem::Flush::Data) : _flush(flush) {}
 
   using Api::ISaveService::Load;
   using Api::ISaveService::Save;
