@@ -5,6 +5,8 @@
 #include "Game.Core.Internal/StartGameCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
+#include "ZarvoApp.TopDownCamera/Binding/TopDownCameraBinder.h"
 #include "engine/core/Debug.h"
 
 namespace Game::Core::Public {
@@ -25,6 +27,7 @@ void GameContext::MapBindings() {
 
   // 2. Module binders, in this order.
   //    2.1 [camera] TopDownCameraBinder: BindInjections, BindCommands.
+  ZarvoApp::TopDownCamera::Binding::TopDownCameraBinder().BindInjections(binder).BindCommands(commands);
   //    2.2 [balance] UpgradeSystemBinder("UnitConfigCollection"): BindInjections.
 
   // 3. First-context rule: started without the launcher, no game bindings.
@@ -41,6 +44,7 @@ void GameContext::MapBindings() {
     //           .To<InitializeHardCurrencyCommand>().To<AssignHardUpgradeCurrencyCommand>()
     // [balance] .To<LoadDefaultUnitModelsCommand>()
     // [camera]  .To<InitializeDefaultCamera>()
+    sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
     sequence.To<Internal::StartGameCommand>();
     sequence.InSequence();
   }
