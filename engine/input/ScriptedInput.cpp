@@ -162,6 +162,10 @@ ScriptedInput::ScriptedInput(std::vector<ScriptAction> actions) : _actions(std::
 ScriptedInput::~ScriptedInput() { Input::RemoveSource(this); }
 
 bool ScriptedInput::PlayFile(const std::string& path) {
+  return PlayFile(path, Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+}
+
+bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "'.");
@@ -169,7 +173,7 @@ bool ScriptedInput::PlayFile(const std::string& path) {
   }
   std::stringstream ss;
   ss << f.rdbuf();
-  ScriptParseResult r = ParseInputScript(ss.str(), Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+  ScriptParseResult r = ParseInputScript(ss.str(), screenSize);
   if (!r.ok()) {
     for (auto& e : r.errors) Debug::LogError("ScriptedInput.PlayFile: " + path + " " + e);
     Debug::LogError("ScriptedInput.PlayFile: " + path + " was not played: " + std::to_string(r.errors.size()) +

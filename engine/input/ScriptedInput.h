@@ -63,6 +63,8 @@ class ScriptedInput final : public IInputSource {
   /// Reads and parses `path` for the current Screen size and, when every line is good, plays it
   /// (replacing a script already playing). False, with the errors logged, otherwise.
   static bool PlayFile(const std::string& path);
+  /// The same for a screen of `screenSize` pixels (a window not opened yet).
+  static bool PlayFile(const std::string& path, Vector2 screenSize);
   /// Plays already parsed actions (tests).
   static void Play(std::vector<ScriptAction> actions);
   static void Stop();

@@ -34,10 +34,13 @@ class SceneCameraController final : public Api::ICameraController {
   engine::Ref<IdleCameraController> _camera;
 };
 
+// An active rig first; else one not woken yet (the start sequence may run while the scene is
+// still being activated, before the rig's turn).
 IdleCameraController* FindIdleCamera() {
-  for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
-    for (engine::GameObject* root : scene->rootObjects())
-      if (auto* c = root->GetComponentInChildren<IdleCameraController>()) return c;
+  for (bool includeInactive : {false, true})
+    for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
+      for (engine::GameObject* root : scene->rootObjects())
+        if (auto* c = root->GetComponentInChildren<IdleCameraController>(includeInactive)) return c;
   return nullptr;
 }
 }  // namespace

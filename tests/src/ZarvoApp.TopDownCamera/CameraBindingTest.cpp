@@ -70,6 +70,16 @@ TEST_F(CameraBindingTest, SignalsReachTheSceneCameraOnceItIsBoundAndAreDroppedBe
   EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "InjectionBinder: ")) << log->Dump();
 }
 
+TEST_F(CameraBindingTest, ARigNotYetAwakeWhenTheStartSequenceRunsIsStillBound) {
+  // The game's start sequence runs while the scene is being activated, before the rig's turn.
+  BuildRig(true, [&] {
+    ctx = inj::Context::Create<GameLikeContext>(root, inj::ContextStartupFlags::AUTOMATIC);
+    Get<InitCameraSignal>()->Dispatch();
+  });
+  Get<ZoomCameraSignal>()->Dispatch(12.0f, [] {});
+  EXPECT_FLOAT_EQ(controller->targetZoom(), 12.0f);
+}
+
 TEST_F(CameraBindingTest, ASceneWithoutAnIdleCameraIsReportedAndSignalsAreDropped) {
   ctx = inj::Context::Create<GameLikeContext>(root, inj::ContextStartupFlags::AUTOMATIC);
   engine::ScopedLogCapture log;
