@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -151,6 +152,29 @@ void ProcessQueue(double now) {
     }
   }
   s.queue.swap(later);
+}
+
+// The UI hears the same pointers: touches by their finger id, the mouse's finger as the mouse
+// (pointer -1), and the mouse's hovering and wheel.
+void DeliverToUi(const Vector2& mouseBefore) {
+  EventSystem* es = EventSystem::current();
+  if (!es) return;
+  State& s = S();
+  bool mouseFingerDown = false;
+  for (const Touch& t : s.touches) {
+    bool isMouse = t.fingerId == PlatformInput::MOUSE_FINGER;
+    mouseFingerDown |= isMouse;
+    int32_t pointer = isMouse ? -1 : t.fingerId;
+    switch (t.phase) {
+      case TouchPhase::Began: es->PointerDown(pointer, t.position); break;
+      case TouchPhase::Moved: es->PointerMove(pointer, t.position); break;
+      case TouchPhase::Ended: es->PointerUp(pointer, t.position); break;
+      case TouchPhase::Canceled: es->PointerCancel(pointer); break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  if (!mouseFingerDown && s.mouse != mouseBefore) es->PointerMove(-1, s.mouse);
+  if (s.scroll != Vector2()) es->Scroll(-1, s.mouse, s.scroll);
 }
 
 }  // namespace
@@ -305,6 +329,7 @@ void Input::Update() {
   }
   s.buttonsBefore = s.buttons;
   s.keysBefore = s.keys;
+  Vector2 mouseBefore = s.mouse;
 
   // 3. the queue, in order
   ProcessQueue(now);
@@ -324,6 +349,9 @@ void Input::Update() {
   }
   s.scroll = s.scrollAccum;
   s.scrollAccum = Vector2();
+
+  // 5. the UI's event system
+  DeliverToUi(mouseBefore);
 }
 
 void Input::Reset() {

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,9 @@ using engine::Input;
 using engine::Vector2;
 using engine::Vector3;
 
-/// Stands for the UI toolkit's event system.
-class StubEventSystem : public engine::Component {
- public:
-  std::string_view TypeName() const override { return "Test.EventSystem"; }
-};
-
 struct RigFixture : ::testing::Test {
   engine::Runtime rt;
+  engine::EventSystem* eventSystem = nullptr;
   engine::GameObject* rig = nullptr;
   engine::Camera* camera = nullptr;
   InputManager* input = nullptr;
@@ -37,7 +33,7 @@ struct RigFixture : ::testing::Test {
   RigFixture() {
     engine::Screen::SetSize(1280, 720);
     engine::Time::set_timeScale(1.0f);
-    engine::GameObject::Create("EventSystem")->AddComponent<StubEventSystem>();
+    eventSystem = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   }
   ~RigFixture() override {
     engine::Time::set_timeScale(1.0f);

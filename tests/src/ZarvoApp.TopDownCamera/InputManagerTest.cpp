@@ -1,6 +1,11 @@
 #include "CameraRigFixture.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace camera_test {
 namespace {
@@ -126,6 +131,34 @@ TEST_F(InputManagerTest, ThreeFingersHeldCallTheCheatPanelEveryTwoSecondsInDevel
   EXPECT_EQ(rec.cheatPanel, 2);
   holdThree(1.9);  // the timer starts again with each hold
   EXPECT_EQ(rec.cheatPanel, 2);
+}
+
+TEST_F(InputManagerTest, TouchesOverTheUiRaiseNoSingleTouchEvents) {
+  // A 200x200 button area at the bottom left of the screen, on the layer "UI".
+  engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");
+  canvas->gameObject()->AddComponent<engine::Canvas>();
+  canvas->gameObject()->AddComponent<engine::GraphicRaycaster>();
+  engine::RectTransform* button = engine::RectTransform::Create("Button", canvas);
+  button->set_anchorMin({0, 0});
+  button->set_anchorMax({0, 0});
+  button->set_sizeDelta({200, 200});
+  button->set_anchoredPosition({100, 100});
+  button->gameObject()->AddComponent<engine::Image>();
+  button->gameObject()->set_layer(engine::LayerMask::NameToLayer("UI"));
+  rt.Tick();
+
+  Input::FeedFingerDown(1, {100, 100});
+  rt.Tick();
+  EXPECT_TRUE(manager->IsPointerOverUiObject());
+  Input::FeedFingerMove(1, {150, 150});
+  rt.Tick();
+  EXPECT_TRUE(rec.events.empty());
+  // Released away from the UI: with no begin recorded, the release counts as a tap.
+  Input::FeedFingerMove(1, {700, 400});
+  rt.Tick();
+  Input::FeedFingerUp(1, {700, 400});
+  Frames(2);
+  EXPECT_EQ(rec.events, (std::vector<std::string>{"hold", "end"}));
 }
 
 TEST(InputManagerWithoutEventSystem, LogsHowToAddOneAndStaysDisabled) {

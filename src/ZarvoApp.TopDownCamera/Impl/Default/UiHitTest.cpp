@@ -1,24 +1,23 @@
 #include "ZarvoApp.TopDownCamera/Impl/Default/UiHitTest.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/ui/EventSystem.h"
 
 namespace ZarvoApp::TopDownCamera::Imp::Default::UiHitTest {
 
-// Until the UI toolkit's event system exists, any component named "...EventSystem" stands for it
-// and nothing counts as UI.
-engine::Component* FindEventSystem() {
-  if (!engine::Runtime::Exists()) return nullptr;
-  for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
-    for (auto& go : scene->allObjects())
-      for (auto& c : go->components()) {
-        std::string_view n = c->TypeName();
-        if (n.size() >= 11 && n.substr(n.size() - 11) == "EventSystem" && c->alive()) return c.get();
-      }
-  return nullptr;
-}
+engine::Component* FindEventSystem() { return engine::EventSystem::current(); }
 
 bool IsPointerOverLayer(engine::Component* eventSystem, engine::Vector2 screenPosition, int32_t layerMask) {
+  auto* es = dynamic_cast<engine::EventSystem*>(eventSystem);
+  if (!es) es = engine::EventSystem::current();  // the scene's event system was replaced
+  if (!es) return false;
+  engine::PointerEventData pointer(es);
+  pointer.position = screenPosition;
+  static std::vector<engine::RaycastResult> hits;  // reused: asked every frame of a touch
+  hits.clear();
+  es->RaycastAll(pointer, hits);
+  for (const engine::RaycastResult& hit : hits)
+    if (hit.gameObject && (layerMask & (1 << hit.gameObject->layer())) != 0) return true;
   return false;
 }
 
