@@ -68,6 +68,13 @@ struct LineParser {
     return Fail(std::string(tokens[1]) + " takes " + usage + ", got " + std::to_string(n) + " value" + (n == 1 ? "" : "s"));
   }
 
+  /// Every finger of a pinch or hold `width` px wide around `centre` must stay on the screen.
+  bool FingersFit(const Vector2& centre, float width) {
+    if (centre.x - width * 0.5f >= 0.0f && centre.x + width * 0.5f <= screen.x) return true;
+    return Fail("the fingers, " + std::to_string(static_cast<int>(width)) + " px apart around x " +
+                std::to_string(static_cast<int>(centre.x)) + ", would leave the screen");
+  }
+
   bool Parse(ScriptAction& a) {
     a.line = line;
     if (tokens.size() < 2) return Fail("expected '<time> <action> ...', got '" + tokens[0] + "'");
@@ -90,7 +97,9 @@ struct LineParser {
       if (!Args({2, 4}, "amount duration [x y]") || !Number(2, "amount", amount) || !Duration(3, true, a.duration)) return false;
       a.amount = static_cast<float>(amount);
       a.from = centre;
-      return tokens.size() == 6 ? Point(4, a.from) : true;
+      if (tokens.size() == 6 && !Point(4, a.from)) return false;
+      float start = std::max(ScriptedInput::kPinchStartDistance, -a.amount + ScriptedInput::kPinchStartDistance * 0.5f);
+      return FingersFit(a.from, std::max(start, start + a.amount));
     }
     if (verb == "hold") {
       a.kind = ScriptAction::Kind::Hold;
@@ -101,7 +110,8 @@ struct LineParser {
       a.fingers = static_cast<int>(n);
       if (!Duration(3, false, a.duration)) return false;
       a.from = centre;
-      return tokens.size() == 6 ? Point(4, a.from) : true;
+      if (tokens.size() == 6 && !Point(4, a.from)) return false;
+      return FingersFit(a.from, ScriptedInput::kHoldFingerSpacing * static_cast<float>(a.fingers - 1));
     }
     if (verb == "key") {
       a.kind = ScriptAction::Kind::Key;

@@ -174,6 +174,8 @@ TEST(InputScriptParser, NamesTheLineAndTheFaultOfEachMalformedLine) {
       {"1 key Banana", "line 1: unknown key 'Banana' (letters, digits, Space, Return, Escape, F1..F12, arrows...)"},
       {"1 key Space -2", "line 1: duration -2 must not be negative"},
       {"7", "line 1: expected '<time> <action> ...', got '7'"},
+      {"1 pinch 1200 0.5", "line 1: the fingers, 1400 px apart around x 640, would leave the screen"},
+      {"1 hold 3 1 30 300", "line 1: the fingers, 120 px apart around x 30, would leave the screen"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.line, {1280, 720});

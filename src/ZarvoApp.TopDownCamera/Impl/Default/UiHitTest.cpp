@@ -1,11 +1,21 @@
 #include "ZarvoApp.TopDownCamera/Impl/Default/UiHitTest.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 
 namespace ZarvoApp::TopDownCamera::Imp::Default::UiHitTest {
 
-engine::Component* FindEventSystem() { return engine::EventSystem::current(); }
+engine::Component* FindEventSystem() {
+  if (auto* es = engine::EventSystem::current()) return es;
+  // While a scene is being activated, its event system may not have had its turn yet.
+  if (!engine::Runtime::Exists()) return nullptr;
+  for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
+    for (engine::GameObject* root : scene->rootObjects())
+      for (auto* es : root->GetComponentsInChildren<engine::EventSystem>(true))
+        if (es->enabled() && es->gameObject()->activeSelf()) return es;
+  return nullptr;
+}
 
 bool IsPointerOverLayer(engine::Component* eventSystem, engine::Vector2 screenPosition, int32_t layerMask) {
   auto* es = dynamic_cast<engine::EventSystem*>(eventSystem);
