@@ -119,7 +119,7 @@ TEST_F(IdleCameraTest, FocusLooksAtAPointAlongTheCameraHeadingAndIsNotClamped) {
 TEST_F(IdleCameraTest, AScriptedDragAndPinchMoveAndZoomTheRigAndLogIt) {
   BuildRig();
   rt.RunSeconds(2.0);  // settle at full zoom-out
-  auto script = engine::ParseInputScript("0 drag 900 360 400 360 0.5\n1 pinch 200 0.5\n3 pinch -2000 0.5\n", {1280, 720});
+  auto script = engine::ParseInputScript("0 drag 900 360 400 360 0.5\n1 pinch 200 0.5\n3 pinch -1000 0.5\n", {1280, 720});
   ASSERT_TRUE(script.ok());
   engine::ScopedLogCapture log;
   engine::ScriptedInput::Play(std::move(script.actions));
