@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "ZarvoApp.Balance/BalanceTypes.h"
+
 namespace snackora {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() { ZarvoApp::Balance::RegisterBalanceTypes(); }
 
 }  // namespace snackora
