@@ -10,6 +10,7 @@
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyValidator.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
+#include "engine/inject/Injectable.h"
 
 #include <memory>
 #include <typeindex>
@@ -20,7 +21,8 @@ namespace ZarvoApp::Balance::Impl::Default::Currency {
 
 class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
                               public UpgradeSystem::Api::Product::IUpgradeCurrencyBalance,
-                              public Balance::Currency::Api::ICurrencyValidator {
+                              public Balance::Currency::Api::ICurrencyValidator,
+                              public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.Currency.CurrencyBalance";
   static constexpr const char* CLASS_NAME = "CurrencyBalance";
@@ -29,14 +31,13 @@ class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
   using IUpgradeCurrency = UpgradeSystem::Api::Product::IUpgradeCurrency;
 
   CurrencyBalance() = default;
-  explicit CurrencyBalance(std::shared_ptr<DataSaving::Api::ISaveService> saveService)
-      : SaveService(std::move(saveService)) {}
+  explicit CurrencyBalance(std::shared_ptr<DataSaving::Api::ISaveService> saveService) { SaveService = std::move(saveService); }
   ~CurrencyBalance() override;
   CurrencyBalance(const CurrencyBalance&) = delete;
   CurrencyBalance& operator=(const CurrencyBalance&) = delete;
 
   /// Where currencies are saved (injected).
-  std::shared_ptr<DataSaving::Api::ISaveService> SaveService;
+  engine::inject::Inject<DataSaving::Api::ISaveService> SaveService{this};
 
   void Register(std::shared_ptr<ICurrency> currency) override;
   std::shared_ptr<ICurrency> GetCurrencyOfType(std::type_index type, bool isInterface) override;
