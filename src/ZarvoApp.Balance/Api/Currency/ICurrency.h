@@ -3,7 +3,7 @@
 // Main thread only.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ class ICurrency {
   /// A request: the amount changes only once the balance grants it.
   virtual void SetAmount(double value) = 0;
   /// Observers receive the currency and its new amount after every granted change.
-  virtual Balance::Api::ObserverList<ICurrency&, double>& OnAmountChange() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<ICurrency&, double>& OnAmountChange() = 0;
 };
 
 }  // namespace ZarvoApp::Balance::Currency::Api

@@ -3,7 +3,7 @@
 // or CancelOperation (refuse). Without a validator a write changes nothing.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +23,7 @@ class ICurrencyValidation {
   /// Replaces any earlier validator; an empty one makes writes do nothing.
   virtual void RegisterValidator(CurrencyValidator validator) = 0;
   /// Observers receive the currency, the requested amount and whether it was granted.
-  virtual Balance::Api::ObserverList<ICurrencyValidation&, double, bool>& OnValidated() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<ICurrencyValidation&, double, bool>& OnValidated() = 0;
   virtual void ContinueOperation() = 0;
   virtual void CancelOperation() = 0;
 };

@@ -1,7 +1,7 @@
 // IUnitDisplayData: the texts and picture of a unit as views show them.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ class IUnitDisplayData {
  public:
   virtual ~IUnitDisplayData() = default;
   virtual const std::string& Id() const = 0;
-  using TextObservers = Balance::Api::ObserverList<IUnitDisplayData&, const std::string&>;
+  using TextObservers = ::ZarvoApp::Utils::ObserverList<IUnitDisplayData&, const std::string&>;
   virtual TextObservers& OnNameChange() = 0;
   virtual TextObservers& OnDescriptionChange() = 0;
   virtual TextObservers& OnImageSourceChange() = 0;

@@ -1,7 +1,7 @@
 // IUnitLevel: a unit's level and the direct level steps.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ class IUnitLevel {
   virtual ~IUnitLevel() = default;
   virtual const std::string& Id() const = 0;
   /// Observers receive the unit and its new level; raised last of a level change's notifications.
-  virtual Balance::Api::ObserverList<IUnitLevel&, int32_t>& OnLevelChange() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t>& OnLevelChange() = 0;
   virtual int32_t Level() const = 0;
   virtual int32_t MaxLevel() const = 0;
   virtual bool IsMaxLevel() const = 0;

@@ -2,7 +2,7 @@
 // the balance list of IUpgradeCurrencyBalance.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCost.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ class IUnitProduct {
   virtual ~IUnitProduct() = default;
   virtual const std::string& Id() const = 0;
   /// Observers receive the unit and its level cost after a level change.
-  virtual Balance::Api::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>>& OnCostChange() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>>& OnCostChange() = 0;
   /// The unlock price at a locked level that has one, else the level cost; may be none.
   virtual std::shared_ptr<IUpgradeCost> Cost() const = 0;
   virtual std::shared_ptr<IUpgradeCost> Refund() const = 0;

@@ -2,7 +2,7 @@
 // EvaluateUnlockTime, which the unit register calls once per second of game time.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/ObserverList.h"
+#include "ZarvoApp.Utils/ObserverList.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Unlockable/LockStatuses.h"
 
 #include <string>
@@ -13,8 +13,8 @@ class IUnlockableUnit {
  public:
   virtual ~IUnlockableUnit() = default;
   virtual const std::string& Id() const = 0;
-  virtual Balance::Api::ObserverList<IUnlockableUnit&>& OnUnlockStarted() = 0;
-  virtual Balance::Api::ObserverList<IUnlockableUnit&>& OnUnlockFinished() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockStarted() = 0;
+  virtual ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockFinished() = 0;
   /// The current level has a lock.
   virtual bool IsUnlockable() const = 0;
   /// The current lock's status, or Unlocked when the level has none.

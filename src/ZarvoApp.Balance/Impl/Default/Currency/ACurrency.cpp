@@ -18,10 +18,10 @@ int ACurrency::CompareTo(const IUpgradeCurrency* other) const {
 
 void ACurrency::ContinueOperation() {
   _amount = _requestedAmount;
-  _onValidated.Invoke(*this, _requestedAmount, true);
-  _onAmountChange.Invoke(*this, _amount);
+  _onValidated.Notify(*this, _requestedAmount, true);
+  _onAmountChange.Notify(*this, _amount);
 }
 
-void ACurrency::CancelOperation() { _onValidated.Invoke(*this, _requestedAmount, false); }
+void ACurrency::CancelOperation() { _onValidated.Notify(*this, _requestedAmount, false); }
 
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency

@@ -36,8 +36,8 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
   void RegisterValidator(Balance::Currency::Api::CurrencyValidator validator) override { _validator = std::move(validator); }
   void ContinueOperation() override;
   void CancelOperation() override;
-  Balance::Api::ObserverList<ICurrency&, double>& OnAmountChange() override { return _onAmountChange; }
-  Balance::Api::ObserverList<ICurrencyValidation&, double, bool>& OnValidated() override { return _onValidated; }
+  ::ZarvoApp::Utils::ObserverList<ICurrency&, double>& OnAmountChange() override { return _onAmountChange; }
+  ::ZarvoApp::Utils::ObserverList<ICurrencyValidation&, double, bool>& OnValidated() override { return _onValidated; }
 
   std::string GetPath() const override { return "balance/currency/" + Id(); }
   bool IsExplicitSavingEnabled() const override { return false; }
@@ -55,8 +55,8 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
   double _requestedAmount = 0.0;
   bool _hasSavedAmount = false;
   Balance::Currency::Api::CurrencyValidator _validator;
-  Balance::Api::ObserverList<ICurrency&, double> _onAmountChange;
-  Balance::Api::ObserverList<ICurrencyValidation&, double, bool> _onValidated;
+  ::ZarvoApp::Utils::ObserverList<ICurrency&, double> _onAmountChange;
+  ::ZarvoApp::Utils::ObserverList<ICurrencyValidation&, double, bool> _onValidated;
 };
 
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency

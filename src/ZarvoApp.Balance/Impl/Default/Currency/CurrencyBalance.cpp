@@ -18,7 +18,7 @@ CurrencyBalance::~CurrencyBalance() {
   // Currencies may outlive the balance (a view may hold one): leave them without the handlers
   // that point back here.
   for (auto& v : _currencyValidationRegister) v->RegisterValidator(nullptr);
-  for (auto& s : _saveSubscriptions) s.currency->OnAmountChange().Remove(s.token);
+  for (auto& s : _saveSubscriptions) s.currency->OnAmountChange().Remove(s.observer);
 }
 
 void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
@@ -54,8 +54,9 @@ void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
   }
   if (std::dynamic_pointer_cast<DataSaving::Api::ISaveable>(currency)) {
     ICurrency* raw = currency.get();
-    auto token = currency->OnAmountChange().Add([this, raw](ICurrency&, double) { AmountSaveHandler(*raw); });
-    _saveSubscriptions.push_back({currency, token});
+    auto observer = Utils::MakeObserver<ICurrency&, double>([this, raw](ICurrency&, double) { AmountSaveHandler(*raw); });
+    currency->OnAmountChange().Add(observer);
+    _saveSubscriptions.push_back({currency, observer});
     saveable = true;
   }
 
@@ -71,7 +72,7 @@ void CurrencyBalance::CurrencyValidationHandler(ICurrencyValidation& currency, d
   // NaN and infinity are refused too: neither is a real amount, and neither survives the JSON file.
   if (std::isfinite(requestedAmount) && requestedAmount >= 0) {
     currency.ContinueOperation();
-    _onBalanceChange.Invoke(*this);
+    _onBalanceChange.Notify(*this);
     Debug::Log(prefix + Format("currency operation granted ({0}, requested amount {1}).", type, requestedAmount));
   } else {
     currency.CancelOperation();

@@ -42,7 +42,7 @@ class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
   void Register(std::shared_ptr<ICurrency> currency) override;
   std::shared_ptr<ICurrency> GetCurrencyOfType(std::type_index type, bool isInterface) override;
   std::shared_ptr<ICurrencyValidation> GetCurrencyValidationFor(const std::type_info* type, bool isInterface) override;
-  Balance::Api::ObserverList<IUpgradeCurrencyBalance&>& OnBalanceChange() override { return _onBalanceChange; }
+  ::ZarvoApp::Utils::ObserverList<IUpgradeCurrencyBalance&>& OnBalanceChange() override { return _onBalanceChange; }
   UpgradeSystem::Api::Product::UpgradeCurrencyList& GetUpgradeCurrencies() override { return _upgradeCurrencyRegister; }
 
  private:
@@ -51,7 +51,7 @@ class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
 
   struct Subscription {
     std::shared_ptr<ICurrency> currency;
-    Balance::Api::ObserverList<ICurrency&, double>::Token token;
+    ::ZarvoApp::Utils::Observer<ICurrency&, double> observer;
   };
 
   std::vector<std::shared_ptr<ICurrency>> _currencyRegister;
@@ -61,7 +61,7 @@ class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
   std::vector<std::shared_ptr<ICurrencyValidation>> _currencyValidationRegister;
   std::unordered_map<std::type_index, std::shared_ptr<ICurrencyValidation>> _currencyValidationByType;
   std::vector<Subscription> _saveSubscriptions;
-  Balance::Api::ObserverList<IUpgradeCurrencyBalance&> _onBalanceChange;
+  ::ZarvoApp::Utils::ObserverList<IUpgradeCurrencyBalance&> _onBalanceChange;
 };
 
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency

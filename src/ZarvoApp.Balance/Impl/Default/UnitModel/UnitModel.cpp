@@ -79,11 +79,11 @@ void UnitModel::SetLevel(int32_t level) {
   _level = level;
   UpdateValues(level);
   // Display first, the level last: the register saves the unit from OnLevelChange.
-  _onCostChange.Invoke(*this, _cost);
-  _onNameChange.Invoke(*this, _name);
-  _onDescriptionChange.Invoke(*this, Description());
-  _onImageSourceChange.Invoke(*this, _imageSource);
-  _onLevelChange.Invoke(*this, _level);
+  _onCostChange.Notify(*this, _cost);
+  _onNameChange.Notify(*this, _name);
+  _onDescriptionChange.Notify(*this, Description());
+  _onImageSourceChange.Notify(*this, _imageSource);
+  _onLevelChange.Notify(*this, _level);
 }
 
 bool UnitModel::TryUpgrade() {
@@ -91,7 +91,7 @@ bool UnitModel::TryUpgrade() {
     if (lock->Status == LockStatuses::InProgress) return false;
     if (lock->Status == LockStatuses::Locked) {
       lock->StartUnlock();
-      _onUnlockStarted.Invoke(*this);
+      _onUnlockStarted.Notify(*this);
       Debug::Log(Format("{0}.{1}.TryUpgrade: upgrade {2} is locked, time to unlock: {3} sec", CLASS_NAME, "TryUpgrade",
                         _id, lock->TimeLeft));
       return false;
@@ -210,7 +210,7 @@ void UnitModel::EvaluateUnlockTime(double deltaTime) {
   lock->Evaluate(deltaTime);
   if (lock->Status == LockStatuses::Unlocked) {
     if (!TryUpgrade()) Debug::LogError(std::string(CLASS_NAME) + ".EvaluateUnlockTime: something went wrong on unlock!");
-    _onUnlockFinished.Invoke(*this);
+    _onUnlockFinished.Notify(*this);
   }
 }
 
@@ -218,7 +218,7 @@ bool UnitModel::TrySkipUnlock() {
   auto* lock = CurrentLock();
   if (lock && lock->Status == LockStatuses::InProgress) {
     lock->Skip();
-    _onUnlockFinished.Invoke(*this);
+    _onUnlockFinished.Notify(*this);
     TryUpgrade();
     return true;
   }

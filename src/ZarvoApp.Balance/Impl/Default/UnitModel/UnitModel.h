@@ -48,7 +48,7 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   double GetAbility(int32_t level) override;
 
   // ---- level ----
-  Balance::Api::ObserverList<IUnitLevel&, int32_t>& OnLevelChange() override { return _onLevelChange; }
+  ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t>& OnLevelChange() override { return _onLevelChange; }
   int32_t Level() const override { return _level; }
   int32_t MaxLevel() const override { return _maxLevel; }
   bool IsMaxLevel() const override { return _level >= _maxLevel; }
@@ -64,7 +64,7 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   const std::string& ImageSource() const override { return _imageSource; }
 
   // ---- product ----
-  Balance::Api::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>>& OnCostChange() override {
+  ::ZarvoApp::Utils::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>>& OnCostChange() override {
     return _onCostChange;
   }
   std::shared_ptr<IUpgradeCost> Cost() const override;
@@ -75,8 +75,8 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   bool TrySell(const UpgradeCurrencyList& balance) override;
 
   // ---- unlocking ----
-  Balance::Api::ObserverList<IUnlockableUnit&>& OnUnlockStarted() override { return _onUnlockStarted; }
-  Balance::Api::ObserverList<IUnlockableUnit&>& OnUnlockFinished() override { return _onUnlockFinished; }
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockStarted() override { return _onUnlockStarted; }
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockFinished() override { return _onUnlockFinished; }
   bool IsUnlockable() const override { return CurrentLock() != nullptr; }
   LockStatuses LockStatus() const override;
   double UnlockTime() const override;
@@ -114,13 +114,13 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   LockStatuses _lockStatusRequest = LockStatuses::None;
   double _timeToUnlockRequest = -1.0;
 
-  Balance::Api::ObserverList<IUnitLevel&, int32_t> _onLevelChange;
+  ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t> _onLevelChange;
   TextObservers _onNameChange;
   TextObservers _onDescriptionChange;
   TextObservers _onImageSourceChange;
-  Balance::Api::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>> _onCostChange;
-  Balance::Api::ObserverList<IUnlockableUnit&> _onUnlockStarted;
-  Balance::Api::ObserverList<IUnlockableUnit&> _onUnlockFinished;
+  ::ZarvoApp::Utils::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>> _onCostChange;
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&> _onUnlockStarted;
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&> _onUnlockFinished;
 };
 
 /// Builds the price of a cost configuration: none for an empty list, else one series per entry.
