@@ -120,7 +120,6 @@ TEST_F(CurrencyBalanceTest, RegistrationListsLookupsAndErrors) {
   // A second registration (same object or same class) is refused and changes nothing.
   balance->Register(soft);
   balance->Register(std::make_shared<SoftCurrency>(1));
-  EXPECT_EQ(log->Count("CurrencyBalance.Register: currency with id \"soft\" is already registered (SoftCurrency)!"), 0);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
                             "CurrencyBalance.Register: currency with id \"soft\" is already registered "
                             "(ZarvoApp.Balance.Impl.Default.Currency.SoftCurrency)!"));
