@@ -9,6 +9,7 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 
 #include <map>
 #include <string>

@@ -105,7 +105,10 @@ engine::Routine GameUnitRegister::UnlockTimeRoutine() {
     for (size_t i = 0; i < _unlockables.size(); ++i) {
       auto unit = _unlockables[i];
       if (!unit) continue;
-      if (unit->TimeToUnlock() <= 0) {
+      // Only a running unlock is advanced. A unit whose unlock has completed leaves the list at
+      // the next pass; counting down a lock that was never started (the next level's, right
+      // after a completion) would leave it without time, so a later unlock would never finish.
+      if (unit->LockStatus() != LockStatuses::InProgress) {
         _unlockables[i] = nullptr;
         continue;
       }
