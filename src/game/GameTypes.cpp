@@ -1,9 +1,13 @@
 #include "game/GameTypes.h"
 
 #include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.Core/CoreTypes.h"
 
 namespace snackora {
 
-void RegisterGameTypes() { ZarvoApp::Balance::RegisterBalanceTypes(); }
+void RegisterGameTypes() {
+  ZarvoApp::Core::RegisterCoreTypes();
+  ZarvoApp::Balance::RegisterBalanceTypes();
+}
 
 }  // namespace snackora

@@ -4,7 +4,10 @@
 // C++ has no reflection: a saved type lists its members once with
 //   engine::TypeRegistry::Struct<T>("Full.Type.Name").Field("Member", &T::Member) ...
 // (or ::AssetType for assets). The service serialises through that description; members missing
-// from a file keep the constructor's values, unknown members are ignored.
+// from a file keep the constructor's values, unknown members are ignored. The "$type" value of
+// explicit saving is "Full.Type.Name, Module": name the module once with
+// SaveTypes::Register<T>("Module") (it defaults to the type's namespace). Loads create a new T,
+// so use the typed forms below (they record how to make a T).
 // Main thread only.
 #pragma once
 

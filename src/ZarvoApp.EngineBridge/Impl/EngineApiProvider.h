@@ -8,19 +8,25 @@
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
 #include "ZarvoApp.EngineBridge/Impl/EngineEventRelay.h"
 #include "engine/core/GameObject.h"
+#include "engine/inject/Inject.h"
 
 namespace ZarvoApp::EngineBridge::Impl {
 
-class EngineApiProvider : public Api::IEngineApi {
+class EngineApiProvider : public Api::IEngineApi, public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.EngineBridge.Impl.EngineApiProvider";
+
+  /// The view object of the context that made the provider.
+  engine::inject::Inject<engine::GameObject> ContextView{this, engine::inject::ContextKeys::CONTEXT_VIEW};
 
   EngineApiProvider() = default;
   ~EngineApiProvider() override;
   EngineApiProvider(const EngineApiProvider&) = delete;
   EngineApiProvider& operator=(const EngineApiProvider&) = delete;
 
-  /// Adds the relay to `view` and points it here. Called once, after injection.
+  /// Adds the relay to the context view object.
+  void PostConstruct() override { Attach(ContextView.get()); }
+  /// Adds the relay to `view` and points it here (once).
   void Attach(engine::GameObject* view);
   EngineEventRelay* behaviour() const { return _behaviour.get(); }
 
