@@ -5,6 +5,7 @@
 #include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "ZarvoApp.DataSaving/Api/SaveTypes.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace ZarvoApp::Balance {
@@ -82,6 +83,11 @@ void RegisterBalanceTypes() {
   ACurrency::RegisterSavedType<SoftCurrency>(SoftCurrency::FULL_NAME);
   ACurrency::RegisterSavedType<HardCurrency>(HardCurrency::FULL_NAME);
   UnitModel::UnitModel::RegisterSavedType();
+  // The module of their "$type" names, should a file ever be written with type names.
+  using ZarvoApp::DataSaving::Api::SaveTypes;
+  SaveTypes::Register<SoftCurrency>("ZarvoApp.Balance");
+  SaveTypes::Register<HardCurrency>("ZarvoApp.Balance");
+  SaveTypes::Register<Impl::Default::UnitModel::UnitModel>("ZarvoApp.Balance");
 }
 
 }  // namespace ZarvoApp::Balance

@@ -121,6 +121,9 @@ TEST_F(UnitModelTest, BuyUpgradeSellDowngradeNotifyInOrderAndSave) {
   EXPECT_TRUE(u->IsMaxLevel());
   const size_t before = save->saves.size();
   EXPECT_FALSE(u->TryUpgrade());
+  const double money = soft->Amount();
+  EXPECT_FALSE(u->TryBuy(Balance()));  // nothing is paid for a level that cannot come
+  EXPECT_EQ(soft->Amount(), money);
   EXPECT_EQ(save->saves.size(), before);
 
   soft->ForceSetAmount(10);

@@ -122,6 +122,12 @@ bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
     Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: not enough balance to buy unit (id " + _id + ")");
     return false;
   }
+  // At the maximum level the level cost may still have figures, but no level can be bought:
+  // paying would take the money for nothing.
+  if (IsMaxLevel() && !CurrentLock()) {
+    Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: unit (id " + _id + ") is at its maximum level");
+    return false;
+  }
   auto price = Cost();
   if (!price) return TryUpgrade();
   // Copy: paying notifies observers, which may look at the cost.
