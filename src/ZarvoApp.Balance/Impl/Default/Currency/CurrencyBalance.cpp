@@ -32,7 +32,7 @@ void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
     // A second registration would install a second save handler and break the one-per-class
     // lookups, so it stops here.
     Debug::LogError(Format("{0}.{1}: currency with id \"{2}\" is already registered ({3})!", CLASS_NAME, "Register",
-                           currency->Id(), FullTypeName(type) + "", ShortTypeName(type)));
+                           currency->Id(), FullTypeName(type), ShortTypeName(type)));
     return;
   }
 
