@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 
@@ -7,6 +8,7 @@ namespace snackora {
 
 void RegisterGameTypes() {
   ZarvoApp::Core::RegisterCoreTypes();
+  ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
 }
 
