@@ -142,6 +142,20 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
   EXPECT_EQ(completes, 1);
   EXPECT_FALSE(tween::IsTweening(go->transform()));
 
+  // Killed from its own callback, with the only handle held by the callback's captures.
+  {
+    auto self = std::make_shared<TweenPtr>();
+    int updates = 0;
+    *self = Value(1.0f, 1.0f);
+    (*self)->OnUpdate([self, &updates] {
+      ++updates;
+      (*self)->Kill();
+      self->reset();
+    });
+    rt.RunFrames(5);
+    EXPECT_EQ(updates, 1);
+  }
+
   // A tween whose object is destroyed dies quietly.
   auto c = tween::DOScale(go->transform(), 2.0f, 1.0f);
   c->OnComplete([&] { ++completes; }).OnUpdate([&] { ++completes; });
