@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextMesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -434,6 +435,7 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   _opaque.clear();
   _transparent.clear();
   _casters.clear();
+  _texts.clear();
   Bounds casterBounds;
   bool anyCaster = false;
   auto push = [&](const DrawItem& item, bool transparent, bool casts) {
@@ -470,6 +472,8 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
       }
       ++_stats.renderersDrawn;
       push(item, mat->transparent, mr->castShadows);
+    } else if (auto* tm = dynamic_cast<TextMesh*>(r)) {
+      if (!tm->text.empty() && frustum.IntersectsBounds(tm->bounds())) _texts.push_back(tm);
     } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
       if (ps->particles().empty()) continue;
       if (!frustum.IntersectsBounds(ps->bounds())) continue;
@@ -559,6 +563,26 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   DrawItems(_transparent, viewProj, lightViewProj, useShadow);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+
+  // 4. world text, depth tested against the scene
+  std::stable_sort(_texts.begin(), _texts.end(), [](TextMesh* a, TextMesh* b) { return a->sortingOrder < b->sortingOrder; });
+  for (TextMesh* tm : _texts) {
+    const TextLayoutResult& layout = tm->Layout();
+    const Font* font = tm->resolvedFont();
+    if (!font || layout.glyphs.empty()) continue;
+    _uiVertices.clear();
+    for (const TextGlyphQuad& q : layout.glyphs) AppendQuad(_uiVertices, q.min, q.max, q.uv, tm->color * q.color);
+    // Local XY plane; seen from -Z, +X is on the right in our left-handed world, so no mirroring.
+    DrawTriangles(_uiVertices, font->atlas().get(), viewProj * tm->transform()->localToWorldMatrix(), true);
+  }
+}
+
+void GlRenderer::AppendQuad(std::vector<UiVertex>& out, Vector2 mn, Vector2 mx, Vector4 uv, Color c) {
+  UiVertex a{mn.x, mn.y, 0, uv.x, uv.y, c.r, c.g, c.b, c.a};
+  UiVertex b{mn.x, mx.y, 0, uv.x, uv.w, c.r, c.g, c.b, c.a};
+  UiVertex d{mx.x, mx.y, 0, uv.z, uv.w, c.r, c.g, c.b, c.a};
+  UiVertex e{mx.x, mn.y, 0, uv.z, uv.y, c.r, c.g, c.b, c.a};
+  out.insert(out.end(), {a, b, d, a, d, e});
 }
 
 void GlRenderer::RenderShadowMap(const glm::mat4& lightViewProj) {

@@ -24,6 +24,7 @@ class Camera;
 class Mesh;
 class Texture;
 class Material;
+class TextMesh;
 struct LifeFlag;
 }  // namespace engine
 
@@ -88,6 +89,8 @@ class GlRenderer {
   /// `depthTest` for world-space canvases inside the scene.
   void DrawTriangles(const std::vector<UiVertex>& vertices, const Texture* texture, const glm::mat4& mvp,
                      bool depthTest = false);
+  /// Two triangles of an axis-aligned quad (z = 0) with texture coordinates (u0, v0, u1, v1).
+  static void AppendQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector4 uv, Color color);
 
  private:
   struct GpuMesh {
@@ -129,6 +132,8 @@ class GlRenderer {
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   std::vector<DrawItem> _opaque, _transparent, _casters;
+  std::vector<TextMesh*> _texts;
+  std::vector<UiVertex> _uiVertices;
   Stats _stats;
   int64_t _frame = 0;
 };
