@@ -13,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,8 +120,18 @@ class GlRenderer {
   GLuint TextureId(const Texture* texture);
   void RenderCamera(Camera& cam, int width, int height);
   void RenderShadowMap(const glm::mat4& lightViewProj);
+  struct Instance {
+    float model[16];
+    float tint[4];
+    float receive;
+    float normal[9];
+  };
+  /// Draws runs of equal material and mesh as one instanced draw each (`batch`: the items are
+  /// sorted for it; otherwise only neighbours merge, keeping the order).
   void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                 bool useShadow);
+                 bool useShadow, bool batch);
+  static Instance MakeInstance(const DrawItem& item);
+  void DrawInstanced(const GpuMesh& mesh);
   void PurgeCaches();
 
   bool _gles = false;
@@ -128,7 +139,8 @@ class GlRenderer {
   GLuint _litProgram = 0, _depthProgram = 0, _uiProgram = 0;
   GLuint _shadowFbo = 0, _shadowTex = 0;
   int _shadowTexSize = 0;
-  GLuint _uiVao = 0, _uiVbo = 0;
+  GLuint _uiVao = 0, _uiVbo = 0, _instanceVbo = 0;
+  std::vector<Instance> _instances;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   std::vector<DrawItem> _opaque, _transparent, _casters;
