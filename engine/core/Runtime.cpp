@@ -29,6 +29,7 @@ Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
   Time::state() = TimeState{};
   Application::ResetQuitRequest();
   if (options.loadProjectSettings) ProjectSettings::Load();
+  else ProjectSettings::Reset();
   PlayerPrefs::Reload();  // a new run reads the preferences from disk
   _ddolScene = std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::DontDestroyOnLoad);
   _assetScene = std::make_unique<Scene>("Assets", Scene::Kind::Assets);
