@@ -159,9 +159,13 @@ void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
         __builtin_prefetch(ahead);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
       }
+    // A type without this handler ran the base version once (which cleared the flag): drop it
+    // now. Checking before the call never touches c after it, when it may have been freed.
+    if (!(c->_updateFlags & flag)) {
+      ListRemove(which, c);
+      continue;
+    }
     call(c);
-    // A call may have removed (and even freed) c: its slot is then empty, so look there first.
-    if (list.items[i] == c && !(c->_updateFlags & flag)) ListRemove(which, c);
   }
   --_walkDepth;
   Compact(which);
