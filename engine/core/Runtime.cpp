@@ -152,8 +152,9 @@ void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
     if (!c) continue;
-    // Components live all over the heap: fetch the ones a few places ahead while this one runs
-    // (the object's first two cache lines: the vtable pointer and the subclass's first fields).
+    // Components sit in creation order in their size's blocks, but reused slots and other
+    // types break the order: fetch the ones a few places ahead while this one runs (the first
+    // two cache lines: the vtable pointer and the subclass's first fields).
     if (i + kPrefetchAhead < n)
       if (const Component* ahead = list.items[i + kPrefetchAhead]) {
         __builtin_prefetch(ahead);
