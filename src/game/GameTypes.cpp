@@ -1,7 +1,9 @@
 #include "game/GameTypes.h"
 
+#include "ZarvoApp.Core/CoreTypes.h"
+
 namespace snackora {
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() { ZarvoApp::Core::RegisterCoreTypes(); }
 
 }  // namespace snackora

@@ -4,11 +4,15 @@
 // C++ has no reflection: a saved type lists its members once with
 //   engine::TypeRegistry::Struct<T>("Full.Type.Name").Field("Member", &T::Member) ...
 // (or ::AssetType for assets). The service serialises through that description; members missing
-// from a file keep the constructor's values, unknown members are ignored.
+// from a file keep the constructor's values, unknown members are ignored. The "$type" value of
+// explicit saving is "Full.Type.Name, Module": name the module once with
+// SaveTypes::Register<T>("Module") (it defaults to the type's namespace). Loads create a new T,
+// so use the typed forms below (they record how to make a T).
 // Main thread only.
 #pragma once
 
 #include "ZarvoApp.DataSaving/Api/ISaveable.h"
+#include "ZarvoApp.DataSaving/Api/SaveTypes.h"
 
 #include <memory>
 #include <string>
@@ -31,9 +35,15 @@ class ISaveService {
   virtual bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) = 0;
 
   // ---- typed forms ----
+  /// A polymorphic object is saved as its most derived type (a SaveableBase& saves all of it).
   template <class T>
   bool Save(const std::string& path, const T& data, bool isExplicit) {
-    return Save(path, static_cast<const void*>(&data), typeid(T), isExplicit);
+    if constexpr (std::is_polymorphic_v<T>) {
+      return Save(path, dynamic_cast<const void*>(&data), typeid(data), isExplicit);
+    } else {
+      SaveTypes::Ensure<T>();
+      return Save(path, static_cast<const void*>(&data), typeid(T), isExplicit);
+    }
   }
   /// Load of T by reference: an absent `data` is first replaced by a fresh T (its path and flag are used).
   template <class T>
@@ -43,6 +53,7 @@ class ISaveService {
   }
   template <class T>
   bool Load(const std::string& path, std::shared_ptr<T>& data, bool isExplicit) {
+    SaveTypes::Ensure<T>();
     std::shared_ptr<void> v = data;
     if (!Load(path, v, typeid(T), isExplicit)) return false;
     data = std::static_pointer_cast<T>(v);

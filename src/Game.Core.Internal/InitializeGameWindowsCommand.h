@@ -1,0 +1,16 @@
+// InitializeGameWindowsCommand: the game context's window step. Runs the inherited steps; its
+// CacheWindows holds the sequence while the game's window types are cached.
+#pragma once
+
+#include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
+
+namespace Game::Core::Internal {
+
+class InitializeGameWindowsCommand : public ZarvoApp::Core::InitializeWindowServiceCommand {
+ protected:
+  // [window system] Retain(); await Service.CacheWindows with SimplePopup, SimpleWindow (in that
+  // order); Release(). Without the window system there is nothing to cache.
+  void CacheWindows() override {}
+};
+
+}  // namespace Game::Core::Internal

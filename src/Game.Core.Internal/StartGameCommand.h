@@ -1,0 +1,22 @@
+// StartGameCommand: last step of the game's start. Loads the last session length, marks the
+// game state initialised (scene views waiting on it start now) and hides the loading screen.
+#pragma once
+
+#include "Game.Core.Internal/GameStateModel.h"
+#include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "ZarvoApp.DataSaving/Api/ISaveService.h"
+#include "engine/inject/Inject.h"
+
+namespace Game::Core::Internal {
+
+class StartGameCommand : public engine::inject::Command {
+ public:
+  engine::inject::Inject<GameStateModel> State{this};
+  engine::inject::Inject<ZarvoApp::DataSaving::Api::ISaveService> Service{this};
+  engine::inject::Inject<Public::UI::Buttons::SessionLength> Data{this};
+  // [loading screen] Inject<HideLoadingScreenSignal> HideLoading{this}; goes here with the
+  // loading-screen module.
+  void Execute() override;
+};
+
+}  // namespace Game::Core::Internal

@@ -1,0 +1,60 @@
+#include "Game.Core.Public/GameContext.h"
+
+#include "Game.Core.Internal/GameStateModel.h"
+#include "Game.Core.Internal/InitializeGameWindowsCommand.h"
+#include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/StartGameSignal.h"
+#include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "engine/core/Debug.h"
+
+namespace Game::Core::Public {
+
+namespace inj = engine::inject;
+
+void GameContext::AddCoreComponents() {
+  MVCSContext::AddCoreComponents();
+  injectionBinder().Unbind<inj::ICommandBinder>();
+  injectionBinder().Bind<inj::ICommandBinder>().To<inj::SignalCommandBinder>().ToSingleton();
+}
+
+void GameContext::MapBindings() {
+  inj::IInjectionBinder& binder = injectionBinder();
+  inj::ICommandBinder& commands = commandBinder();
+
+  // 1. The framework's default bindings: made by AddCoreComponents.
+
+  // 2. Module binders, in this order.
+  //    2.1 [camera] TopDownCameraBinder: BindInjections, BindCommands.
+  //    2.2 [balance] UpgradeSystemBinder("UnitConfigCollection"): BindInjections.
+
+  // 3. First-context rule: started without the launcher, no game bindings.
+  if (isFirstContext()) {
+    engine::Debug::Log("App must start with AppLauncher scene!");
+    return;
+  }
+
+  // 4. The start sequence (binding it also makes StartGameSignal a singleton here).
+  {
+    auto sequence = commands.Bind<StartGameSignal>();
+    sequence.To<Internal::InitializeGameWindowsCommand>();
+    // [balance] .To<InitializeSoftCurrencyCommand>().To<AssignSoftUpgradeCurrencyCommand>()
+    //           .To<InitializeHardCurrencyCommand>().To<AssignHardUpgradeCurrencyCommand>()
+    // [balance] .To<LoadDefaultUnitModelsCommand>()
+    // [camera]  .To<InitializeDefaultCamera>()
+    sequence.To<Internal::StartGameCommand>();
+    sequence.InSequence();
+  }
+
+  // 5. Local injections.
+  binder.Bind<UI::Buttons::SessionLength>().ToSingleton();
+  binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
+  //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
+  //    [economics] Wallet: singleton.
+}
+
+void GameContext::Launch() {
+  MVCSContext::Launch();
+  if (auto start = injectionBinder().TryGetInstance<StartGameSignal>()) start->Dispatch();
+}
+
+}  // namespace Game::Core::Public

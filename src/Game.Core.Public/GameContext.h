@@ -1,0 +1,23 @@
+// GameContext: the context of "MainScene", built by GameRoot with automatic launch. It must not
+// be the first context. It binds the game's own modules and runs the game's start sequence on
+// StartGameSignal:
+//   InitializeGameWindowsCommand -> (currencies) -> (units) -> (camera) -> StartGameCommand.
+// Lives as long as "MainScene". Main thread only.
+#pragma once
+
+#include "engine/inject/Inject.h"
+
+namespace Game::Core::Public {
+
+class GameContext : public engine::inject::MVCSContext {
+ public:
+  static constexpr const char* FULL_NAME = "Game.Core.Public.GameContext";
+  using MVCSContext::MVCSContext;
+
+  void AddCoreComponents() override;
+  void MapBindings() override;
+  /// The framework's launch, then StartGameSignal.
+  void Launch() override;
+};
+
+}  // namespace Game::Core::Public

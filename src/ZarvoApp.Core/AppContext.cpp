@@ -1,0 +1,72 @@
+#include "ZarvoApp.Core/AppContext.h"
+
+#include "ZarvoApp.Core/Commands/FinalizeStartCommand.h"
+#include "ZarvoApp.Core/Commands/InitializeSDKBundleCommand.h"
+#include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
+#include "ZarvoApp.Core/Commands/StartCommand.h"
+#include "ZarvoApp.Core/StartSignal.h"
+#include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
+#include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace ZarvoApp::Core {
+
+namespace inj = engine::inject;
+
+void AppContext::AddCoreComponents() {
+  MVCSContext::AddCoreComponents();
+  injectionBinder().Unbind<inj::ICommandBinder>();
+  injectionBinder().Bind<inj::ICommandBinder>().To<inj::SignalCommandBinder>().ToSingleton();
+}
+
+void AppContext::MapBindings() {
+  inj::IInjectionBinder& binder = injectionBinder();
+  inj::ICommandBinder& commands = commandBinder();
+
+  // 1. The framework's default bindings: made by AddCoreComponents.
+
+  // 2. SDK bundle facade: IAds, IAnalytics, IAcquisition and ISDKInitialization on one binding
+  //    to SDKBundleLiteService, neither singleton nor cross-context.
+  //    [SDK bundle] binds here once the bundle is part of the project.
+
+  // 3. Module binders, in this order.
+  //    3.1 [cheats] CheatsBinder: BindInjections, BindCommands.
+  {
+    DataSaving::Binding::DataSavingBinder dataSaving;  // 3.2
+    dataSaving.BindInjections(binder);
+    dataSaving.BindCommands(commands);
+  }
+  EngineBridge::Binding::EngineApiBinder().BindInjections(binder);  // 3.3
+  //    3.4 [window system] WindowServiceBinder: BindInjections, BindCommands.
+  //    3.5 [loading screen] LoadingScreenBinder: BindInjections, BindCommands.
+  //    3.6 [balance] CurrencyBalanceBinder: BindInjections.
+
+  // 4. First-context rule: the app's start belongs to the first context only.
+  if (!isFirstContext()) {
+    engine::Debug::LogError("AppContext must be initialized as first!");
+    return;
+  }
+
+  // 5. The view object (and the engine bridge relay, the loading screen root under it) lives
+  //    for the whole run.
+  if (auto view = binder.TryGetInstance<engine::GameObject>(inj::ContextKeys::CONTEXT_VIEW))
+    engine::Object::DontDestroyOnLoad(view.get());
+
+  // 6-7. The start sequence.
+  binder.Bind<StartSignal>().ToSingleton();
+  commands.Bind<StartSignal>()
+      .To<StartCommand>()
+      .To<InitializeSDKBundleCommand>()
+      .To<InitializeWindowServiceCommand>()
+      .To<FinalizeStartCommand>()
+      .InSequence();
+}
+
+void AppContext::Launch() {
+  MVCSContext::Launch();
+  // Absent when the first-context rule stopped the binding step.
+  if (auto start = injectionBinder().TryGetInstance<StartSignal>()) start->Dispatch();
+}
+
+}  // namespace ZarvoApp::Core

@@ -1,0 +1,31 @@
+#include "ZarvoApp.Core/Commands/FinalizeStartCommand.h"
+
+#include "ZarvoApp.Core/Commands/RoutineHost.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Scene.h"
+
+namespace ZarvoApp::Core {
+
+void FinalizeStartCommand::Execute() {
+  engine::Component* host = RoutineHost(*this);
+  if (!host) {
+    engine::Debug::LogError("FinalizeStartCommand.Execute: no context view to run on!");
+    return;
+  }
+  // [loading screen] host->StartRoutine(Run([m = LoadingState.ptr()] { return m->Progress(); },
+  //                                         [m = LoadingState.ptr()](float v) { m->set_Progress(v); }));
+  host->StartRoutine(Run(nullptr, nullptr));
+}
+
+engine::Routine FinalizeStartCommand::Run(std::function<float()> get, std::function<void(float)> set) {
+  engine::Debug::Log("App initialized, loading project scene...");
+  engine::SceneManager::LoadScene(GAME_SCENE);
+  float progress = 0.0f;
+  do {
+    progress += STEP;
+    if (get && set) set(get() + STEP);
+    co_await engine::WaitForSecondsRealtime{DELAY};
+  } while (progress < MAX_PROGRESS);
+}
+
+}  // namespace ZarvoApp::Core

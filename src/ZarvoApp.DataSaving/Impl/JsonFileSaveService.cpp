@@ -1,0 +1,102 @@
+#include "ZarvoApp.DataSaving/Impl/JsonFileSaveService.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+#include <filesystem>
+
+namespace ZarvoApp::DataSaving::Impl {
+
+namespace {
+constexpr const char* kUnsafePath = "the path must stay inside the data folder (relative, no \"..\", no backslash)";
+}
+
+std::string JsonFileSaveService::FileName(const std::string& path) {
+  return (std::filesystem::path(engine::Application::persistentDataPath()) / (path + _extension)).string();
+}
+
+bool JsonFileSaveService::Save(const Api::ISaveable& data) {
+  return Save(data.GetPath(), dynamic_cast<const void*>(&data), typeid(data), data.IsExplicitSavingEnabled());
+}
+
+bool JsonFileSaveService::Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) {
+  // 1-2. Serialise first: a type that cannot be written never touches the file.
+  std::string text;
+  try {
+    const Api::SaveTypeCodec* codec = Api::SaveTypes::Find(type);
+    std::string error;
+    Api::OrderedJson json;
+    if (!data) {
+      json = nullptr;
+    } else if (!codec) {
+      error = std::string("type ") + type.name() + " has no member description";
+    } else {
+      codec->write(data, isExplicit, json, error);
+    }
+    if (!error.empty()) {
+      engine::Debug::LogError("Couldn't serialize file " + path + ":" + error);
+      return false;
+    }
+    text = json.dump();  // compact; invalid UTF-8 in a string throws here
+  } catch (const std::exception& e) {
+    engine::Debug::LogError("Couldn't serialize file " + path + ":" + e.what());
+    return false;
+  }
+
+  // 3-6. File name, folders, write. The write goes to a temporary file that then replaces the
+  // target, so the previous save survives any failure on the way.
+  if (!engine::FileSystem::IsSafeRelativePath(path)) {
+    engine::Debug::LogError("Couldn't write file " + path + ":" + kUnsafePath);
+    return false;
+  }
+  std::string fileName;
+  std::string error;
+  try {
+    fileName = FileName(path);
+    if (engine::FileSystem::WriteFileAtomic(fileName, text, _flush, &error)) {
+      engine::Debug::Log("File saved to: " + fileName);
+      return true;
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  engine::Debug::LogError("Couldn't write file " + path + ":" + error);
+  return false;
+}
+
+bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) {
+  std::string fileName = FileName(path);
+  auto fail = [&](const std::string& message) {
+    engine::Debug::LogError("Couldn't load and parse: " + fileName + ":\n" + message);
+    return false;
+  };
+  if (!engine::FileSystem::IsSafeRelativePath(path)) return fail(kUnsafePath);
+
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fileName, ec)) {
+    if (std::filesystem::exists(fileName, ec)) return fail("not a regular file");
+    engine::Debug::Log("File doesn't exists: " + fileName);
+    return false;
+  }
+  std::optional<std::string> text = engine::FileSystem::ReadFile(fileName);
+  if (!text) return fail("the file cannot be read");
+
+  try {
+    nlohmann::json json = nlohmann::json::parse(*text);
+    if (json.is_null()) {
+      data = nullptr;
+      return true;
+    }
+    const Api::SaveTypeCodec* codec = Api::SaveTypes::Find(type);
+    if (!codec || !codec->create) return fail(std::string("type ") + type.name() + " cannot be created for loading");
+    std::shared_ptr<void> fresh = codec->create();
+    std::string error;
+    if (!codec->read(json, isExplicit, fresh.get(), error)) return fail(error);
+    data = std::move(fresh);
+    return true;
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+}
+
+}  // namespace ZarvoApp::DataSaving::Impl

@@ -1,0 +1,41 @@
+// JsonFileSaveService: the save service on JSON text files, one per saveable object, at
+// <persistent data folder>/<path>.data (compact UTF-8, no byte-order mark).
+//
+// Stateless apart from its flushing setting; every call works on the file system alone and
+// blocks for the file operation. A save replaces the file atomically (temporary file + rename),
+// so a failed or interrupted save leaves the previous file as it was. Paths that would leave the
+// data folder (absolute, "..", backslash, NUL) are refused. Main thread only.
+#pragma once
+
+#include "ZarvoApp.DataSaving/Api/ISaveService.h"
+#include "engine/core/FileSystem.h"
+
+namespace ZarvoApp::DataSaving::Impl {
+
+class JsonFileSaveService : public Api::ISaveService {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoApp.DataSaving.Impl.JsonFileSaveService";
+  static constexpr const char* _extension = ".data";
+
+  /// Flush::Data (the default): the file's bytes reach the disk before the rename, so even a
+  /// power loss leaves the old or the new save, never an empty or half-written one. Syncing the
+  /// folder too would only keep the newest save across a power loss, which the next save
+  /// supersedes anyway. Measured in bench/SaveBench.cpp: the data sync adds ~0.3 ms per save on
+  /// the build machine's disk; saves come at most a few times a second.
+  explicit JsonFileSaveService(engine::FileSystem::Flush flush = engine::FileSystem::Flush::Data) : _flush(flush) {}
+
+  using Api::ISaveService::Load;
+  using Api::ISaveService::Save;
+
+  bool Save(const Api::ISaveable& data) override;
+  bool Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) override;
+  bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override;
+
+  /// The full file name of a relative path.
+  static std::string FileName(const std::string& path);
+
+ private:
+  engine::FileSystem::Flush _flush;
+};
+
+}  // namespace ZarvoApp::DataSaving::Impl

@@ -1,0 +1,17 @@
+// DebugView: marks scene objects that exist only while a scene is edited (helpers, gizmos).
+// When the game creates it, it destroys its whole scene object.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace ZarvoApp::Utils {
+
+class DebugView : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoApp.Utils.DebugView";
+  void Awake() override { Destroy(gameObject()); }
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+}  // namespace ZarvoApp::Utils

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs the game headless in a fresh data folder and checks that the start-up lines appear in
+# order (other lines may come between them) and that the run exits 0.
+#   check_start_log.sh <snackora> [extra arguments...]
+# With "--scene MainScene" among the arguments, the switch to the launcher must come first.
+set -uo pipefail
+exe="$1"; shift
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+out="$("$exe" --headless --seconds 3 --data-dir "$data" "$@" 2>&1)"
+rc=$?
+printf '%s\n' "$out"
+if [ "$rc" -ne 0 ]; then echo "FAIL: exit code $rc"; exit 1; fi
+
+expected=()
+case " $* " in
+  *" --scene MainScene "*) expected+=("App must start with AppLauncher scene! Switching scene...") ;;
+esac
+expected+=("Initializing app..." "App initialized, loading project scene..." "Project is running. Loading data..."
+           "Couldn't load last session length!")
+
+line=0
+for text in "${expected[@]}"; do
+  found="$(printf '%s\n' "$out" | grep -nxF -- "$text" | cut -d: -f1 | awk -v after="$line" '$1 > after {print; exit}')"
+  if [ -z "$found" ]; then echo "FAIL: \"$text\" missing after line $line"; exit 1; fi
+  line="$found"
+done
+echo "PASS: start-up lines in order"

@@ -1,0 +1,224 @@
+#include "ZarvoApp.DataSaving/Impl/JsonFileSaveService.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
+#include "engine/data/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using ZarvoApp::DataSaving::Api::ISaveable;
+using ZarvoApp::DataSaving::Api::SaveTypes;
+using ZarvoApp::DataSaving::Impl::JsonFileSaveService;
+namespace fs = std::filesystem;
+
+// A currency-sized record with constructor values that differ from a zeroed object.
+struct Wallet : ISaveable {
+  std::string Id = "soft";
+  double Amount = 10.0;
+  int32_t Level = 1;
+  std::string GetPath() const override { return "balance/currency/" + Id; }
+  bool IsExplicitSavingEnabled() const override { return false; }
+};
+struct ExplicitWallet : Wallet {
+  bool IsExplicitSavingEnabled() const override { return true; }
+};
+struct NotUtf8 : ISaveable {
+  std::string Id = "\xff\xfe";
+  std::string GetPath() const override { return "balance/currency/soft"; }
+  bool IsExplicitSavingEnabled() const override { return false; }
+};
+struct Item {
+  std::string Name;
+  int32_t Count = 0;
+};
+
+class JsonFileSaveServiceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    engine::TypeRegistry::Struct<Wallet>("Tests.Saving.Wallet")
+        .Field("Id", &Wallet::Id).Field("Amount", &Wallet::Amount).Field("Level", &Wallet::Level);
+    engine::TypeRegistry::Struct<ExplicitWallet>("Tests.Saving.ExplicitWallet").Base<Wallet>();
+    engine::TypeRegistry::Struct<NotUtf8>("Tests.Saving.NotUtf8").Field("Id", &NotUtf8::Id);
+    engine::TypeRegistry::Struct<Item>("Tests.Saving.Item").Field("Name", &Item::Name).Field("Count", &Item::Count);
+    SaveTypes::Register<ExplicitWallet>("Tests.Saving");
+    SaveTypes::Register<Item>("Tests.Saving");
+  }
+  void SetUp() override {
+    _dir = fs::temp_directory_path() / ("snackora-save-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(_dir);
+    _oldData = engine::Application::persistentDataPath();
+    engine::Application::SetPersistentDataPath(_dir.string());
+  }
+  void TearDown() override {
+    engine::Application::SetPersistentDataPath(_oldData);
+    fs::remove_all(_dir);
+  }
+  std::string Read(const std::string& path) { return engine::FileSystem::ReadFile(_dir / (path + ".data")).value_or("<missing>"); }
+  void Write(const std::string& path, const std::string& text) {
+    fs::create_directories((_dir / (path + ".data")).parent_path());
+    std::ofstream(_dir / (path + ".data"), std::ios::binary) << text;
+  }
+
+  fs::path _dir;
+  std::string _oldData;
+  JsonFileSaveService _service;
+  engine::ScopedLogCapture _log;
+};
+
+TEST_F(JsonFileSaveServiceTest, FirstSaveCreatesFoldersAndWritesCompactMembersInOrder) {
+  Wallet w;
+  w.Id = "gold";
+  w.Amount = 12.5;
+  ASSERT_TRUE(_service.Save(w));
+  EXPECT_EQ(Read("balance/currency/gold"), R"({"Id":"gold","Amount":12.5,"Level":1})");
+  std::string file = (_dir / "balance/currency/gold.data").string();
+  EXPECT_TRUE(_log->Contains(engine::LogLevel::Info, "File saved to: " + file)) << _log->Dump();
+
+  auto loaded = std::make_shared<Wallet>();
+  loaded->Id = "gold";
+  ASSERT_TRUE(_service.Load(loaded));
+  EXPECT_EQ(loaded->Amount, 12.5);
+}
+
+TEST_F(JsonFileSaveServiceTest, MissingFileLeavesDataAndFreshLoadGivesDefaults) {
+  auto data = std::make_shared<Wallet>();
+  data->Amount = 99;
+  auto before = data;
+  EXPECT_FALSE(_service.Load("General/none", data, false));
+  EXPECT_EQ(data, before);
+  EXPECT_EQ(data->Amount, 99);
+  EXPECT_TRUE(_log->Contains(engine::LogLevel::Info, "File doesn't exists: " + (_dir / "General/none.data").string()))
+      << _log->Dump();
+
+  bool success = true;
+  auto fresh = _service.Load<Wallet>(success);
+  EXPECT_FALSE(success);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fresh->Amount, 10.0);
+}
+
+TEST_F(JsonFileSaveServiceTest, FileContentCases) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool result;
+    bool absent;       // loaded object absent (file held null)
+    double amount;     // of the loaded object, or of the untouched one on failure
+    int32_t level;
+  };
+  const Case cases[] = {
+      {"null", "null", true, true, 0, 0},
+      {"extra member ignored", R"({"Id":"soft","Amount":3.0,"Level":4,"Colour":"red"})", true, false, 3.0, 4},
+      {"missing member keeps constructor value", R"({"Amount":7.0})", true, false, 7.0, 1},
+      {"empty object", "{}", true, false, 10.0, 1},
+      {"malformed", R"({"Amount":)", false, false, -1, -1},
+      {"another type (list)", "[1,2]", false, false, -1, -1},
+      {"member of the wrong kind", R"({"Amount":"lots"})", false, false, -1, -1},
+      {"empty file", "", false, false, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    _log->Clear();
+    Write("balance/currency/soft", c.text);
+    auto data = std::make_shared<Wallet>();
+    data->Amount = -1;
+    data->Level = -1;
+    bool ok = _service.Load(data);
+    EXPECT_EQ(ok, c.result);
+    if (c.absent) {
+      EXPECT_EQ(data, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Amount, c.amount);
+    EXPECT_EQ(data->Level, c.level);
+    if (!c.result) {
+      std::string prefix = "Couldn't load and parse: " + (_dir / "balance/currency/soft.data").string() + ":\n";
+      bool found = false;
+      for (auto& l : _log->lines) found |= l.level == engine::LogLevel::Error && l.text.rfind(prefix, 0) == 0;
+      EXPECT_TRUE(found) << _log->Dump();
+    }
+  }
+}
+
+TEST_F(JsonFileSaveServiceTest, ExplicitModeNamesTypesInBothDirections) {
+  ExplicitWallet w;
+  w.Amount = 2;
+  ASSERT_TRUE(_service.Save(w));
+  std::string text = Read("balance/currency/soft");
+  EXPECT_EQ(text, R"({"$type":"Tests.Saving.ExplicitWallet, Tests.Saving","Id":"soft","Amount":2.0,"Level":1})");
+
+  std::shared_ptr<ExplicitWallet> back;
+  ASSERT_TRUE(_service.Load(back));
+  EXPECT_EQ(back->Amount, 2.0);
+
+  // A file that names another type is not an ExplicitWallet.
+  Write("balance/currency/soft", R"({"$type":"Tests.Saving.Item, Tests.Saving","Amount":5.0})");
+  auto keep = std::make_shared<ExplicitWallet>();
+  EXPECT_FALSE(_service.Load(keep));
+  EXPECT_EQ(keep->Amount, 10.0);
+
+  // Lists become {"$type", "$values"}; each element names its type first.
+  std::vector<Item> items{{"fries", 2}, {"cola", 1}};
+  ASSERT_TRUE(_service.Save("lists/items", items, true));
+  EXPECT_EQ(Read("lists/items"),
+            R"({"$type":"System.Collections.Generic.List`1[[Tests.Saving.Item, Tests.Saving]], mscorlib",)"
+            R"("$values":[{"$type":"Tests.Saving.Item, Tests.Saving","Name":"fries","Count":2},)"
+            R"({"$type":"Tests.Saving.Item, Tests.Saving","Name":"cola","Count":1}]})");
+  std::shared_ptr<std::vector<Item>> list;
+  ASSERT_TRUE(_service.Load("lists/items", list, true));
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[1].Name, "cola");
+
+  // Without explicit saving the same list is a bare array.
+  ASSERT_TRUE(_service.Save("lists/plain", items, false));
+  EXPECT_EQ(Read("lists/plain"), R"([{"Name":"fries","Count":2},{"Name":"cola","Count":1}])");
+}
+
+TEST_F(JsonFileSaveServiceTest, PathsLeavingTheDataFolderAreRefused) {
+  for (const std::string& path : std::vector<std::string>{"../outside", "/tmp/abs", "a/../../b", "a\\b", std::string("a\0b", 3)}) {
+    SCOPED_TRACE(path);
+    _log->Clear();
+    Wallet w;
+    EXPECT_FALSE(_service.Save(path, w, false));
+    ASSERT_FALSE(_log->lines.empty());
+    EXPECT_EQ(_log->lines.back().level, engine::LogLevel::Error);
+    EXPECT_EQ(_log->lines.back().text.rfind("Couldn't write file " + path + ":", 0), 0u) << _log->Dump();
+
+    auto data = std::make_shared<Wallet>();
+    EXPECT_FALSE(_service.Load(path, data, false));
+    EXPECT_EQ(_log->lines.back().text.rfind("Couldn't load and parse: ", 0), 0u) << _log->Dump();
+  }
+  EXPECT_FALSE(fs::exists(_dir.parent_path() / "outside.data"));
+}
+
+TEST_F(JsonFileSaveServiceTest, FailedSaveLeavesThePreviousFileIntact) {
+  Wallet w;
+  w.Amount = 1;
+  ASSERT_TRUE(_service.Save(w));
+  const std::string before = Read("balance/currency/soft");
+
+  // Serialisation fails (a text member that is not UTF-8): nothing is written.
+  NotUtf8 broken;
+  EXPECT_FALSE(_service.Save(broken));
+  EXPECT_EQ(_log->lines.back().text.rfind("Couldn't serialize file balance/currency/soft:", 0), 0u) << _log->Dump();
+  EXPECT_EQ(Read("balance/currency/soft"), before);
+
+  // The write itself fails half-way (its temporary file cannot be created): the old file stays.
+  fs::path blocker = _dir / ("balance/currency/soft.data.tmp" + std::to_string(::getpid()));
+  fs::create_directories(blocker);
+  w.Amount = 4;
+  EXPECT_FALSE(_service.Save(w));
+  EXPECT_EQ(_log->lines.back().text.rfind("Couldn't write file balance/currency/soft:", 0), 0u) << _log->Dump();
+  EXPECT_EQ(Read("balance/currency/soft"), before);
+}
+
+}  // namespace
