@@ -1,0 +1,94 @@
+// Tweener<T>: a tween of one value reached through a getter and a setter (float, Vector2,
+// Vector3, Color, or any T with a TweenLerp). Made by tween::To; see Tween.h for timing.
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vector2 TweenLerp(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
+inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
+inline Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline Color operator-(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline float TweenSnap(float v) { return std::round(v); }
+inline Vector2 TweenSnap(const Vector2& v) { return {std::round(v.x), std::round(v.y)}; }
+inline Vector3 TweenSnap(const Vector3& v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
+inline Color TweenSnap(const Color& v) { return v; }
+
+template <class T>
+class Tweener : public Tween {
+ public:
+  using Getter = std::function<T()>;
+  using Setter = std::function<void(const T&)>;
+
+  Tweener(Getter getter, Setter setter, const T& end, float duration)
+      : Tween(duration), _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _endSetting(end) {}
+
+  /// Plays from `from` to the current value instead (the value jumps to `from` at once).
+  Tweener& From(const T& from) {
+    _hasFrom = true;
+    _from = from;
+    return *this;
+  }
+  /// Rounds applied values to whole numbers.
+  Tweener& SetSnapping(bool snap) {
+    _snap = snap;
+    return *this;
+  }
+  /// Fixes the start value instead of reading it at the first move.
+  Tweener& SetStartValue(const T& start) {
+    _hasStart = true;
+    _startSetting = start;
+    return *this;
+  }
+  /// Called with the start value read at the first move; may adjust start and end (rotations
+  /// take the short way this way).
+  Tweener& SetStartupFix(std::function<void(T& start, T& end)> fn) {
+    _fix = std::move(fn);
+    return *this;
+  }
+  const T& startValue() const { return _start; }
+  const T& endValue() const { return _end; }
+
+ protected:
+  void Startup() override {
+    T current = _getter();
+    if (_hasFrom) {
+      _start = _from;
+      _end = relative() ? current + _endSetting : current;
+    } else {
+      _start = _hasStart ? _startSetting : current;
+      _end = relative() ? _start + _endSetting : _endSetting;
+    }
+    if (_fix) _fix(_start, _end);
+  }
+  void Apply(float e, int loop) override {
+    T v = e == 1.0f ? _end : (e == 0.0f ? _start : TweenLerp(_start, _end, e));
+    if (loop > 0 && incremental()) v = v + (_end - _start) * static_cast<float>(loop);
+    if (_snap) v = TweenSnap(v);
+    _setter(v);
+  }
+
+ private:
+  Getter _getter;
+  Setter _setter;
+  T _start{};
+  T _end;
+  T _endSetting;
+  T _from{};
+  T _startSetting{};
+  bool _hasFrom = false;
+  bool _hasStart = false;
+  bool _snap = false;
+  std::function<void(T&, T&)> _fix;
+};
+
+}  // namespace engine

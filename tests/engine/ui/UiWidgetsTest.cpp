@@ -1,0 +1,139 @@
+#include "tests/engine/ui/UiTestScene.h"
+
+#include "engine/core/Debug.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace engine::testing {
+
+TEST(TextTags, ParseIntoRuns) {
+  using K = TextRun::Kind;
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<TextRun> runs;
+  };
+  std::vector<Case> cases = {
+      {"plain", "Upgrade", {{K::Text, "Upgrade", -1, 20}}},
+      {"price with a coin", "<sprite index=0>     500",
+       {{K::Sprite, "", 0, 20}, {K::Text, "     500", -1, 20}}},
+      {"short sprite form", "a<sprite=3>", {{K::Text, "a", -1, 20}, {K::Sprite, "", 3, 20}}},
+      {"size block", "Cheats\n<size=10>context: game</size> ",
+       {{K::Text, "Cheats\n", -1, 20}, {K::Text, "context: game", -1, 10}, {K::Text, " ", -1, 20}}},
+      {"percent size", "<size=50%>x", {{K::Text, "x", -1, 10}}},
+      {"unknown tag stays text", "<wave>hi", {{K::Text, "<wave>hi", -1, 20}}},
+      {"bad sprite index stays text", "<sprite index=x>", {{K::Text, "<sprite index=x>", -1, 20}}},
+      {"unclosed bracket", "1 < 2", {{K::Text, "1 < 2", -1, 20}}},
+      {"stray close tag", "</size>a", {{K::Text, "a", -1, 20}}},
+  };
+  for (auto& c : cases) EXPECT_EQ(Text::ParseRichText(c.text, 20.0f), c.runs) << c.name;
+
+  auto bold = Text::ParseRichText("<b>B</b>", 12.0f);
+  ASSERT_EQ(bold.size(), 1u);
+  EXPECT_TRUE(bold[0].bold);
+  auto col = Text::ParseRichText("<color=#FF000080>r</color>", 12.0f);
+  ASSERT_EQ(col.size(), 1u);
+  ASSERT_TRUE(col[0].color.has_value());
+  EXPECT_NEAR(col[0].color->a, 128.0f / 255.0f, 1e-6f);
+}
+
+using UiWidgetsTest = UiTestScene;
+
+TEST_F(UiWidgetsTest, CanvasScalerAndAnchorsLayOutInScreenPixels) {
+  // Reference 400x300 on an 800x600 screen: one canvas unit is two pixels.
+  auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {400, 300};
+  canvas->Refresh();
+  RectTransform* panel = RectTransform::Create("Panel", canvas->transform());
+  panel->set_anchorMin({0, 0});
+  panel->set_anchorMax({1, 0});  // stretched along the bottom
+  panel->set_pivot({0.5f, 0});
+  panel->set_sizeDelta({-20, 50});
+  panel->set_anchoredPosition({0, 10});
+  Rect r = panel->worldRect();
+  EXPECT_NEAR(r.x, 20, 1e-3f);
+  EXPECT_NEAR(r.width, 760, 1e-3f);
+  EXPECT_NEAR(r.y, 20, 1e-3f);
+  EXPECT_NEAR(r.height, 100, 1e-3f);
+
+  // The screen grows: the stretched panel follows, its anchored position stays.
+  Screen::SetSize(1600, 1200);
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  canvas->Refresh();
+  r = panel->worldRect();
+  EXPECT_NEAR(r.width, 1580, 1e-3f);
+  EXPECT_EQ(panel->anchoredPosition(), Vector2(0, 10));
+}
+
+TEST_F(UiWidgetsTest, SliderFollowsTheDragAndInputFieldFiltersByContentType) {
+  RectTransform* area = RectTransform::Create("Slider", canvas->transform());
+  area->set_sizeDelta({200, 20});  // centred: x 300..500
+  auto* slider = area->gameObject()->AddComponent<Image>()->gameObject()->AddComponent<Slider>();
+  RectTransform* fill = RectTransform::Create("Fill", area);
+  fill->set_sizeDelta({0, 0});
+  slider->fillRect = fill;
+  std::vector<float> values;
+  slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  events->PointerDown(0, {350, 300});
+  events->PointerMove(0, {450, 300});
+  events->PointerUp(0, {450, 300});
+  EXPECT_EQ(values, (std::vector<float>{0.25f, 0.75f}));
+  EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.75f);
+
+  auto* field = RectTransform::Create("Field", canvas->transform())->gameObject()->AddComponent<InputField>();
+  struct Case {
+    InputField::ContentType type;
+    std::string typed;
+    std::string kept;
+  };
+  std::vector<Case> cases = {
+      {InputField::ContentType::Standard, "ab 1\n", "ab 1"},
+      {InputField::ContentType::IntegerNumber, "-12-3.4", "-1234"},
+      {InputField::ContentType::DecimalNumber, "1,5.2x", "1.52"},
+      {InputField::ContentType::Alphanumeric, "a_b!9", "ab9"},
+  };
+  for (auto& c : cases) {
+    field->contentType = c.type;
+    field->set_text("");
+    field->ActivateInputField();
+    field->AppendText(c.typed);
+    EXPECT_EQ(field->text(), c.kept) << c.typed;
+    field->DeactivateInputField();
+  }
+}
+
+TEST_F(UiWidgetsTest, SceneFilesUseRectTransformsAndUiComponents) {
+  RegisterEngineTypes();
+  ScopedLogCapture logs;
+  Json scene = Json::parse(R"({"objects": [
+    {"name": "Canvas", "transform": {"$type": "Engine.UI.RectTransform"},
+     "components": [{"type": "Engine.UI.Canvas", "sortingOrder": 3}, {"type": "Engine.UI.GraphicRaycaster"}],
+     "children": [
+       {"name": "Buy", "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+                                      "sizeDelta": [100, 40], "anchoredPosition": [60, 30]},
+        "components": [{"type": "Engine.UI.Image", "id": 5, "color": "#FF8000", "imageType": "Filled", "fillAmount": 0.5},
+                       {"type": "Engine.UI.Button", "targetGraphic": 5, "interactable": false}]}
+     ]}
+  ]})");
+  ASSERT_TRUE(SceneLoader::LoadJsonInto(rt.activeScene(), scene, "inline"));
+  GameObject* buy = GameObject::Find("Buy");
+  ASSERT_NE(buy, nullptr);
+  auto* rect = dynamic_cast<RectTransform*>(buy->transform());
+  ASSERT_NE(rect, nullptr);
+  auto* image = buy->GetComponent<Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
+  EXPECT_EQ(buy->GetComponent<Button>()->targetGraphic.get(), image);
+  EXPECT_FALSE(buy->GetComponent<Button>()->interactable());
+  Rect r = rect->worldRect();
+  EXPECT_NEAR(r.x, 10, 1e-3f);
+  EXPECT_NEAR(r.y, 10, 1e-3f);
+  EXPECT_TRUE(logs->lines.empty()) << logs->Dump();
+}
+
+}  // namespace engine::testing
