@@ -9,10 +9,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/inject/InjectionBinder.h"
-#if __has_include("engine/ui/Canvas.h")
 #include "engine/ui/Canvas.h"
-#define HAS_CANVAS 1
-#endif
 
 namespace ZarvoApp::LoadingScreen::Binding {
 
@@ -72,9 +69,7 @@ void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
   }
   engine::Transform* parent = nullptr;
   if (auto* root = FindInLoadedScenes<Api::LoadingScreenRoot>()) parent = root->transform();
-#ifdef HAS_CANVAS
   else if (auto* canvas = FindInLoadedScenes<engine::Canvas>()) parent = canvas->transform();
-#endif
   if (!parent) {
     LogFailure(kName, "no LoadingScreenRoot and no canvas to place the screen under");
     return;
