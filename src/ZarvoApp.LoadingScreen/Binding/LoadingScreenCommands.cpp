@@ -35,11 +35,19 @@ class BoundLoadingScreen final : public Api::ILoadingScreen {
   engine::Ref<engine::Object> _object;
 };
 
+/// Active itself and through every parent. Tested by the flags, not by activeInHierarchy, because
+/// the first request comes while the launcher scene is still being activated (parents first).
+bool ActiveBySelf(const engine::GameObject* go) {
+  for (const engine::Transform* t = go->transform(); t; t = t->parent())
+    if (!t->gameObject()->activeSelf()) return false;
+  return true;
+}
+
 template <class T>
 T* FindInLoadedScenes() {
   for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
-    for (engine::GameObject* root : scene->rootObjects())
-      if (T* found = root->GetComponentInChildren<T>()) return found;
+    for (auto& go : scene->allObjects())
+      if (T* found = go->GetComponent<T>(); found && go->alive() && ActiveBySelf(go.get())) return found;
   return nullptr;
 }
 

@@ -52,7 +52,7 @@ void LoadingScreen::Hide(std::function<void()> onHidden) {
     _isShown = false;
     if (engine::CanvasGroup* group = Group()) group->set_interactable(false);
     gameObject()->SetActive(false);
-    engine::Debug::Log("Loading screen " + gameObject()->name() + " is hidden.");
+    engine::Debug::Log("Loading screen " + gameObject()->name() + " is hidden and inactive.");
     if (onHidden) onHidden();
   };
   engine::CanvasGroup* group = Group();
