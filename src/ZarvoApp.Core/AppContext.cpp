@@ -5,6 +5,7 @@
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
+#include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"
@@ -50,7 +51,7 @@ void AppContext::MapBindings() {
     loading.BindInjections(binder);
     loading.BindCommands(commands);
   }
-  //    3.6 [balance] CurrencyBalanceBinder: BindInjections.
+  Balance::Impl::Default::Currency::Binding::CurrencyBalanceBinder().BindInjections(binder);  // 3.6
 
   // 4. First-context rule: the app's start belongs to the first context only.
   if (!isFirstContext()) {

@@ -21,6 +21,7 @@ class SampleWindowsTest : public window_test::AppLikeTest {
  protected:
   SampleWindowsTest() {
     canvas = Place("UI/GameCanvas");
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();  // MainScene has one
     rt.Tick();  // containers register in their first start pass
   }
   void Open(const WS::WindowType& type, WS::QueueTypes queue = WS::QueueTypes::None) {
