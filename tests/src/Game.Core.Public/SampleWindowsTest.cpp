@@ -4,6 +4,8 @@
 #include "Game.Core.Public/UI/SimpleWindows.h"
 #include "src/ZarvoApp.WindowSystem/WindowTestSupport.h"
 
+#include "ZarvoApp.WindowSystem/Api/IWindowFilter.h"
+#include "ZarvoApp.WindowSystem/Api/IWindowHandler.h"
 #include "ZarvoApp.WindowSystem/Binding/WindowSignals.h"
 
 #include "engine/ui/Button.h"
@@ -160,6 +162,19 @@ TEST_F(SampleWindowsTest, ADestroyedContainerUnregistersOnce) {
   EXPECT_NE(service().container(WS::WindowLayers::Window), nullptr);
   Open(WS::WindowTypeOf<SimplePopup>());
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot get window container for layer Popup"));
+}
+
+// The handler and the filter are faces of the one service: a block through the filter holds for
+// the windows the service shows, and the handler sees them open.
+TEST_F(SampleWindowsTest, TheHandlerAndTheFilterAreTheServiceItself) {
+  auto filter = binder().GetInstance<WS::IWindowFilter>();
+  auto handler = binder().GetInstance<WS::IWindowHandler>();
+  filter->BlockWindows({WS::WindowTypeOf<SimplePopup>()});
+  Open(WS::WindowTypeOf<SimplePopup>());
+  EXPECT_TRUE(log->Contains("Window Game.Core.Public.UI.SimplePopup is blocked!"));
+  filter->UnblockWindows({WS::WindowTypeOf<SimplePopup>()});
+  Open(WS::WindowTypeOf<SimplePopup>());
+  EXPECT_TRUE(handler->IsWindowOpen(WS::WindowTypeOf<SimplePopup>()));
 }
 
 }  // namespace
