@@ -47,6 +47,10 @@ def sphere(name, m, pos, d, squash=1.0):
 def group(name, children, pos=(0, 0, 0), rot=(0, 0, 0), tag=None, components=None):
     return obj(name, pos, rot, (1, 1, 1), components, children, tag)
 
+def text(name, txt, pos, size, color="#FFFFFF", rot=(0, 0, 0), bold=True):
+    return obj(name, pos, rot, components=[{"type": "Engine.TextMesh", "text": txt, "characterSize": size, "color": color,
+                                            "font": "Fonts/DejaVuSans-Bold" if bold else "Fonts/DejaVuSans"}])
+
 def marker(name, pos, rot=(0, 0, 0), tag=None):
     """An empty placement the simulation uses (a place, a point, an area centre)."""
     return obj(name, pos, rot, tag=tag)
@@ -91,7 +95,8 @@ def walls():
     w.append(box("EntrancePostL", "WallTrim", (-3.1, 1.3, Z0), (0.4, 2.6, 0.5)))
     w.append(box("EntrancePostR", "WallTrim", (1.1, 1.3, Z0), (0.4, 2.6, 0.5)))
     w.append(box("EntranceBeam", "Sign", (-1.0, 2.75, Z0), (4.8, 0.5, 0.6)))
-    w.append(box("EntranceSignBurger", "SignText", (-1.0, 2.75, Z0 - 0.32), (2.2, 0.3, 0.05)))
+    w.append(group("EntranceSign", [box("Board", "SignText", (0, 0, 0.1), (5.6, 1.3, 0.15)),
+                                     text("Label", "SNACKORA", (0, 0, -0.01), 1.0)], pos=(-1.0, 3.6, Z0 - 0.2), rot=(35, 0, 0)))
     return group("Walls", w)
 
 def floors():
@@ -139,6 +144,7 @@ def counter():
          box("Register", "Register", (-5.0, 1.45, 7.5), (0.6, 0.5, 0.5)),
          box("MenuSignBack", "MenuBoard", (-3.0, 2.4, 8.3), (6.0, 1.0, 0.12)),
          box("MenuItem0", "Sign", (-5.0, 2.45, 8.22), (1.4, 0.6, 0.05)),
+         text("MenuTitle", "BURGERS", (-3.0, 3.2, 8.2), 0.55, "#FFD23F", rot=(30, 0, 0)),
          box("MenuItem1", "Fryer", (-3.0, 2.45, 8.22), (1.4, 0.6, 0.05)),
          box("MenuItem2", "TableGreen", (-1.0, 2.45, 8.22), (1.4, 0.6, 0.05))]
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
@@ -212,6 +218,9 @@ def drive_in():
              box("MenuBoardPost", "Register", (LANE_X + 2.6, 0.8, 4.5), (0.15, 1.6, 0.15)),
              box("MenuBoard", "MenuBoard", (LANE_X + 2.6, 1.9, 4.5), (0.12, 1.2, 1.8)),
              box("MenuBoardSign", "Sign", (LANE_X + 2.52, 2.2, 4.5), (0.05, 0.4, 1.5)),
+             group("DriveInSign", [box("Board", "Sign", (0, 0, 0.06), (3.4, 0.9, 0.1)),
+                                   text("Label", "DRIVE-IN", (0, 0, -0.01), 0.6, "#E04B3A")], pos=(LANE_X, 3.2, -3.0), rot=(40, 0, 0)),
+             box("DriveInSignPost", "Register", (LANE_X + 1.9, 1.5, -3.0), (0.15, 3.0, 0.15)),
              marker("CarStopPoint", (LANE_X, 0, 10.2)),
              marker("FoodBubble", (X1 + 1.2, 3.2, 10.2))]
     cabin.append(group("BucksParticles", [], pos=(X1 + 1.0, 1.6, 10.2), components=[{

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -162,6 +163,15 @@ void RegisterRenderTypes() {
       .Field("maxParticles", &ParticleSystem::maxParticles)
       .Field("shapeRadius", &ParticleSystem::shapeRadius)
       .Field("spreadAngle", &ParticleSystem::spreadAngle);
+
+  TypeRegistry::Component<TextMesh>("Engine.TextMesh")
+      .Field("text", &TextMesh::text)
+      .Field("font", &TextMesh::font)
+      .Field("characterSize", &TextMesh::characterSize)
+      .Field("color", &TextMesh::color)
+      .Field("anchor", &TextMesh::anchor)
+      .Field("width", &TextMesh::width)
+      .Field("sortingOrder", &Renderer::sortingOrder);
 
   RegisterPictureLoaders();
 }

@@ -3,7 +3,8 @@
 // AppendInterval adds a gap, AppendCallback / InsertCallback a call. A tween added to a sequence
 // is driven only by it (its own delay, ease and loops still apply inside); a nested tween's start
 // values are read when the sequence first reaches it. Sequences default to linear easing.
-// Build a sequence before it first moves. Main thread only.
+// Build a sequence before it first moves. Kill(target) finds a sequence by its own target only:
+// give it one (SetTarget) to stop it with the tweens of that object. Main thread only.
 #pragma once
 
 #include "engine/tween/Tween.h"

@@ -1,5 +1,5 @@
 // Tweener<T>: a tween of one value reached through a getter and a setter (float, Vector2,
-// Vector3, Color, or any T with a TweenLerp). Made by tween::To; see Tween.h for timing.
+// Vector3, Color, or any T with TweenLerp, TweenAdd and TweenSnap overloads). Made by tween::To; see Tween.h for timing.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -16,8 +16,10 @@ inline float TweenLerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vector2 TweenLerp(const Vector2& a, const Vector2& b, float t) { return Vector2::LerpUnclamped(a, b, t); }
 inline Vector3 TweenLerp(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 inline Color TweenLerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
-inline Color operator+(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline Color operator-(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline float TweenAdd(float a, float b) { return a + b; }
+inline Vector2 TweenAdd(const Vector2& a, const Vector2& b) { return a + b; }
+inline Vector3 TweenAdd(const Vector3& a, const Vector3& b) { return a + b; }
+inline Color TweenAdd(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 inline float TweenSnap(float v) { return std::round(v); }
 inline Vector2 TweenSnap(const Vector2& v) { return {std::round(v.x), std::round(v.y)}; }
 inline Vector3 TweenSnap(const Vector3& v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
@@ -63,16 +65,17 @@ class Tweener : public Tween {
     T current = _getter();
     if (_hasFrom) {
       _start = _from;
-      _end = relative() ? current + _endSetting : current;
+      _end = relative() ? TweenAdd(current, _endSetting) : current;
     } else {
       _start = _hasStart ? _startSetting : current;
-      _end = relative() ? _start + _endSetting : _endSetting;
+      _end = relative() ? TweenAdd(_start, _endSetting) : _endSetting;
     }
     if (_fix) _fix(_start, _end);
   }
   void Apply(float e, int loop) override {
+    // Incremental loops carry on along the same line: loop n runs from start + n * change.
+    if (loop > 0 && incremental()) e += static_cast<float>(loop);
     T v = e == 1.0f ? _end : (e == 0.0f ? _start : TweenLerp(_start, _end, e));
-    if (loop > 0 && incremental()) v = v + (_end - _start) * static_cast<float>(loop);
     if (_snap) v = TweenSnap(v);
     _setter(v);
   }

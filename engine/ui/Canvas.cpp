@@ -91,7 +91,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 }
 
 void Canvas::CollectSortingRoots(std::vector<Canvas*>& out) {
-  out.clear();
+  out.clear();  // keeps its capacity
   for (Canvas* c : g_canvases) {
     if (!c->isActiveAndEnabled()) continue;
     bool root = c->isRootCanvas();
@@ -111,7 +111,7 @@ void Canvas::CollectSortingRoots(std::vector<Canvas*>& out) {
 
 void Canvas::CollectGraphicsInDrawOrder(std::vector<Graphic*>& out) {
   out.clear();
-  std::vector<Canvas*> roots;
+  thread_local std::vector<Canvas*> roots;  // reused: the renderer asks every frame
   CollectSortingRoots(roots);
   for (Canvas* c : roots) {
     c->rootCanvas()->Refresh();

@@ -116,10 +116,12 @@ void InputField::OnSubmit(BaseEventData&) {
 void InputField::OnSelect(BaseEventData& e) {
   Selectable::OnSelect(e);
   ActivateInputField();
+  onSelect.Invoke(_text);
 }
 void InputField::OnDeselect(BaseEventData& e) {
   DeactivateInputField();
   Selectable::OnDeselect(e);
+  onDeselect.Invoke(_text);
 }
 void InputField::OnEnable() {
   Selectable::OnEnable();

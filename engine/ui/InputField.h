@@ -29,6 +29,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   bool readOnly = false;
   Event<std::string> onValueChanged;
   Event<std::string> onEndEdit;
+  Event<std::string> onSelect;    ///< focus gained (selected), with the text
+  Event<std::string> onDeselect;  ///< focus lost (deselected), with the text
 
   const std::string& text() const { return _text; }
   void set_text(const std::string& s) { SetText(s, true); }

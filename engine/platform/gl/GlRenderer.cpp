@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextMesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -27,19 +28,25 @@ const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;     // per instance (locations 3 to 6)
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in float iReceive;
+layout(location = 9) in mat3 iNormal;    // locations 9 to 11
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvST;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightPos;
 out vec3 vWorld;
+out vec4 vTint;
+out float vReceive;
 void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
+  vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = iNormal * aNormal;
+  vTint = iTint;
+  vReceive = iReceive;
   vUv = aUv * uUvST.xy + uUvST.zw;
   vLightPos = uLightViewProj * world;
   gl_Position = uViewProj * world;
@@ -51,6 +58,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightPos;
 in vec3 vWorld;
+in vec4 vTint;
+in float vReceive;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
@@ -68,20 +77,22 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 
 float ShadowFactor(vec3 n) {
-  if (uUseShadow < 0.5) return 1.0;
+  if (uUseShadow < 0.5 || vReceive < 0.5) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   float slope = clamp(1.0 - dot(n, uToLight), 0.0, 1.0);
   float bias = 0.0015 + 0.003 * slope;
+  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost of 3x3.
   float s = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x)
-      s += texture(uShadow, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z - bias));
-  return s / 9.0;
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+  return s * 0.25;
 }
 
 void main() {
-  vec4 albedo = texture(uTex, vUv) * uColor;
+  vec4 albedo = texture(uTex, vUv) * uColor * vTint;
   vec3 rgb = albedo.rgb;
   if (uLit > 0.5) {
     vec3 n = normalize(vNormal);
@@ -103,9 +114,9 @@ void main() {
 
 const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 const char* kDepthFragment = R"(
@@ -275,6 +286,7 @@ GlRenderer::~GlRenderer() {
   if (_shadowTex) glDeleteTextures(1, &_shadowTex);
   if (_uiVao) glDeleteVertexArrays(1, &_uiVao);
   if (_uiVbo) glDeleteBuffers(1, &_uiVbo);
+  if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
 }
 
 bool GlRenderer::Init(std::string* error) {
@@ -294,6 +306,7 @@ bool GlRenderer::Init(std::string* error) {
   glUniform1i(U(_litProgram, "uShadow"), 1);
   glUseProgram(_uiProgram);
   glUniform1i(U(_uiProgram, "uTex"), 0);
+  glGenBuffers(1, &_instanceVbo);
   glGenVertexArrays(1, &_uiVao);
   glGenBuffers(1, &_uiVbo);
   glBindVertexArray(_uiVao);
@@ -350,6 +363,24 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  const GLsizei stride = sizeof(Instance);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(3 + c);
+    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(c * 4 * sizeof(float)));
+    glVertexAttribDivisor(3 + c, 1);
+  }
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(16 * sizeof(float)));
+  glVertexAttribDivisor(7, 1);
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(20 * sizeof(float)));
+  glVertexAttribDivisor(8, 1);
+  for (int c = 0; c < 3; ++c) {
+    glEnableVertexAttribArray(9 + c);
+    glVertexAttribPointer(9 + c, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>((21 + c * 3) * sizeof(float)));
+    glVertexAttribDivisor(9 + c, 1);
+  }
   glBindVertexArray(0);
   g.indexCount = static_cast<GLsizei>(idx.size());
   return &g;
@@ -432,6 +463,7 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   _opaque.clear();
   _transparent.clear();
   _casters.clear();
+  _texts.clear();
   Bounds casterBounds;
   bool anyCaster = false;
   auto push = [&](const DrawItem& item, bool transparent, bool casts) {
@@ -468,6 +500,8 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
       }
       ++_stats.renderersDrawn;
       push(item, mat->transparent, mr->castShadows);
+    } else if (auto* tm = dynamic_cast<TextMesh*>(r)) {
+      if (!tm->text.empty() && frustum.IntersectsBounds(tm->bounds())) _texts.push_back(tm);
     } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
       if (ps->particles().empty()) continue;
       if (!frustum.IntersectsBounds(ps->bounds())) continue;
@@ -483,9 +517,14 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
       }
     }
   }
+  // Opaque: grouped by material and mesh so that equal ones go out as one instanced draw (on the
+  // software rasteriser the number of draws, not the overdraw, bounds the frame).
   std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.queue != b.queue ? a.queue < b.queue : a.sortKey < b.sortKey;
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.material != b.material) return a.material < b.material;
+    return a.mesh < b.mesh;
   });
+  std::sort(_casters.begin(), _casters.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
   std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
@@ -550,13 +589,33 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_CULL_FACE);  // primitives are closed; drawing both sides keeps scaled/mirrored ones right
   glDisable(GL_BLEND);
-  DrawItems(_opaque, viewProj, lightViewProj, useShadow);
+  DrawItems(_opaque, viewProj, lightViewProj, useShadow, true);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(_transparent, viewProj, lightViewProj, useShadow);
+  DrawItems(_transparent, viewProj, lightViewProj, useShadow, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+
+  // 4. world text, depth tested against the scene
+  std::stable_sort(_texts.begin(), _texts.end(), [](TextMesh* a, TextMesh* b) { return a->sortingOrder < b->sortingOrder; });
+  for (TextMesh* tm : _texts) {
+    const TextLayoutResult& layout = tm->Layout();
+    const Font* font = tm->resolvedFont();
+    if (!font || layout.glyphs.empty()) continue;
+    _uiVertices.clear();
+    for (const TextGlyphQuad& q : layout.glyphs) AppendQuad(_uiVertices, q.min, q.max, q.uv, tm->color * q.color);
+    // Local XY plane; seen from -Z, +X is on the right in our left-handed world, so no mirroring.
+    DrawTriangles(_uiVertices, font->atlas().get(), viewProj * tm->transform()->localToWorldMatrix(), true);
+  }
+}
+
+void GlRenderer::AppendQuad(std::vector<UiVertex>& out, Vector2 mn, Vector2 mx, Vector4 uv, Color c) {
+  UiVertex a{mn.x, mn.y, 0, uv.x, uv.y, c.r, c.g, c.b, c.a};
+  UiVertex b{mn.x, mx.y, 0, uv.x, uv.w, c.r, c.g, c.b, c.a};
+  UiVertex d{mx.x, mx.y, 0, uv.z, uv.w, c.r, c.g, c.b, c.a};
+  UiVertex e{mx.x, mn.y, 0, uv.z, uv.y, c.r, c.g, c.b, c.a};
+  out.insert(out.end(), {a, b, d, a, d, e});
 }
 
 void GlRenderer::RenderShadowMap(const glm::mat4& lightViewProj) {
@@ -590,46 +649,70 @@ void GlRenderer::RenderShadowMap(const glm::mat4& lightViewProj) {
   glDisable(GL_CULL_FACE);
   glUseProgram(_depthProgram);
   glUniformMatrix4fv(U(_depthProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  GLint uModel = U(_depthProgram, "uModel");
-  for (const DrawItem& it : _casters) {
-    if (!it.mesh->indexCount) continue;
-    glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(it.model));
-    glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++_stats.drawCalls;
+  for (size_t i = 0; i < _casters.size();) {
+    size_t j = i;
+    _instances.clear();
+    while (j < _casters.size() && _casters[j].mesh == _casters[i].mesh) _instances.push_back(MakeInstance(_casters[j++]));
+    DrawInstanced(*_casters[i].mesh);
+    i = j;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
+GlRenderer::Instance GlRenderer::MakeInstance(const DrawItem& it) {
+  Instance in;
+  std::memcpy(in.model, glm::value_ptr(it.model), sizeof in.model);
+  in.tint[0] = it.tint.r;
+  in.tint[1] = it.tint.g;
+  in.tint[2] = it.tint.b;
+  in.tint[3] = it.tint.a;
+  in.receive = it.receiveShadows ? 1.0f : 0.0f;
+  glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+  std::memcpy(in.normal, glm::value_ptr(nm), sizeof in.normal);
+  return in;
+}
+
+void GlRenderer::DrawInstanced(const GpuMesh& mesh) {
+  if (!mesh.indexCount || _instances.empty()) return;
+  // Orphan and refill: the previous batch may still be read by the driver.
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
+  glBindVertexArray(mesh.vao);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(_instances.size()));
+  ++_stats.drawCalls;
+}
+
 void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                           bool useShadow) {
-  const GLint uModel = U(_litProgram, "uModel"), uNormal = U(_litProgram, "uNormalMatrix");
+                           bool useShadow, bool batch) {
   const GLint uColor = U(_litProgram, "uColor"), uLit = U(_litProgram, "uLit"), uEmission = U(_litProgram, "uEmission");
-  const GLint uUvST = U(_litProgram, "uUvST"), uUseShadow = U(_litProgram, "uUseShadow");
+  const GLint uUvST = U(_litProgram, "uUvST");
+  glUniform1f(U(_litProgram, "uUseShadow"), useShadow ? 1.0f : 0.0f);
   glUniformMatrix4fv(U(_litProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniformMatrix4fv(U(_litProgram, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
   const Material* lastMat = nullptr;
-  Color lastTint{-1, -1, -1, -1};
-  for (const DrawItem& it : items) {
-    if (!it.mesh->indexCount) continue;
-    if (it.material != lastMat || !(it.tint == lastTint)) {
+  for (size_t i = 0; i < items.size();) {
+    const DrawItem& it = items[i];
+    if (it.material != lastMat) {
       const Material& m = *it.material;
-      Color c = m.color * it.tint;
-      glUniform4f(uColor, c.r, c.g, c.b, c.a);
+      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
       glUniform1f(uLit, m.shader == ShaderKind::Lit ? 1.0f : 0.0f);
       glUniform1f(uEmission, std::clamp(m.emission, 0.0f, 1.0f));
       glUniform4f(uUvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
       glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture.get()));
       lastMat = it.material;
-      lastTint = it.tint;
     }
-    glUniform1f(uUseShadow, useShadow && it.receiveShadows ? 1.0f : 0.0f);
-    glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(it.model));
-    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-    glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(nm));
-    glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++_stats.drawCalls;
+    // Transparent items keep their back-to-front order: a batch only takes neighbours.
+    size_t j = i;
+    _instances.clear();
+    while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh && (batch || j == i))
+      _instances.push_back(MakeInstance(items[j++]));
+    if (!batch) {
+      // Neighbouring transparent items of one material and mesh (a particle burst) can share a draw too.
+      while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh)
+        _instances.push_back(MakeInstance(items[j++]));
+    }
+    DrawInstanced(*it.mesh);
+    i = j;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class Camera;
 class Mesh;
 class Texture;
 class Material;
+class TextMesh;
 struct LifeFlag;
 }  // namespace engine
 
@@ -88,6 +90,8 @@ class GlRenderer {
   /// `depthTest` for world-space canvases inside the scene.
   void DrawTriangles(const std::vector<UiVertex>& vertices, const Texture* texture, const glm::mat4& mvp,
                      bool depthTest = false);
+  /// Two triangles of an axis-aligned quad (z = 0) with texture coordinates (u0, v0, u1, v1).
+  static void AppendQuad(std::vector<UiVertex>& out, Vector2 min, Vector2 max, Vector4 uv, Color color);
 
  private:
   struct GpuMesh {
@@ -116,8 +120,18 @@ class GlRenderer {
   GLuint TextureId(const Texture* texture);
   void RenderCamera(Camera& cam, int width, int height);
   void RenderShadowMap(const glm::mat4& lightViewProj);
+  struct Instance {
+    float model[16];
+    float tint[4];
+    float receive;
+    float normal[9];
+  };
+  /// Draws runs of equal material and mesh as one instanced draw each (`batch`: the items are
+  /// sorted for it; otherwise only neighbours merge, keeping the order).
   void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                 bool useShadow);
+                 bool useShadow, bool batch);
+  static Instance MakeInstance(const DrawItem& item);
+  void DrawInstanced(const GpuMesh& mesh);
   void PurgeCaches();
 
   bool _gles = false;
@@ -125,10 +139,13 @@ class GlRenderer {
   GLuint _litProgram = 0, _depthProgram = 0, _uiProgram = 0;
   GLuint _shadowFbo = 0, _shadowTex = 0;
   int _shadowTexSize = 0;
-  GLuint _uiVao = 0, _uiVbo = 0;
+  GLuint _uiVao = 0, _uiVbo = 0, _instanceVbo = 0;
+  std::vector<Instance> _instances;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
   std::vector<DrawItem> _opaque, _transparent, _casters;
+  std::vector<TextMesh*> _texts;
+  std::vector<UiVertex> _uiVertices;
   Stats _stats;
   int64_t _frame = 0;
 };

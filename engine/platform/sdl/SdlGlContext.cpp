@@ -31,9 +31,13 @@ std::unique_ptr<SdlGlContext> SdlGlContext::Create(const std::string& title, int
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    if (!hidden) {
+    // Multisampling only when asked (SNACKORA_MSAA=4): on the software rasteriser it costs more
+    // than half the frame.
+    const char* msaa = SDL_getenv("SNACKORA_MSAA");
+    int samples = msaa ? SDL_atoi(msaa) : 0;
+    if (!hidden && samples > 1) {
       SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     }
     c->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!c->_window && !hidden) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -147,6 +148,24 @@ TEST_F(GlRendererTest, ParticlesOfABurstAreDrawn) {
   ps->Clear();
   px = Render(32, 32);
   EXPECT_LT(Pixel(px, 32, 16, 16).g, 0.05f);
+}
+
+TEST_F(GlRendererTest, ObjectsSharingMaterialAndMeshAreDrawnTogetherAndEachKeepsItsPlace) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));
+  auto shared = std::make_shared<Material>();
+  shared->color = Color(0, 1, 0);
+  shared->shader = ShaderKind::Unlit;
+  for (int i = 0; i < 40; ++i) {
+    auto* r = MakeCube({-9.5f + (i % 8) * 2.7f, 0, -5.0f + (i / 8) * 2.5f}, {1, 1, 1}, Color::white());
+    r->sharedMaterials = {shared};
+    r->castShadows = false;
+  }
+  auto px = Render(64, 64);
+  EXPECT_EQ(_renderer->stats().renderersDrawn, 40);
+  EXPECT_EQ(_renderer->stats().drawCalls, 1) << "forty equal cubes should go out as one instanced draw";
+  // The first cube of the row sits left of the centre, the gap between cubes stays black.
+  EXPECT_GT(Pixel(px, 64, 32 + static_cast<int>(-9.5f * 64 / 23.1f), 32 + static_cast<int>(5.0f * 64 / 23.1f)).g, 0.9f);
+  EXPECT_LT(Pixel(px, 64, 32 + static_cast<int>(-8.15f * 64 / 23.1f), 32).g, 0.1f);
 }
 
 }  // namespace

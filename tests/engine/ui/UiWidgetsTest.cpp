@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -134,6 +135,78 @@ TEST_F(UiWidgetsTest, SceneFilesUseRectTransformsAndUiComponents) {
   EXPECT_NEAR(r.x, 10, 1e-3f);
   EXPECT_NEAR(r.y, 10, 1e-3f);
   EXPECT_TRUE(logs->lines.empty()) << logs->Dump();
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, ScrollRectNormalisedPositionsAndClampedDrag) {
+  // A 200x200 view over a 200x600 list, anchored at the view's top.
+  Image* view = MakeImage("View", canvas->transform(), {400, 300}, {200, 200});
+  auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+  RectTransform* content = RectTransform::Create("Content", view->transform());
+  content->set_anchorMin({0, 1});
+  content->set_anchorMax({1, 1});
+  content->set_pivot({0.5f, 1});
+  content->set_sizeDelta({0, 600});
+  content->set_anchoredPosition({0, 0});
+  scroll->content = content;
+  scroll->horizontal = false;
+  scroll->movementType = ScrollRect::MovementType::Clamped;
+  scroll->inertia = false;
+
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-5f) << "content top at the view top";
+  scroll->set_verticalNormalizedPosition(0.0f);
+  EXPECT_NEAR(content->anchoredPosition().y, 400.0f, 1e-3f) << "bottom of the list in view";
+  scroll->set_verticalNormalizedPosition(1.0f);
+  EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+
+  // The drag starts once past the threshold (at y 300, without a jump); 100 px up scroll the list
+  // by 100; dragging past the end stops at it.
+  events->PointerDown(0, {400, 250});
+  events->PointerMove(0, {400, 300});
+  events->PointerMove(0, {400, 400});
+  EXPECT_NEAR(content->anchoredPosition().y, 100.0f, 1e-3f);
+  events->PointerMove(0, {400, 900});
+  events->PointerUp(0, {400, 900});
+  EXPECT_NEAR(content->anchoredPosition().y, 400.0f, 1e-3f);
+  rt.RunFrames(5);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.0f, 1e-5f);
+}
+
+}  // namespace engine::testing
+
+#include "engine/render/Camera.h"
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
+  GameObject* camGo = GameObject::Create("Camera");
+  camGo->set_tag("MainCamera");
+  camGo->transform()->set_position({0, 0, -10});
+  camGo->AddComponent<Camera>();
+
+  Canvas* world = MakeCanvas("WorldCanvas", 0);
+  world->renderMode = Canvas::RenderMode::WorldSpace;
+  auto* root = dynamic_cast<RectTransform*>(world->transform());
+  root->set_sizeDelta({2, 2});
+  root->set_position({0, 0, 0});
+  RectTransform* bar = RectTransform::Create("Bar", root);
+  bar->set_anchorMin({0, 0});
+  bar->set_anchorMax({1, 1});
+  bar->set_sizeDelta({0, 0});
+  bar->gameObject()->AddComponent<Image>();
+
+  auto hits = events->RaycastAll({400, 300});  // the screen centre looks at the origin
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject, bar->gameObject());
+  EXPECT_NEAR(hits[0].distance, 9.7f, 1e-3f) << "along the ray from the near plane (0.3)";
+  EXPECT_TRUE(events->RaycastAll({5, 5}).empty()) << "the 2x2 canvas covers only the middle of the view";
+
+  // Turned away from the camera it is skipped.
+  root->set_eulerAngles({0, 180, 0});
+  EXPECT_TRUE(events->RaycastAll({400, 300}).empty());
 }
 
 }  // namespace engine::testing
