@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -129,7 +130,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(g_canvases, this); }
 
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::LateUpdate() {
+  Refresh();
+  // Layout before the frame is drawn; root canvases cover their nested ones.
+  if (LayoutRebuilder::anyLayoutActive() && isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+}
 
 // ---- CanvasScaler ----
 

@@ -210,3 +210,54 @@ TEST_F(UiWidgetsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
 }
 
 }  // namespace engine::testing
+
+#include "engine/ui/Layout.h"
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, LayoutGroupsStackChildrenAndTheFitterSizesTheContent) {
+  // A list like the cheat pages: a column of rows with preferred heights, padding and spacing,
+  // its height fitted to the rows.
+  RectTransform* list = RectTransform::Create("List", canvas->transform());
+  list->set_sizeDelta({300, 10});
+  auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  column->padding = {10, 10, 5, 5};
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> rows;
+  for (float h : {20.0f, 40.0f, 30.0f}) {
+    RectTransform* row = RectTransform::Create("Row", list);
+    row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = h;
+    rows.push_back(row);
+  }
+  RectTransform* skipped = RectTransform::Create("Skipped", list);
+  skipped->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+
+  rt.Tick();  // the canvas lays out in its late update
+  EXPECT_FLOAT_EQ(list->rect().height, 5 + 20 + 4 + 40 + 4 + 30 + 5);
+  Rect listRect = list->worldRect();
+  float top = listRect.yMax() - 5;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Rect r = rows[i]->worldRect();
+    EXPECT_NEAR(r.yMax(), top, 1e-3f) << "row " << i;
+    EXPECT_NEAR(r.width, 280, 1e-3f) << "rows fill the width inside the padding";
+    EXPECT_NEAR(r.x, listRect.x + 10, 1e-3f);
+    top = r.y - 4;
+  }
+
+  // A row of buttons sharing the width by flexibility.
+  RectTransform* bar = RectTransform::Create("Bar", canvas->transform());
+  bar->set_sizeDelta({300, 50});
+  bar->gameObject()->AddComponent<HorizontalLayoutGroup>()->spacing = 0;
+  RectTransform* a = RectTransform::Create("A", bar);
+  RectTransform* b = RectTransform::Create("B", bar);
+  a->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+  b->gameObject()->AddComponent<LayoutElement>()->flexibleWidth = 2;  // takes 2 of 3 shares of the rest
+  LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+  EXPECT_NEAR(a->rect().width, 100 + 200.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(b->rect().width, 400.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(a->rect().height, 50, 1e-3f);
+}
+
+}  // namespace engine::testing
