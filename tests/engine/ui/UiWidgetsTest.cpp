@@ -261,3 +261,23 @@ TEST_F(UiWidgetsTest, LayoutGroupsStackChildrenAndTheFitterSizesTheContent) {
 }
 
 }  // namespace engine::testing
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, OverlayCanvasCoversTheScreenUnderAMovedParent) {
+  GameObject* appRoot = GameObject::Create("AppRoot");
+  appRoot->transform()->set_position({50, -20, 3});
+  appRoot->transform()->set_localScale({2, 2, 2});
+  canvas->transform()->SetParent(appRoot->transform(), false);
+  canvas->Refresh();
+  auto corners = dynamic_cast<RectTransform*>(canvas->transform())->GetWorldCorners();
+  EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 800, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 600, 1e-3f);
+  appRoot->transform()->set_position({0, 0, 0});
+  rt.Tick();
+  EXPECT_NEAR(canvas->transform()->position().x, 400, 1e-3f) << "laid out again when the parent moves";
+}
+
+}  // namespace engine::testing
