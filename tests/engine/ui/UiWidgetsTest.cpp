@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace engine::testing {
 
 TEST(TextTags, ParseIntoRuns) {
@@ -278,6 +280,72 @@ TEST_F(UiWidgetsTest, OverlayCanvasCoversTheScreenUnderAMovedParent) {
   appRoot->transform()->set_position({0, 0, 0});
   rt.Tick();
   EXPECT_NEAR(canvas->transform()->position().x, 400, 1e-3f) << "laid out again when the parent moves";
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+namespace {
+/// Area covered by the fill pieces (NaN points separate convex pieces), in normalised units.
+float FillArea(const std::vector<Vector2>& uv) {
+  float area = 0.0f;
+  size_t start = 0;
+  for (size_t i = 0; i <= uv.size(); ++i) {
+    if (i == uv.size() || std::isnan(uv[i].x)) {
+      for (size_t k = start; k + 1 < i; ++k) {
+        const Vector2& a = uv[k];
+        const Vector2& b = (k + 1 < i) ? uv[k + 1] : uv[start];
+        area += a.x * b.y - b.x * a.y;
+      }
+      if (i > start + 1) area += uv[i - 1].x * uv[start].y - uv[start].x * uv[i - 1].y;
+      start = i + 1;
+    }
+  }
+  return std::fabs(area) * 0.5f;
+}
+}  // namespace
+
+TEST_F(UiWidgetsTest, FilledImagesShowTheirFillAmount) {
+  Image* img = MakeImage("Bar", canvas->transform(), {400, 300}, {200, 20});
+  img->type = Image::Type::Filled;
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    float amount;
+  };
+  std::vector<Case> cases = {
+      {Image::FillMethod::Horizontal, 0, 0.125f}, {Image::FillMethod::Horizontal, 1, 0.5f},
+      {Image::FillMethod::Vertical, 0, 0.75f},    {Image::FillMethod::Radial360, 2, 0.25f},
+      {Image::FillMethod::Radial360, 0, 0.9f},    {Image::FillMethod::Radial90, 0, 0.5f},
+      {Image::FillMethod::Radial180, 1, 1.0f},
+  };
+  std::vector<Vector2> pos, uv;
+  for (auto& c : cases) {
+    img->fillMethod = c.method;
+    img->fillOrigin = c.origin;
+    img->set_fillAmount(c.amount);
+    img->FilledPolygon(pos, uv);
+    float expected = c.amount;
+    if (c.method == Image::FillMethod::Radial90 || c.method == Image::FillMethod::Radial360) {
+      // A sweep over a square covers angle-proportional area only at the eighth marks: the
+      // missing 36 degrees next to the bottom edge's middle are a triangle of 0.5 * 0.5 * tan 36.
+      if (c.amount == 0.9f) expected = 1.0f - 0.5f * 0.5f * 0.5f * std::tan(36.0f * 3.14159265f / 180.0f);
+    }
+    if (c.method == Image::FillMethod::Radial90 && c.amount == 0.5f) expected = 0.5f;
+    EXPECT_NEAR(FillArea(uv), expected, 0.02f) << static_cast<int>(c.method) << " " << c.amount;
+  }
+  img->set_fillAmount(0.0f);
+  img->FilledPolygon(pos, uv);
+  EXPECT_TRUE(uv.empty());
+  // Horizontal from the left: the shown part is the left eighth, in local rectangle units.
+  img->fillMethod = Image::FillMethod::Horizontal;
+  img->fillOrigin = 0;
+  img->set_fillAmount(0.125f);
+  img->FilledPolygon(pos, uv);
+  float maxX = -1e9f;
+  for (auto& p : pos) maxX = std::max(maxX, p.x);
+  EXPECT_NEAR(maxX, -100.0f + 25.0f, 1e-3f);
 }
 
 }  // namespace engine::testing
