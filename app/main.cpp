@@ -3,9 +3,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Headless.h"
+#include "engine/platform/Screenshot.h"
 #include "game/GameTypes.h"
 
 #include <chrono>
@@ -34,7 +37,11 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
 
+  if (!options.screenshot.empty()) return engine::RunScreenshot(options);
   if (options.headless) return engine::RunHeadless(options);
-  std::fprintf(stderr, "snackora: the desktop window is not built yet; run with --headless.\n");
-  return 2;
+  // The headless runner loads the script itself, for the screen it simulates.
+  if (!options.inputFile.empty() &&
+      !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
+    return 2;
+  return engine::RunDesktop(options);
 }

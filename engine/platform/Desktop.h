@@ -1,0 +1,13 @@
+// The desktop run: the game in an SDL2 window on the real clock. Mouse, wheel, trackpad pinch,
+// touch screen and keyboard go to PlatformEvents; focus, minimise and close become the engine's
+// focus, pause and quit notifications. F11 toggles full screen. Needs a display.
+#pragma once
+
+#include "engine/platform/CommandLine.h"
+
+namespace engine {
+
+/// Opens the window on the start scene and runs until the window closes or the game quits.
+int RunDesktop(const LaunchOptions& options);
+
+}  // namespace engine

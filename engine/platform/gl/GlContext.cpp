@@ -1,0 +1,86 @@
+#include "engine/platform/gl/GlContext.h"
+
+#include "engine/platform/gl/Gl.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstring>
+
+namespace engine::gl {
+
+namespace {
+bool HasExtension(const char* list, const char* name) {
+  if (!list) return false;
+  size_t n = std::strlen(name);
+  for (const char* p = list; (p = std::strstr(p, name)); p += n)
+    if ((p == list || p[-1] == ' ') && (p[n] == ' ' || p[n] == '\0')) return true;
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string* error) {
+  auto fail = [&](const char* what) {
+    if (error) *error = what;
+    return std::unique_ptr<GlContext>();
+  };
+  EGLDisplay display = EGL_NO_DISPLAY;
+  const char* clientExt = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  if (HasExtension(clientExt, "EGL_MESA_platform_surfaceless")) {
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (getPlatformDisplay) display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  }
+  if (display == EGL_NO_DISPLAY) display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
+  if (display == EGL_NO_DISPLAY) return fail("no EGL display");
+  EGLint major = 0, minor = 0;
+  if (!eglInitialize(display, &major, &minor)) return fail("eglInitialize failed");
+  if (!eglBindAPI(EGL_OPENGL_API)) {
+    eglTerminate(display);
+    return fail("EGL has no desktop OpenGL");
+  }
+  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+  EGLConfig config = nullptr;
+  EGLint count = 0;
+  bool noConfig = HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context");
+  if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count == 0) {
+    if (!noConfig) {
+      eglTerminate(display);
+      return fail("no EGL config for OpenGL");
+    }
+    config = nullptr;  // EGL_NO_CONFIG_KHR
+  }
+  const EGLint ctxAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                               EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  EGLContext ctx = eglCreateContext(display, config, EGL_NO_CONTEXT, ctxAttribs);
+  if (ctx == EGL_NO_CONTEXT) {
+    eglTerminate(display);
+    return fail("eglCreateContext (OpenGL 3.3 core) failed");
+  }
+  if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx)) {
+    eglDestroyContext(display, ctx);
+    eglTerminate(display);
+    return fail("eglMakeCurrent without a surface failed");
+  }
+  std::unique_ptr<GlContext> c(new GlContext());
+  c->_display = display;
+  c->_context = ctx;
+  return c;
+}
+
+GlContext::~GlContext() {
+  if (_display) {
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (_context) eglDestroyContext(_display, _context);
+    eglTerminate(_display);
+  }
+}
+
+bool GlContext::MakeCurrent() { return eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, _context) == EGL_TRUE; }
+
+std::string GlContext::rendererName() const {
+  const auto* s = glGetString(GL_RENDERER);
+  return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+}  // namespace engine::gl

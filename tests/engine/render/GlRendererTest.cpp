@@ -1,0 +1,172 @@
+// Renders small frames off-screen (EGL surfaceless, Mesa llvmpipe) and checks key pixels.
+// Skipped when no GL context can be made on this machine.
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/platform/gl/GlContext.h"
+#include "engine/platform/gl/GlRenderer.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+class GlRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    _ctx = gl::GlContext::CreateOffscreen(&error);
+    if (!_ctx) GTEST_SKIP() << "no OpenGL context: " << error;
+    _renderer = std::make_unique<gl::GlRenderer>();
+    ASSERT_TRUE(_renderer->Init(&error)) << error;
+    _rt = std::make_unique<Runtime>();
+    _rt->CreateScene("Test");
+    RenderSettings::ambientLight = Color(0.2f, 0.2f, 0.2f, 1);
+  }
+  void TearDown() override {
+    _rt.reset();
+    _renderer.reset();
+    _ctx.reset();
+    RenderSettings::ambientLight = RenderSettings().ambientLight;
+  }
+
+  Camera* MakeCamera(Vector3 pos, Vector3 euler, Color background) {
+    GameObject* go = GameObject::Create("Camera");
+    go->set_tag("MainCamera");
+    go->transform()->set_position(pos);
+    go->transform()->set_eulerAngles(euler);
+    auto* cam = go->AddComponent<Camera>();
+    cam->backgroundColor = background;
+    return cam;
+  }
+  MeshRenderer* MakeCube(Vector3 pos, Vector3 scale, Color color) {
+    GameObject* go = GameObject::Create("Cube");
+    go->transform()->set_position(pos);
+    go->transform()->set_localScale(scale);
+    go->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
+    auto* r = go->AddComponent<MeshRenderer>();
+    r->material()->color = color;
+    return r;
+  }
+  Light* MakeSun(Vector3 euler, float intensity) {
+    GameObject* go = GameObject::Create("Sun");
+    go->transform()->set_eulerAngles(euler);
+    auto* l = go->AddComponent<Light>();
+    l->intensity = intensity;
+    l->shadowStrength = 1.0f;
+    return l;
+  }
+  /// Renders at w x h and returns RGBA bytes, top row first.
+  std::vector<uint8_t> Render(int w, int h) {
+    gl::GlRenderTarget target(w, h, 0);
+    EXPECT_TRUE(target.ok());
+    _renderer->RenderFrame(w, h, target.fbo());
+    return target.ReadRgbaTopDown();
+  }
+  static Color Pixel(const std::vector<uint8_t>& px, int w, int x, int yFromTop) {
+    const uint8_t* p = &px[(static_cast<size_t>(yFromTop) * w + x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+  }
+
+  std::unique_ptr<gl::GlContext> _ctx;
+  std::unique_ptr<gl::GlRenderer> _renderer;
+  std::unique_ptr<Runtime> _rt;
+};
+
+#define EXPECT_COLOR_NEAR(c, R, G, B, tol)                                                         \
+  do {                                                                                           \
+    Color c_ = (c);                                                                              \
+    EXPECT_NEAR(c_.r, R, tol) << "red";                                                          \
+    EXPECT_NEAR(c_.g, G, tol) << "green";                                                        \
+    EXPECT_NEAR(c_.b, B, tol) << "blue";                                                         \
+  } while (0)
+
+TEST_F(GlRendererTest, ClearsToTheCameraBackgroundAndDrawsALitCubeInTheCentre) {
+  MakeCamera({0, 10, 0}, {90, 0, 0}, Color(0.0f, 0.0f, 1.0f));
+  MakeSun({90, 0, 0}, 1.0f);  // straight down: the top face gets the full light
+  MakeCube({0, 0, 0}, {2, 2, 2}, Color(1.0f, 0.5f, 0.0f));
+  auto px = Render(64, 64);
+  EXPECT_COLOR_NEAR(Pixel(px, 64, 2, 2), 0.0f, 0.0f, 1.0f, 0.02f);
+  // ambient 0.2 (top face: x1.0) + sun 1.0 -> 1.2 x albedo, clamped
+  EXPECT_COLOR_NEAR(Pixel(px, 64, 32, 32), 1.0f, 0.6f, 0.0f, 0.03f);
+}
+
+TEST_F(GlRendererTest, FacesTurnedFromTheLightGetOnlyAmbient) {
+  MakeCamera({0, 10, 0}, {90, 0, 0}, Color(0, 0, 0));
+  MakeSun({-90, 0, 0}, 1.0f);  // pointing up: the top face is unlit
+  MakeCube({0, 0, 0}, {2, 2, 2}, Color(1, 1, 1));
+  auto px = Render(32, 32);
+  EXPECT_COLOR_NEAR(Pixel(px, 32, 16, 16), 0.2f, 0.2f, 0.2f, 0.03f);
+}
+
+TEST_F(GlRendererTest, ShadowOfACubeDarkensTheGroundBelowIt) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));
+  MakeSun({90, 0, 0}, 1.0f);
+  auto* ground = MakeCube({0, -0.5f, 0}, {20, 1, 20}, Color(1, 1, 1));
+  ground->castShadows = false;
+  auto* blocker = MakeCube({0, 3, 0}, {2, 0.2f, 2}, Color(1, 0, 0));
+  (void)blocker;
+  auto px = Render(64, 64);
+  // Far from the blocker the ground is fully lit; the centre is the red blocker; just beside
+  // the blocker's edge the ground is lit again. Move the blocker aside to see its shadow.
+  EXPECT_GT(Pixel(px, 64, 10, 10).r, 0.95f);
+  blocker->transform()->set_position({0, 3, 0});
+  blocker->gameObject()->SetActive(false);
+  auto* high = MakeCube({0, 6, 0}, {2, 0.2f, 2}, Color(1, 0, 0));
+  high->gameObject()->transform()->set_position({0, 6, 0});
+  // A sun tilted 45 degrees around X throws the shadow towards +Z (up on this screen).
+  _rt->activeScene();
+  for (Light* l : Light::enabledLights()) l->transform()->set_eulerAngles({45, 0, 0});
+  px = Render(64, 64);
+  if (getenv("DUMP")) WritePng("/tmp/shadow.png", 64, 64, px);
+  Color shadowed = Pixel(px, 64, 32, 32 - 19);  // 6 m towards +Z at 20 m height, fov 60: about 19 px
+  Color lit = Pixel(px, 64, 32, 32 + 19);
+  EXPECT_LT(shadowed.g, lit.g - 0.3f) << "the ground under the shadow should be darker";
+}
+
+TEST_F(GlRendererTest, ParticlesOfABurstAreDrawn) {
+  MakeCamera({0, 0, -10}, {0, 0, 0}, Color(0, 0, 0));
+  GameObject* go = GameObject::Create("Burst");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->startColor = Color(0, 1, 0, 1);
+  ps->endColor = Color(0, 1, 0, 1);
+  ps->startSize = 1.0f;
+  ps->startSpeed = 0.0f;
+  ps->shapeRadius = 0.0f;
+  ps->burstCount = 5;
+  ps->Play();
+  auto px = Render(32, 32);
+  EXPECT_GT(Pixel(px, 32, 16, 16).g, 0.9f);
+  ps->Clear();
+  px = Render(32, 32);
+  EXPECT_LT(Pixel(px, 32, 16, 16).g, 0.05f);
+}
+
+TEST_F(GlRendererTest, ObjectsSharingMaterialAndMeshAreDrawnTogetherAndEachKeepsItsPlace) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));
+  auto shared = std::make_shared<Material>();
+  shared->color = Color(0, 1, 0);
+  shared->shader = ShaderKind::Unlit;
+  for (int i = 0; i < 40; ++i) {
+    auto* r = MakeCube({-9.5f + (i % 8) * 2.7f, 0, -5.0f + (i / 8) * 2.5f}, {1, 1, 1}, Color::white());
+    r->sharedMaterials = {shared};
+    r->castShadows = false;
+  }
+  auto px = Render(64, 64);
+  EXPECT_EQ(_renderer->stats().renderersDrawn, 40);
+  EXPECT_EQ(_renderer->stats().drawCalls, 1) << "forty equal cubes should go out as one instanced draw";
+  // The first cube of the row sits left of the centre, the gap between cubes stays black.
+  EXPECT_GT(Pixel(px, 64, 32 + static_cast<int>(-9.5f * 64 / 23.1f), 32 + static_cast<int>(5.0f * 64 / 23.1f)).g, 0.9f);
+  EXPECT_LT(Pixel(px, 64, 32 + static_cast<int>(-8.15f * 64 / 23.1f), 32).g, 0.1f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,297 @@
+// The render model without a GPU: materials shared and owned, built-in meshes, pictures and
+// fonts, particle emission, culling-group notifications.
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CullingGroup.h"
+#include "engine/render/Font.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/StbImage.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+class RenderModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterEngineTypes();
+    Screen::SetSize(1280, 720);
+    _rt = std::make_unique<Runtime>();
+    _rt->CreateScene("Test");
+  }
+  std::unique_ptr<Runtime> _rt;
+};
+
+// ---- materials ---------------------------------------------------------------------------------
+
+TEST_F(RenderModelTest, RenderersNamingOneMaterialAssetShareItUntilOneAsksForItsOwnCopy) {
+  Json scene = Json::parse(R"({"objects": [
+    {"name": "A", "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                                 {"type": "MeshRenderer", "material": "Materials/TableRed"}]},
+    {"name": "B", "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                                 {"type": "MeshRenderer", "materials": ["Materials/TableRed"]}]}]})");
+  ASSERT_TRUE(SceneLoader::LoadJsonInto(_rt->activeScene(), scene, "inline"));
+  auto* a = GameObject::Find("A")->GetComponent<MeshRenderer>();
+  auto* b = GameObject::Find("B")->GetComponent<MeshRenderer>();
+  auto asset = Resources::Load<Material>("Materials/TableRed");
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(a->sharedMaterial(), asset);
+  EXPECT_EQ(b->sharedMaterial(), asset);
+  EXPECT_EQ(a->sharedMesh(), Mesh::GetBuiltin(PrimitiveType::Cylinder).get());
+
+  Color original = asset->color;
+  auto own = a->material();
+  EXPECT_NE(own, asset) << "material() must give this renderer its own copy";
+  EXPECT_EQ(own->name(), asset->name() + " (Instance)");
+  own->color = Color::black();
+  EXPECT_EQ(asset->color, original) << "changing the own copy must leave the shared asset alone";
+  EXPECT_EQ(b->sharedMaterial()->color, original);
+  EXPECT_EQ(a->material(), own) << "the own copy is made once and kept";
+  EXPECT_EQ(a->sharedMaterial(), own);
+}
+
+TEST_F(RenderModelTest, ARendererWithoutMaterialGetsAWhiteOneOnRequest) {
+  GameObject* go = GameObject::Create("Plain");
+  auto* r = go->AddComponent<MeshRenderer>();
+  EXPECT_EQ(r->sharedMaterial(), nullptr);
+  ASSERT_TRUE(r->material());
+  EXPECT_EQ(r->material()->color, Color::white());
+}
+
+// ---- meshes ------------------------------------------------------------------------------------
+
+struct PrimitiveCase {
+  const char* name;
+  PrimitiveType type;
+  Vector3 size;
+};
+
+class BuiltinMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
+
+TEST_P(BuiltinMeshTest, IsWellFormedAndHasTheConventionalSize) {
+  auto m = Mesh::GetBuiltin(GetParam().type);
+  ASSERT_TRUE(m);
+  ASSERT_FALSE(m->triangles.empty());
+  EXPECT_EQ(m->triangles.size() % 3, 0u);
+  EXPECT_EQ(m->normals.size(), m->vertices.size());
+  EXPECT_EQ(m->uv.size(), m->vertices.size());
+  for (uint32_t i : m->triangles) ASSERT_LT(i, m->vertices.size());
+  for (auto& n : m->normals) ASSERT_NEAR(n.magnitude(), 1.0f, 1e-3f);
+  Vector3 size = m->bounds().size();
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(size[k], GetParam().size[k], 1e-3f) << GetParam().name << " axis " << k;
+  EXPECT_EQ(Mesh::GetBuiltin(GetParam().type), m) << "built-in meshes are shared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Primitives, BuiltinMeshTest,
+                         ::testing::Values(PrimitiveCase{"Cube", PrimitiveType::Cube, {1, 1, 1}},
+                                           PrimitiveCase{"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
+                                           PrimitiveCase{"Cylinder", PrimitiveType::Cylinder, {1, 2, 1}},
+                                           PrimitiveCase{"Capsule", PrimitiveType::Capsule, {1, 2, 1}},
+                                           PrimitiveCase{"Plane", PrimitiveType::Plane, {10, 0, 10}},
+                                           PrimitiveCase{"Quad", PrimitiveType::Quad, {1, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderModelTest, RendererBoundsFollowTheObjectsPlacementAndScale) {
+  GameObject* go = GameObject::Create("Box");
+  go->transform()->set_position({3, 1, -2});
+  go->transform()->set_localScale({2, 4, 6});
+  go->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
+  auto* r = go->AddComponent<MeshRenderer>();
+  Bounds b = r->bounds();
+  EXPECT_NEAR(b.center.x, 3, 1e-4f);
+  EXPECT_NEAR(b.size().y, 4, 1e-4f);
+  go->transform()->set_eulerAngles({0, 90, 0});
+  b = r->bounds();
+  EXPECT_NEAR(b.size().x, 6, 1e-3f) << "a quarter turn swaps the box's x and z";
+  EXPECT_NEAR(b.size().z, 2, 1e-3f);
+}
+
+// ---- pictures and fonts ------------------------------------------------------------------------
+
+TEST(TextureTest, DecodedPngKeepsTheBottomRowFirstAndBadBytesGiveNothing) {
+  // 2x2 picture, file order top row first: red, green / blue, white.
+  const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+  std::string png = stb::EncodePng(2, 2, px);
+  auto t = Texture::Decode(png);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 2);
+  EXPECT_EQ(t->GetPixel(0, 0), Color::blue()) << "row 0 is the bottom row";
+  EXPECT_EQ(t->GetPixel(0, 1), Color::red());
+  EXPECT_EQ(t->GetPixel(1, 1), Color::green());
+  EXPECT_EQ(Texture::Decode("not a picture"), nullptr);
+  EXPECT_EQ(Texture::Decode(""), nullptr);
+}
+
+TEST_F(RenderModelTest, TheShippedFontBakesAndMeasuresText) {
+  auto font = Resources::Load<Font>("Fonts/DejaVuSans");
+  ASSERT_TRUE(font);
+  ASSERT_TRUE(font->baked());
+  const auto& a = font->GetGlyph('A');
+  EXPECT_GT(a.advance, 10.0f);
+  EXPECT_GT(a.size.y, 10.0f);
+  EXPECT_GT(font->ascent(), 0.0f);
+  EXPECT_LT(font->descent(), 0.0f);
+  EXPECT_NEAR(font->MeasureLine("AA", 24.0f), 2 * a.advance * 24.0f / font->pixelSize, 1e-3f);
+  EXPECT_EQ(font->GetGlyph(0x4E2D).advance, font->GetGlyph('?').advance) << "unknown glyphs fall back to '?'";
+}
+
+TEST(FontTest, Utf8DecodingTakesWholeSequencesAndReplacesBrokenOnes) {
+  struct Case {
+    const char* text;
+    std::vector<uint32_t> codepoints;
+  };
+  const Case cases[] = {
+      {"Ab", {'A', 'b'}},
+      {"\xC3\xA9t\xC3\xA9", {0xE9, 't', 0xE9}},
+      {"\xE2\x82\xAC", {0x20AC}},
+      {"\xC3", {0xFFFD}},             // cut short at the end
+      {"\xC3(", {0xFFFD, '('}},       // continuation byte missing
+      {"\xFF" "a", {0xFFFD, 'a'}},
+  };
+  for (const Case& c : cases) {
+    std::string s = c.text;
+    std::vector<uint32_t> got;
+    for (size_t i = 0; i < s.size();) got.push_back(Font::NextCodepoint(s, i));
+    EXPECT_EQ(got, c.codepoints) << "text: " << c.text;
+  }
+}
+
+// ---- particles ---------------------------------------------------------------------------------
+
+TEST_F(RenderModelTest, ABurstAppearsOnPlayAndFadesAfterItsLifetime) {
+  GameObject* go = GameObject::Create("Fx");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->burstCount = 10;
+  ps->startLifetime = 0.5f;
+  ps->duration = 0.2f;
+  EXPECT_EQ(ps->particleCount(), 0) << "not playing on awake by default";
+  ps->Play();
+  EXPECT_EQ(ps->particleCount(), 10);
+  EXPECT_TRUE(ps->isPlaying());
+  _rt->RunSeconds(1.0);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_FALSE(ps->isPlaying()) << "a finished non-looping system stops by itself";
+}
+
+TEST_F(RenderModelTest, StopEndsEmissionButLetsParticlesLiveAndClearRemovesThem) {
+  GameObject* go = GameObject::Create("Fx");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->burstCount = 0;
+  ps->rateOverTime = 60.0f;
+  ps->loop = true;
+  ps->startLifetime = 10.0f;
+  ps->Play();
+  _rt->RunSeconds(1.0);
+  int afterOneSecond = ps->particleCount();
+  EXPECT_NEAR(afterOneSecond, 60, 2);
+  ps->Stop();
+  _rt->RunSeconds(0.5);
+  EXPECT_EQ(ps->particleCount(), afterOneSecond) << "stopped: no new particles, the live ones stay";
+  EXPECT_TRUE(ps->isPlaying());
+  EXPECT_FALSE(ps->isEmitting());
+  ps->Clear();
+  EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST_F(RenderModelTest, MaxParticlesCapsEmission) {
+  GameObject* go = GameObject::Create("Fx");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->maxParticles = 5;
+  ps->burstCount = 50;
+  ps->Play();
+  EXPECT_EQ(ps->particleCount(), 5);
+}
+
+// ---- culling -----------------------------------------------------------------------------------
+
+class CullingGroupTest : public RenderModelTest {
+ protected:
+  void SetUp() override {
+    RenderModelTest::SetUp();
+    GameObject* go = GameObject::Create("Cam");
+    go->set_tag("MainCamera");
+    _cam = go->AddComponent<Camera>();  // at the origin looking along +Z
+  }
+  Camera* _cam = nullptr;
+};
+
+TEST_F(CullingGroupTest, ReportsSpheresEnteringAndLeavingTheView) {
+  std::vector<BoundingSphere> spheres = {{{0, 0, 10}, 1}, {{0, 0, -10}, 1}, {{0, 0, 2000}, 1}};
+  std::vector<CullingGroupEvent> events;
+  CullingGroup group;
+  group.SetBoundingSpheres(&spheres);
+  group.onStateChanged = [&](const CullingGroupEvent& e) { events.push_back(e); };
+  _rt->Tick();
+  ASSERT_EQ(events.size(), 1u) << "only the sphere in front is visible at the first check";
+  EXPECT_EQ(events[0].index, 0);
+  EXPECT_TRUE(events[0].hasBecomeVisible());
+  EXPECT_TRUE(group.IsVisible(0));
+  EXPECT_FALSE(group.IsVisible(1));
+  EXPECT_FALSE(group.IsVisible(2)) << "beyond the far plane";
+
+  events.clear();
+  _rt->Tick();
+  EXPECT_TRUE(events.empty()) << "no change, no notification";
+
+  spheres[0].position = {0, 0, -10};
+  spheres[1].position = {0, 0, 10};
+  _rt->Tick();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(events[0].hasBecomeInvisible());
+  EXPECT_EQ(events[1].index, 1);
+  EXPECT_TRUE(events[1].hasBecomeVisible());
+}
+
+TEST_F(CullingGroupTest, SphereCountLimitsTheCheckAndASphereTouchingTheEdgeIsVisible) {
+  std::vector<BoundingSphere> spheres = {{{0, 0, -10}, 1}, {{0, 0, 10}, 1}};
+  CullingGroup group;
+  group.SetBoundingSpheres(&spheres);
+  group.SetBoundingSphereCount(1);
+  group.Evaluate();
+  EXPECT_FALSE(group.IsVisible(1)) << "beyond the count";
+  // Just behind the near plane but overlapping it with its radius.
+  spheres[0].position = {0, 0, _cam->nearClipPlane - 0.5f};
+  group.Evaluate();
+  EXPECT_TRUE(group.IsVisible(0));
+}
+
+TEST_F(CullingGroupTest, DisposingInsideTheCallbackStopsFurtherNotifications) {
+  std::vector<BoundingSphere> spheres = {{{0, 0, 10}, 1}, {{1, 0, 10}, 1}};
+  int calls = 0;
+  CullingGroup group;
+  group.SetBoundingSpheres(&spheres);
+  group.onStateChanged = [&](const CullingGroupEvent&) {
+    ++calls;
+    group.Dispose();
+  };
+  _rt->Tick();
+  _rt->Tick();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(group.disposed());
+}
+
+TEST_F(CullingGroupTest, FrustumMatchesWorldToScreenPoint) {
+  _cam->transform()->set_position({5, 10, -3});
+  _cam->transform()->set_eulerAngles({40, 20, 0});
+  Frustum f = Frustum::FromCamera(*_cam);
+  const Vector3 points[] = {{5, 0, 10}, {-30, 0, 0}, {5, 30, 5}, {5, 0, 400}, {60, 0, 20}};
+  for (const Vector3& p : points) {
+    Vector3 s = _cam->WorldToScreenPoint(p);
+    bool onScreen = s.z > _cam->nearClipPlane && s.z < _cam->farClipPlane && s.x >= 0 && s.x <= Screen::width() &&
+                    s.y >= 0 && s.y <= Screen::height();
+    EXPECT_EQ(f.ContainsSphere(p, 0.0f), onScreen) << p.ToString();
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Writes the restaurant's material assets under resources/Materials/ (one JSON file each)."""
+import json, os
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "resources", "Materials")
+M = {
+  # ground and street
+  "Grass": "#7CC35A", "GrassDark": "#5FA847", "Asphalt": "#55585E", "LaneMark": "#F4F1E6", "Sidewalk": "#D9CFC0",
+  "Curb": "#B9B0A3", "DriveLane": "#6B6E73",
+  # restaurant
+  "FloorWarm": "#F2B774", "FloorTile": "#E8A35F", "KitchenFloor": "#C9D6DC", "BathroomFloor": "#BFE3F0",
+  "Wall": "#FFF3E0", "WallTrim": "#E85D3F", "Roof": "#D94A38",
+  "Counter": "#E04B3A", "CounterTop": "#FFFFFF", "Register": "#333940",
+  "TableRed": "#EF5B5B", "TableYellow": "#FFC857", "TableBlue": "#4EA5D9", "TableGreen": "#6CCB7A",
+  "Seat": "#8C5A3C", "SeatCushion": "#FF8C42", "Wood": "#B07A4F", "WoodDark": "#7A5233",
+  "Steel": "#B8C2CC", "StoveTop": "#2E3238", "Hob": "#FF6A3D", "Fridge": "#F5F7FA", "Fryer": "#F2C14E",
+  "Toilet": "#FFFFFF", "BathroomWall": "#8FD0E8", "Mirror": "#D6F0FA",
+  "QueuePost": "#D4AF37", "QueueRope": "#C0392B", "Sign": "#FFD23F", "SignText": "#E04B3A", "Awning": "#E85D3F",
+  "AwningStripe": "#FFFFFF", "Glass": "#9FD8F5",
+  # outside
+  "TreeTrunk": "#8B5A2B", "Leaves": "#4CAF50", "LeavesLight": "#7BD36B", "Bush": "#3E9B4F", "Flower": "#FF6FA8",
+  "FlowerYellow": "#FFE066", "Sand": "#F3DFA2", "SlideRed": "#F25C54", "SlideBlue": "#3FA7D6", "SlideYellow": "#F7B32B",
+  "Fence": "#FFFFFF", "PlaygroundMat": "#9BD770",
+  "CarRed": "#E63946", "CarBlue": "#457B9D", "CarYellow": "#FFB703", "CarWindow": "#BDE0FE", "Tyre": "#222222",
+  "MenuBoard": "#2B2D42", "Marker": "#FFFFFF",
+}
+os.makedirs(OUT, exist_ok=True)
+for name, color in M.items():
+    asset = {"$type": "Engine.Material", "color": color}
+    if name in ("Glass", "Mirror", "CarWindow"):
+        asset["emission"] = 0.25
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump(asset, f)
+        f.write("\n")
+print(len(M), "materials")
