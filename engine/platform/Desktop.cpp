@@ -52,6 +52,7 @@ class EventPump {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
   }
+  bool paused() const { return _paused; }
 
  private:
   // Window points to drawable pixels, y flipped so (0,0) is the bottom left.
@@ -254,6 +255,11 @@ int RunDesktop(const LaunchOptions& options) {
       Screen::SetSize(dw, dh, dpi > 0 ? dpi : 96.0f);
       rt.Tick();
       PlatformEvents::EndFrame();
+      if (pump.paused()) {
+        // Minimised: the game keeps its clock but nothing is drawn; idle at about 10 frames a second.
+        SDL_Delay(100);
+        continue;
+      }
       renderer.RenderFrame(dw, dh, 0);
       window->Swap();
       // vsync paces at the display's rate; a lower target (or no vsync) is held by the clock.
