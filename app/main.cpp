@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/Desktop.h"
@@ -38,5 +39,9 @@ int main(int argc, char** argv) {
 
   if (!options.screenshot.empty()) return engine::RunScreenshot(options);
   if (options.headless) return engine::RunHeadless(options);
+  // The headless runner loads the script itself, for the screen it simulates.
+  if (!options.inputFile.empty() &&
+      !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
+    return 2;
   return engine::RunDesktop(options);
 }

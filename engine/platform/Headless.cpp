@@ -4,6 +4,8 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 
 #include <cmath>
 #include <cstdio>
@@ -29,6 +31,8 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
     Debug::LogError("No scene to start: the scene list in ProjectSettings.json is empty.");
     return 1;
   }
+  Input::Attach(rt);
+  if (!options.inputFile.empty() && !ScriptedInput::PlayFile(options.inputFile)) return 1;
   if (onStart) onStart(rt);
   if (!rt.LoadSceneNow(scene)) return 1;
 
@@ -43,6 +47,7 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
   }
   double simulated = static_cast<double>(ran) / options.fps;
   rt.Shutdown();
+  ScriptedInput::Stop();
   std::printf("Ran %lld frames (%.2f s simulated)\n", static_cast<long long>(ran), simulated);
   std::fflush(stdout);
   return 0;

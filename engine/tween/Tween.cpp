@@ -84,7 +84,7 @@ void Tween::EnsureStarted(bool callbacks) {
   if (_started) return;
   _started = true;
   Startup();
-  if (callbacks && _onStart) _onStart();
+  if (callbacks && _onStart) Fire(_onStart);
 }
 
 void Tween::Step() {
@@ -138,12 +138,12 @@ void Tween::GotoPosition(double position, bool callbacks) {
   bool wasComplete = _complete;
   _complete = finished;
   if (!callbacks) return;
-  if (_onUpdate) _onUpdate();
+  if (_onUpdate) Fire(_onUpdate);
   if (_killed) return;
   if (_onStepComplete)
-    for (int i = prevLoops; i < _completedLoops && !_killed; ++i) _onStepComplete();
+    for (int i = prevLoops; i < _completedLoops && !_killed; ++i) Fire(_onStepComplete);
   if (finished && !wasComplete && !_killed) {
-    if (_onComplete) _onComplete();
+    if (_onComplete) Fire(_onComplete);
     if (_autoKill && !_sequence && !_killed) FinishKill(true);
   }
 }
@@ -194,9 +194,21 @@ void Tween::FinishKill(bool callbacks) {
   _playing = false;
   if (auto* s = dynamic_cast<Sequence*>(this)) s->KillChildren();
   Callback onKill = std::move(_onKill);
-  _onStart = _onUpdate = _onStepComplete = _onComplete = nullptr;  // release captured state
+  _onKill = nullptr;
+  // Captured state goes with the tween, but not while one of its callbacks is still running.
+  if (_callbackDepth == 0) ReleaseCallbacks();
   if (callbacks && onKill) onKill();
 }
+
+void Tween::Fire(const Callback& fn) {
+  TweenPtr keep = weak_from_this().lock();  // a callback may drop the last handle
+  ++_callbackDepth;
+  fn();
+  --_callbackDepth;
+  if (_callbackDepth == 0 && _killed) ReleaseCallbacks();
+}
+
+void Tween::ReleaseCallbacks() { _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr; }
 
 void Tween::Goto(float time, bool andPlay) {
   if (_killed || _sequence) return;

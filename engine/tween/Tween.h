@@ -113,6 +113,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   double ClockNow() const;
   void EnsureStarted(bool callbacks);
   void FinishKill(bool callbacks);
+  void Fire(const Callback& fn);   ///< runs a callback; a kill inside it releases the callbacks after
+  void ReleaseCallbacks();
 
   double _duration;
   double _position = 0.0;   ///< loops included, delay excluded
@@ -135,6 +137,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   const void* _target = nullptr;
   std::shared_ptr<LifeFlag> _life;
   Sequence* _sequence = nullptr;
+  int _callbackDepth = 0;
   Callback _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
 };
 

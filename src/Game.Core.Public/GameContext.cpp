@@ -5,6 +5,10 @@
 #include "Game.Core.Internal/StartGameCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "ZarvoApp.Balance/Binding/Currency/CurrencyCommands.h"
+#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+#include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
+#include "ZarvoApp.TopDownCamera/Binding/TopDownCameraBinder.h"
 #include "engine/core/Debug.h"
 
 namespace Game::Core::Public {
@@ -25,7 +29,9 @@ void GameContext::MapBindings() {
 
   // 2. Module binders, in this order.
   //    2.1 [camera] TopDownCameraBinder: BindInjections, BindCommands.
-  //    2.2 [balance] UpgradeSystemBinder("UnitConfigCollection"): BindInjections.
+  ZarvoApp::TopDownCamera::Binding::TopDownCameraBinder().BindInjections(binder).BindCommands(commands);
+  ZarvoApp::Balance::Impl::Default::UnitModel::Binding::UpgradeSystemBinder("UnitConfigCollection")
+      .BindInjections(binder);  // 2.2
 
   // 3. First-context rule: started without the launcher, no game bindings.
   if (isFirstContext()) {
@@ -37,10 +43,16 @@ void GameContext::MapBindings() {
   {
     auto sequence = commands.Bind<StartGameSignal>();
     sequence.To<Internal::InitializeGameWindowsCommand>();
-    // [balance] .To<InitializeSoftCurrencyCommand>().To<AssignSoftUpgradeCurrencyCommand>()
-    //           .To<InitializeHardCurrencyCommand>().To<AssignHardUpgradeCurrencyCommand>()
-    // [balance] .To<LoadDefaultUnitModelsCommand>()
+    {
+      namespace currency = ZarvoApp::Balance::Impl::Default::Currency::Binding;
+      sequence.To<currency::InitializeSoftCurrencyCommand>();
+      sequence.To<currency::AssignSoftUpgradeCurrencyCommand>();
+      sequence.To<currency::InitializeHardCurrencyCommand>();
+      sequence.To<currency::AssignHardUpgradeCurrencyCommand>();
+      sequence.To<ZarvoApp::Balance::Impl::Default::UnitModel::Binding::LoadDefaultUnitModelsCommand>();
+    }
     // [camera]  .To<InitializeDefaultCamera>()
+    sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
     sequence.To<Internal::StartGameCommand>();
     sequence.InSequence();
   }

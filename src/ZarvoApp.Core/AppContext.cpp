@@ -5,8 +5,11 @@
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
+#include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
+#include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"
+#include "ZarvoApp.WindowSystem/Binding/WindowServiceBinder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -38,9 +41,17 @@ void AppContext::MapBindings() {
     dataSaving.BindCommands(commands);
   }
   EngineBridge::Binding::EngineApiBinder().BindInjections(binder);  // 3.3
-  //    3.4 [window system] WindowServiceBinder: BindInjections, BindCommands.
-  //    3.5 [loading screen] LoadingScreenBinder: BindInjections, BindCommands.
-  //    3.6 [balance] CurrencyBalanceBinder: BindInjections.
+  {
+    WindowSystem::Binding::WindowServiceBinder windows;  // 3.4
+    windows.BindInjections(binder);
+    windows.BindCommands(commands);
+  }
+  {
+    LoadingScreen::Binding::LoadingScreenBinder loading;  // 3.5
+    loading.BindInjections(binder);
+    loading.BindCommands(commands);
+  }
+  Balance::Impl::Default::Currency::Binding::CurrencyBalanceBinder().BindInjections(binder);  // 3.6
 
   // 4. First-context rule: the app's start belongs to the first context only.
   if (!isFirstContext()) {

@@ -57,6 +57,22 @@ TEST_F(TweenTest, FinishesExactlyAtItsDurationWithCallbacksOnce) {
   EXPECT_EQ(kills, 1);
   EXPECT_FALSE(t->IsActive()) << "finished tweens are killed";
   EXPECT_EQ(tween::TotalActiveTweens(), 0);
+
+  // A delay comes first; the start value is read when the delay is over.
+  value = 0.0f;
+  int delayed = 0;
+  auto d = Value(4.0f, 0.1f);
+  d->SetDelay(0.05f).OnComplete([&] { ++delayed; });
+  rt.RunFrames(2);
+  value = 2.0f;  // changed during the delay
+  rt.RunFrames(1);
+  EXPECT_EQ(value, 2.0f) << "still waiting (0.05 s = 3 frames)";
+  rt.RunFrames(3);
+  EXPECT_GT(value, 2.0f) << "started from 2";
+  EXPECT_EQ(delayed, 0);
+  rt.RunFrames(3);
+  EXPECT_EQ(delayed, 1) << "done after 0.05 + 0.1 s = 9 frames";
+  EXPECT_EQ(value, 4.0f);
 }
 
 TEST_F(TweenTest, EasesAreExactAtTheEndsAndKnownInTheMiddle) {
@@ -126,6 +142,20 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
   EXPECT_EQ(completes, 1);
   EXPECT_FALSE(tween::IsTweening(go->transform()));
 
+  // Killed from its own callback, with the only handle held by the callback's captures.
+  {
+    auto self = std::make_shared<TweenPtr>();
+    int updates = 0;
+    *self = Value(1.0f, 1.0f);
+    (*self)->OnUpdate([self, &updates] {
+      ++updates;
+      (*self)->Kill();
+      self->reset();
+    });
+    rt.RunFrames(5);
+    EXPECT_EQ(updates, 1);
+  }
+
   // A tween whose object is destroyed dies quietly.
   auto c = tween::DOScale(go->transform(), 2.0f, 1.0f);
   c->OnComplete([&] { ++completes; }).OnUpdate([&] { ++completes; });
@@ -164,6 +194,20 @@ TEST_F(TweenTest, SequencesPlayInOrderWithJoinsIntervalsAndCallbacks) {
   EXPECT_NEAR(events[3].second, 0.6, 1e-6);
   EXPECT_EQ(t->localScale(), Vector3::one()) << "the second scale started from where the first ended";
   EXPECT_FALSE(s->IsActive());
+
+  // Insert places a tween at a time; a sequence with a target is killed with its object's tweens.
+  float a = 0.0f;
+  auto s2 = tween::NewSequence();
+  s2->Insert(0.5f, tween::To<float>([&] { return a; }, [&](const float& v) { a = v; }, 1.0f, 0.5f)).SetTarget(go);
+  EXPECT_NEAR(s2->Duration(), 1.0f, 1e-6f);
+  rt.RunSeconds(0.4);
+  EXPECT_EQ(a, 0.0f) << "not reached yet";
+  rt.RunSeconds(0.3);
+  EXPECT_GT(a, 0.0f);
+  EXPECT_EQ(tween::Kill(go), 1);
+  float kept = a;
+  rt.RunSeconds(0.5);
+  EXPECT_EQ(a, kept);
 }
 
 TEST_F(TweenTest, TimeScaleAndUnscaledUpdates) {

@@ -176,3 +176,37 @@ TEST_F(UiWidgetsTest, ScrollRectNormalisedPositionsAndClampedDrag) {
 }
 
 }  // namespace engine::testing
+
+#include "engine/render/Camera.h"
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
+  GameObject* camGo = GameObject::Create("Camera");
+  camGo->set_tag("MainCamera");
+  camGo->transform()->set_position({0, 0, -10});
+  camGo->AddComponent<Camera>();
+
+  Canvas* world = MakeCanvas("WorldCanvas", 0);
+  world->renderMode = Canvas::RenderMode::WorldSpace;
+  auto* root = dynamic_cast<RectTransform*>(world->transform());
+  root->set_sizeDelta({2, 2});
+  root->set_position({0, 0, 0});
+  RectTransform* bar = RectTransform::Create("Bar", root);
+  bar->set_anchorMin({0, 0});
+  bar->set_anchorMax({1, 1});
+  bar->set_sizeDelta({0, 0});
+  bar->gameObject()->AddComponent<Image>();
+
+  auto hits = events->RaycastAll({400, 300});  // the screen centre looks at the origin
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject, bar->gameObject());
+  EXPECT_NEAR(hits[0].distance, 9.7f, 1e-3f) << "along the ray from the near plane (0.3)";
+  EXPECT_TRUE(events->RaycastAll({5, 5}).empty()) << "the 2x2 canvas covers only the middle of the view";
+
+  // Turned away from the camera it is skipped.
+  root->set_eulerAngles({0, 180, 0});
+  EXPECT_TRUE(events->RaycastAll({400, 300}).empty());
+}
+
+}  // namespace engine::testing

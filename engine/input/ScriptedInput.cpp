@@ -1,0 +1,331 @@
+#include "engine/input/ScriptedInput.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+const char* KindName(ScriptAction::Kind k) {
+  switch (k) {
+    case ScriptAction::Kind::Tap: return "tap";
+    case ScriptAction::Kind::Drag: return "drag";
+    case ScriptAction::Kind::Pinch: return "pinch";
+    case ScriptAction::Kind::Hold: return "hold";
+    case ScriptAction::Kind::Key: return "key";
+  }
+  return "?";
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  const char* b = s.data();
+  const char* e = b + s.size();
+  auto r = std::from_chars(b, e, out);
+  return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+}
+
+struct LineParser {
+  int line;
+  std::vector<std::string> tokens;
+  Vector2 screen;
+  std::string error;
+
+  bool Fail(std::string what) {
+    if (error.empty()) error = "line " + std::to_string(line) + ": " + std::move(what);
+    return false;
+  }
+  bool Number(size_t i, const char* what, double& out) {
+    if (!ParseDouble(tokens[i], out)) return Fail(std::string(what) + " '" + tokens[i] + "' is not a number");
+    return true;
+  }
+  bool Duration(size_t i, bool positive, double& out) {
+    if (!Number(i, "duration", out)) return false;
+    if (positive ? out <= 0.0 : out < 0.0)
+      return Fail("duration " + tokens[i] + (positive ? " must be greater than 0" : " must not be negative"));
+    return true;
+  }
+  bool Point(size_t i, Vector2& out) {
+    double x = 0, y = 0;
+    if (!Number(i, "x", x) || !Number(i + 1, "y", y)) return false;
+    if (x < 0 || y < 0 || x > screen.x || y > screen.y)
+      return Fail("point (" + tokens[i] + ", " + tokens[i + 1] + ") is outside the " + std::to_string(int(screen.x)) + "x" +
+                  std::to_string(int(screen.y)) + " screen");
+    out = Vector2(static_cast<float>(x), static_cast<float>(y));
+    return true;
+  }
+  /// Argument count after "<time> <action>" must be one of `counts`.
+  bool Args(std::initializer_list<size_t> counts, const char* usage) {
+    size_t n = tokens.size() - 2;
+    if (std::find(counts.begin(), counts.end(), n) != counts.end()) return true;
+    return Fail(std::string(tokens[1]) + " takes " + usage + ", got " + std::to_string(n) + " value" + (n == 1 ? "" : "s"));
+  }
+
+  /// Every finger of a pinch or hold `width` px wide around `centre` must stay on the screen.
+  bool FingersFit(const Vector2& centre, float width) {
+    if (centre.x - width * 0.5f >= 0.0f && centre.x + width * 0.5f <= screen.x) return true;
+    return Fail("the fingers, " + std::to_string(static_cast<int>(width)) + " px apart around x " +
+                std::to_string(static_cast<int>(centre.x)) + ", would leave the screen");
+  }
+
+  bool Parse(ScriptAction& a) {
+    a.line = line;
+    if (tokens.size() < 2) return Fail("expected '<time> <action> ...', got '" + tokens[0] + "'");
+    if (!Number(0, "time", a.time)) return false;
+    if (a.time < 0) return Fail("time " + tokens[0] + " must not be negative");
+    const std::string& verb = tokens[1];
+    Vector2 centre = screen * 0.5f;
+    if (verb == "tap") {
+      a.kind = ScriptAction::Kind::Tap;
+      if (!Args({2, 3}, "x y [duration]") || !Point(2, a.from)) return false;
+      return tokens.size() == 5 ? Duration(4, false, a.duration) : true;
+    }
+    if (verb == "drag") {
+      a.kind = ScriptAction::Kind::Drag;
+      return Args({5}, "x0 y0 x1 y1 duration") && Point(2, a.from) && Point(4, a.to) && Duration(6, true, a.duration);
+    }
+    if (verb == "pinch") {
+      a.kind = ScriptAction::Kind::Pinch;
+      double amount = 0;
+      if (!Args({2, 4}, "amount duration [x y]") || !Number(2, "amount", amount) || !Duration(3, true, a.duration)) return false;
+      a.amount = static_cast<float>(amount);
+      a.from = centre;
+      if (tokens.size() == 6 && !Point(4, a.from)) return false;
+      float start = std::max(ScriptedInput::kPinchStartDistance, -a.amount + ScriptedInput::kPinchStartDistance * 0.5f);
+      return FingersFit(a.from, std::max(start, start + a.amount));
+    }
+    if (verb == "hold") {
+      a.kind = ScriptAction::Kind::Hold;
+      double n = 0;
+      if (!Args({2, 4}, "fingers duration [x y]") || !Number(2, "fingers", n)) return false;
+      if (n != std::floor(n) || n < 1 || n > Input::kMaxTouches)
+        return Fail("fingers " + tokens[2] + " must be a whole number from 1 to " + std::to_string(Input::kMaxTouches));
+      a.fingers = static_cast<int>(n);
+      if (!Duration(3, false, a.duration)) return false;
+      a.from = centre;
+      if (tokens.size() == 6 && !Point(4, a.from)) return false;
+      return FingersFit(a.from, ScriptedInput::kHoldFingerSpacing * static_cast<float>(a.fingers - 1));
+    }
+    if (verb == "key") {
+      a.kind = ScriptAction::Kind::Key;
+      if (!Args({1, 2}, "name [duration]")) return false;
+      a.key = KeyFromName(tokens[2]);
+      if (a.key == KeyCode::None) return Fail("unknown key '" + tokens[2] + "' (letters, digits, Space, Return, Escape, F1..F12, arrows...)");
+      return tokens.size() == 4 ? Duration(3, false, a.duration) : true;
+    }
+    return Fail("unknown action '" + verb + "' (tap, drag, pinch, hold or key)");
+  }
+};
+
+struct ListenerEntry {
+  int32_t id;
+  std::function<void(const ScriptAction&)> fn;
+};
+std::vector<ListenerEntry>& Listeners() {
+  static std::vector<ListenerEntry> l;
+  return l;
+}
+int32_t g_nextListener = 0;
+std::unique_ptr<ScriptedInput>& Current() {
+  static std::unique_ptr<ScriptedInput> p;
+  return p;
+}
+
+}  // namespace
+
+std::string ScriptAction::Describe() const { return std::string(KindName(kind)) + " (line " + std::to_string(line) + ")"; }
+
+ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize) {
+  ScriptParseResult result;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    LineParser p{lineNo, {}, screenSize, {}};
+    std::istringstream words(raw);
+    for (std::string w; words >> w;) p.tokens.push_back(w);
+    if (p.tokens.empty()) continue;
+    ScriptAction a;
+    if (p.Parse(a)) result.actions.push_back(a);
+    else result.errors.push_back(p.error);
+  }
+  std::stable_sort(result.actions.begin(), result.actions.end(),
+                   [](const ScriptAction& x, const ScriptAction& y) { return x.time < y.time; });
+  return result;
+}
+
+// ---- player --------------------------------------------------------------------------------------
+
+ScriptedInput::ScriptedInput(std::vector<ScriptAction> actions) : _actions(std::move(actions)) {
+  for (auto& a : _actions) _playing.push_back(Playing{a});
+}
+
+ScriptedInput::~ScriptedInput() { Input::RemoveSource(this); }
+
+bool ScriptedInput::PlayFile(const std::string& path) {
+  return PlayFile(path, Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+}
+
+bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "'.");
+    return false;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  ScriptParseResult r = ParseInputScript(ss.str(), screenSize);
+  if (!r.ok()) {
+    for (auto& e : r.errors) Debug::LogError("ScriptedInput.PlayFile: " + path + " " + e);
+    Debug::LogError("ScriptedInput.PlayFile: " + path + " was not played: " + std::to_string(r.errors.size()) +
+                    " malformed line" + (r.errors.size() == 1 ? "" : "s") + ".");
+    return false;
+  }
+  size_t n = r.actions.size();
+  Play(std::move(r.actions));
+  Debug::Log("ScriptedInput: playing " + std::to_string(n) + " action" + (n == 1 ? "" : "s") + " from " + path);
+  return true;
+}
+
+void ScriptedInput::Play(std::vector<ScriptAction> actions) {
+  Current() = std::make_unique<ScriptedInput>(std::move(actions));
+  Input::AddSource(Current().get());
+}
+
+void ScriptedInput::Stop() { Current().reset(); }
+
+ScriptedInput* ScriptedInput::current() { return Current().get(); }
+
+int32_t ScriptedInput::AddActionEndedListener(std::function<void(const ScriptAction&)> fn) {
+  int32_t id = ++g_nextListener;
+  Listeners().push_back({id, std::move(fn)});
+  return id;
+}
+
+void ScriptedInput::RemoveActionEndedListener(int32_t id) {
+  std::erase_if(Listeners(), [id](const ListenerEntry& e) { return e.id == id; });
+}
+
+bool ScriptedInput::finished() const {
+  return std::all_of(_playing.begin(), _playing.end(), [](const Playing& p) { return p.reported; });
+}
+
+int32_t ScriptedInput::TakeFingerId() {
+  // Scripted fingers use ids from 100 so they never meet the desktop mouse's finger.
+  int32_t id = 100;
+  while (std::find(_fingersInUse.begin(), _fingersInUse.end(), id) != _fingersInUse.end()) ++id;
+  _fingersInUse.push_back(id);
+  return id;
+}
+
+std::vector<Vector2> ScriptedInput::FingerPositions(const ScriptAction& a, float progress) const {
+  switch (a.kind) {
+    case ScriptAction::Kind::Tap: return {a.from};
+    case ScriptAction::Kind::Drag: return {Vector2::Lerp(a.from, a.to, progress)};
+    case ScriptAction::Kind::Pinch: {
+      float start = std::max(kPinchStartDistance, -a.amount + kPinchStartDistance * 0.5f);
+      float half = (start + a.amount * progress) * 0.5f;
+      return {a.from - Vector2(half, 0.0f), a.from + Vector2(half, 0.0f)};
+    }
+    case ScriptAction::Kind::Hold: {
+      std::vector<Vector2> out;
+      float first = -kHoldFingerSpacing * static_cast<float>(a.fingers - 1) * 0.5f;
+      for (int i = 0; i < a.fingers; ++i) out.push_back(a.from + Vector2(first + kHoldFingerSpacing * static_cast<float>(i), 0.0f));
+      return out;
+    }
+    case ScriptAction::Kind::Key: return {};
+  }
+  return {};
+}
+
+void ScriptedInput::Begin(Playing& p) {
+  const ScriptAction& a = p.action;
+  if (a.kind == ScriptAction::Kind::Key) {
+    Input::FeedKey(a.key, true);
+  } else {
+    auto pos = FingerPositions(a, 0.0f);
+    for (auto& q : pos) {
+      int32_t id = TakeFingerId();
+      p.fingerIds.push_back(id);
+      Input::FeedFingerDown(id, q);
+    }
+  }
+  p.step = Step::Running;
+}
+
+void ScriptedInput::Advance(Playing& p, double t) {
+  const ScriptAction& a = p.action;
+  bool moving = a.kind == ScriptAction::Kind::Drag || a.kind == ScriptAction::Kind::Pinch;
+  float progress = a.duration > 0 ? static_cast<float>(std::clamp((t - a.time) / a.duration, 0.0, 1.0)) : 1.0f;
+  if (p.step == Step::Running && progress < 1.0f) {
+    if (moving) {
+      auto pos = FingerPositions(a, progress);
+      for (size_t i = 0; i < pos.size(); ++i) Input::FeedFingerMove(p.fingerIds[i], pos[i]);
+    }
+    return;
+  }
+  if (p.step == Step::Running && moving) {
+    // The last movement gets a frame of its own, so it is seen as a move before the lift.
+    auto pos = FingerPositions(a, 1.0f);
+    for (size_t i = 0; i < pos.size(); ++i) Input::FeedFingerMove(p.fingerIds[i], pos[i]);
+    p.step = Step::Finishing;
+    return;
+  }
+  if (a.kind == ScriptAction::Kind::Key) {
+    Input::FeedKey(a.key, false);
+  } else {
+    auto pos = FingerPositions(a, 1.0f);
+    for (size_t i = 0; i < pos.size(); ++i) Input::FeedFingerUp(p.fingerIds[i], pos[i]);
+  }
+  p.step = Step::Done;
+}
+
+void ScriptedInput::Ended(Playing& p) {
+  for (int32_t id : p.fingerIds) std::erase(_fingersInUse, id);
+  p.fingerIds.clear();
+  auto listeners = Listeners();
+  if (listeners.empty()) Debug::Log("ScriptedInput: " + p.action.Describe() + " ended");
+  for (auto& l : listeners) l.fn(p.action);
+}
+
+void ScriptedInput::Pump(double now) {
+  if (_start < 0) _start = now;
+  double t = now - _start;
+  for (Playing& p : _playing) {
+    if (p.step == Step::Done) {
+      // Reported once Input has shown the release (the key up, the fingers gone or listed as ended).
+      if (p.reported) continue;
+      bool stillDown = p.action.kind == ScriptAction::Kind::Key && Input::GetKey(p.action.key);
+      for (int i = 0; i < Input::touchCount() && !stillDown; ++i) {
+        Touch touch = Input::GetTouch(i);
+        stillDown = std::find(p.fingerIds.begin(), p.fingerIds.end(), touch.fingerId) != p.fingerIds.end() &&
+                    touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+      }
+      if (stillDown) continue;
+      p.reported = true;
+      Ended(p);
+      continue;
+    }
+    if (p.step == Step::Waiting) {
+      if (t < p.action.time) continue;
+      Begin(p);
+      if (p.action.duration > 0) continue;
+    }
+    Advance(p, t);
+  }
+  if (!_reportedFinish && finished()) {
+    _reportedFinish = true;
+    Debug::Log("ScriptedInput: finished (" + std::to_string(_actions.size()) + " action" + (_actions.size() == 1 ? "" : "s") + ")");
+  }
+}
+
+}  // namespace engine

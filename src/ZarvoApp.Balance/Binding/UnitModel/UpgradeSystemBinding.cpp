@@ -1,0 +1,37 @@
+#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+
+#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModelFactory.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/data/Resources.h"
+
+namespace ZarvoApp::Balance::Impl::Default::UnitModel::Binding {
+
+void LoadUnitModelsAssetCommand::Execute() {
+  const std::string name = ::ZarvoApp::Balance::Api::ShortTypeName(typeid(*this));
+  auto collection = engine::Resources::Load<ConfigAsset::UnitConfigCollection>(_assetPath);
+  if (!collection) {
+    engine::Debug::LogError(name + ": couldn't load UnitConfigCollection asset from Resources folder at path \"" +
+                            _assetPath + "\". Make sure you have this asset created.");
+    return;
+  }
+  const auto& assets = collection->Get();
+  for (size_t i = 0; i < assets.size(); ++i) {
+    if (!assets[i]) {
+      engine::Debug::LogError(engine::Str::Format("{0}: unit config asset at index {1} is missing, skipped.", name, i));
+      continue;
+    }
+    Register->RegisterUnit(UnitModelFactory::Get(assets[i]->Get(), SaveService.get()));
+  }
+  engine::Debug::Log(engine::Str::Format("{0}: {1} unit models loaded.", name, assets.size()));
+}
+
+UpgradeSystemBinder& UpgradeSystemBinder::BindInjections(engine::inject::IInjectionBinder& binder) {
+  binder.Bind<std::string>().ToValue(std::make_shared<std::string>(_configCollectionPath)).ToName(CONFIG_PATH_NAME);
+  binder.Bind<Register::IGameUnitRegister>().To<Register::GameUnitRegister>().ToSingleton();
+  return *this;
+}
+
+}  // namespace ZarvoApp::Balance::Impl::Default::UnitModel::Binding

@@ -1,0 +1,48 @@
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+
+#include "engine/core/Debug.h"
+
+namespace ZarvoApp::Balance::Impl::Default::UnitModel::Product {
+
+using engine::Debug;
+
+std::map<std::string, std::unique_ptr<IUpgradeCurrencyBuilder>>& UpgradeCurrencyFactory::Table() {
+  static std::map<std::string, std::unique_ptr<IUpgradeCurrencyBuilder>> table;
+  return table;
+}
+
+bool UpgradeCurrencyFactory::CanAssign(const std::string& key, bool forceOverwrite) {
+  if (key.empty()) {
+    Debug::LogError("UpgradeCurrencyFactory.Assign: currency key cannot be empty!");
+    return false;
+  }
+  if (!forceOverwrite && Table().count(key)) {
+    Debug::LogError("UpgradeCurrencyFactory.Assign: key \"" + key +
+                    "\" already exists in the configuration! Assign will be skipped. Pass \"forceOverwrite\" as True "
+                    "to overwrite the existing key.");
+    return false;
+  }
+  return true;
+}
+
+void UpgradeCurrencyFactory::Store(const std::string& key, std::unique_ptr<IUpgradeCurrencyBuilder> builder,
+                                   const std::string& className) {
+  Table()[key] = std::move(builder);
+  Debug::Log("UpgradeCurrencyFactory.Assign: currency " + className + " is assigned to key \"" + key + "\".");
+}
+
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> UpgradeCurrencyFactory::Create(const std::string& key,
+                                                                                               double amount) {
+  auto it = Table().find(key);
+  if (it == Table().end()) {
+    Debug::LogError("UpgradeCurrencyFactory.Create: no currency assigned to key \"" + key + "\" found!");
+    return nullptr;
+  }
+  return it->second->Create(amount);
+}
+
+bool UpgradeCurrencyFactory::IsRegistered(const std::string& key) { return Table().count(key) > 0; }
+
+void UpgradeCurrencyFactory::ClearForTests() { Table().clear(); }
+
+}  // namespace ZarvoApp::Balance::Impl::Default::UnitModel::Product

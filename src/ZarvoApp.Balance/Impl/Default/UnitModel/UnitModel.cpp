@@ -1,0 +1,253 @@
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UnitUpgradeCost.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/data/TypeRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZarvoApp::Balance::Impl::Default::UnitModel {
+
+using engine::Debug;
+using engine::Str::Format;
+using UpgradeSystem::Api::Unlockable::LockStatuses;
+namespace Unl = UpgradeSystem::Api::Unlockable;
+
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config) {
+  if (config.calculated.empty()) return nullptr;
+  std::vector<std::shared_ptr<Product::UpgradeCurrencyValues>> series;
+  series.reserve(config.calculated.size());
+  for (const Config::UnitCostSeriesConfig& s : config.calculated)
+    series.push_back(std::make_shared<Product::UpgradeCurrencyValues>(
+        s.indexOffset, s.startLevel, s.endLevel, s.type, s.startValue, s.valueStep, s.valueMethod,
+        &Product::UpgradeCurrencyFactory::Create, s.rawValues));
+  return std::make_shared<Product::UnitUpgradeCost>(std::move(series));
+}
+
+void UnitModel::ApplyConfig(const Config::UnitConfig& config) {
+  if (_level < 0) _level = config.initialLevel;
+  _name = config.name;
+  _descriptionFormat = config.description;
+  _imageSource = config.image;
+  _maxLevel = config.maxLevel;
+  _isDowngradable = config.isDowngradable;
+  _cost = BuildUpgradeCost(config.cost);
+  _refund = BuildUpgradeCost(config.refund);
+  _abilityProvider = std::make_unique<Common::DoubleValueProvider>(config.abilityStartValue, config.abilityStep,
+                                                                   config.abilityMethod);
+  _unitLockData = std::make_unique<Unlockable::UnitLockProvider>(config.unitLocks);
+  UpdateValues(_level);
+  if (_timeToUnlockRequest >= 0) {
+    // A hand-edited or damaged file must not leave a lock in a state it can never leave.
+    if (!std::isfinite(_timeToUnlockRequest) || !Unl::IsValid(_lockStatusRequest)) {
+      Debug::LogWarning(Format("{0}.{1}: saved unlock state of unit {2} is invalid (status {3}, time {4}), ignored.",
+                               CLASS_NAME, "ApplyConfig", _id, static_cast<int32_t>(_lockStatusRequest),
+                               _timeToUnlockRequest));
+    } else {
+      _unitLockData->RestoreUnlock(_timeToUnlockRequest, _lockStatusRequest);
+    }
+  }
+}
+
+double UnitModel::Ability() const { return _abilityProvider ? _abilityProvider->Value() : 0.0; }
+
+double UnitModel::GetAbility(int32_t level) { return _abilityProvider ? _abilityProvider->Calculate(level) : 0.0; }
+
+std::string UnitModel::Description() const { return Format(_descriptionFormat, _level, Ability()); }
+
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> UnitModel::Cost() const {
+  const auto* lock = CurrentLock();
+  if (lock && lock->UnlockCost()) return lock->UnlockCost();
+  return _cost;
+}
+
+void UnitModel::UpdateValues(int32_t level) {
+  if (_abilityProvider) _abilityProvider->Update(level);
+  if (_unitLockData) _unitLockData->Update(level);
+  if (_cost) _cost->Update(level);
+  if (_refund) _refund->Update(level);
+}
+
+void UnitModel::SetLevel(int32_t level) {
+  if (level == _level) {
+    Debug::LogWarning(std::string(CLASS_NAME) + ".Level.set: you are trying to set the same level value!");
+    return;
+  }
+  _level = level;
+  UpdateValues(level);
+  // Display first, the level last: the register saves the unit from OnLevelChange.
+  _onCostChange.Notify(*this, _cost);
+  _onNameChange.Notify(*this, _name);
+  _onDescriptionChange.Notify(*this, Description());
+  _onImageSourceChange.Notify(*this, _imageSource);
+  _onLevelChange.Notify(*this, _level);
+}
+
+bool UnitModel::TryUpgrade() {
+  if (auto* lock = CurrentLock()) {
+    if (lock->Status == LockStatuses::InProgress) return false;
+    if (lock->Status == LockStatuses::Locked) {
+      lock->StartUnlock();
+      _onUnlockStarted.Notify(*this);
+      Debug::Log(Format("{0}.{1}.TryUpgrade: upgrade {2} is locked, time to unlock: {3} sec", CLASS_NAME, "TryUpgrade",
+                        _id, lock->TimeLeft));
+      return false;
+    }
+  }
+  if (_level >= _maxLevel) return false;
+  SetLevel(_level + 1);
+  return true;
+}
+
+bool UnitModel::TryDowngrade() {
+  if (!CanDowngrade()) return false;
+  SetLevel(_level - 1);
+  return true;
+}
+
+bool UnitModel::CanBuy(const UpgradeCurrencyList& balance) const {
+  if (const auto* lock = CurrentLock()) {
+    if (lock->Status == LockStatuses::InProgress) return false;
+    if (lock->UnlockCost()) return lock->UnlockCost()->IsLessOrEquals(balance);
+  }
+  if (!_cost) return true;
+  return _cost->IsLessOrEquals(balance);
+}
+
+bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
+  if (!CanBuy(balance)) {
+    Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: not enough balance to buy unit (id " + _id + ")");
+    return false;
+  }
+  // At the maximum level the level cost may still have figures, but no level can be bought:
+  // paying would take the money for nothing.
+  if (IsMaxLevel() && !CurrentLock()) {
+    Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: unit (id " + _id + ") is at its maximum level");
+    return false;
+  }
+  auto price = Cost();
+  if (!price) return TryUpgrade();
+  // Copy: paying notifies observers, which may look at the cost.
+  const UpgradeCurrencyList entries = price->Value();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& entry = entries[i];
+    if (!entry) {
+      Debug::LogWarning(Format("{0}.{1}: cost currency (index {2}) is null, ", CLASS_NAME, "TryBuy", i) +
+                        "unit purchase will not affect this currency balance (unit id " + _id + ")");
+      continue;
+    }
+    const std::string cid = entry->Id();
+    if (entry->Amount() == 0) {
+      Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: cost currency \"" + cid +
+                        "\" has zero Amount, unit purchase will not affect \"" + cid + "\" currency balance (unit id " +
+                        _id + ")");
+      continue;
+    }
+    auto match = std::find_if(balance.begin(), balance.end(), [&](const auto& c) { return c && c->Id() == cid; });
+    if (match == balance.end()) {
+      Debug::LogError(std::string(CLASS_NAME) + ".TryBuy: balance currency found by if \"" + cid + "\" (unit id " + _id +
+                      ")");
+      return false;
+    }
+    (*match)->SetAmount((*match)->Amount() - entry->Amount());
+  }
+  return TryUpgrade();
+}
+
+bool UnitModel::TrySell(const UpgradeCurrencyList& balance) {
+  if (!CanDowngrade()) {
+    Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: cannot sell unit (id " + _id + ")");
+    return false;
+  }
+  if (_refund) {
+    const UpgradeCurrencyList entries = _refund->Value();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const auto& entry = entries[i];
+      if (!entry) {
+        Debug::LogWarning(Format("{0}.{1}: refund currency (index {2}) is null, ", CLASS_NAME, "TrySell", i) +
+                          "unit sell will not affect this currency balance (unit id " + _id + ")");
+        continue;
+      }
+      const std::string cid = entry->Id();
+      if (entry->Amount() == 0) {
+        Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: refund currency \"" + cid +
+                          "\" has zero Amount, unit sell will not affect \"" + cid + "\" currency balance (unit id " +
+                          _id + ")");
+        continue;
+      }
+      auto match = std::find_if(balance.begin(), balance.end(), [&](const auto& c) { return c && c->Id() == cid; });
+      if (match == balance.end()) {
+        Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: balance currency \"" + cid +
+                          "\" not found! unit sell will not affect \"" + cid + "\" currency balance (unit id " + _id +
+                          ")");
+        continue;
+      }
+      (*match)->SetAmount((*match)->Amount() + entry->Amount());
+    }
+  }
+  SetLevel(_level - 1);
+  return true;
+}
+
+LockStatuses UnitModel::LockStatus() const {
+  const auto* lock = CurrentLock();
+  return lock ? lock->Status : LockStatuses::Unlocked;
+}
+
+double UnitModel::UnlockTime() const {
+  const auto* lock = CurrentLock();
+  return lock ? lock->UnlockTime : 0.0;
+}
+
+double UnitModel::TimeToUnlock() const {
+  const auto* lock = CurrentLock();
+  return lock ? lock->TimeLeft : 0.0;
+}
+
+void UnitModel::EvaluateUnlockTime(double deltaTime) {
+  auto* lock = CurrentLock();
+  if (!lock) {
+    Debug::LogError(std::string(CLASS_NAME) + ".EvaluateUnlockTime: cannot evaluate time because current lock data is null!");
+    return;
+  }
+  lock->Evaluate(deltaTime);
+  if (lock->Status == LockStatuses::Unlocked) {
+    if (!TryUpgrade()) Debug::LogError(std::string(CLASS_NAME) + ".EvaluateUnlockTime: something went wrong on unlock!");
+    _onUnlockFinished.Notify(*this);
+  }
+}
+
+bool UnitModel::TrySkipUnlock() {
+  auto* lock = CurrentLock();
+  if (lock && lock->Status == LockStatuses::InProgress) {
+    lock->Skip();
+    _onUnlockFinished.Notify(*this);
+    TryUpgrade();
+    return true;
+  }
+  if (!lock) {
+    Debug::LogWarning(
+        Format("{0}.{1}: model {2} is not unlockable at level {3}!", CLASS_NAME, "TrySkipUnlock", _id, _level));
+    return false;
+  }
+  Debug::LogWarning(Format("{0}.{1}: model {2} LockStatus must be \"{3}\" to skip unlock (current: {4})", CLASS_NAME,
+                           "TrySkipUnlock", _id, Unl::ToString(LockStatuses::InProgress), Unl::ToString(lock->Status)));
+  return false;
+}
+
+void UnitModel::RegisterSavedType() {
+  engine::TypeRegistry::Struct<UnitModel>(FULL_NAME)
+      .Field("_level", &UnitModel::_level)
+      .Field("Id", &UnitModel::_id)
+      .Property<LockStatuses>(
+          "LockStatus", [](const UnitModel& u) { return u.LockStatus(); },
+          [](UnitModel& u, const LockStatuses& s) { u._lockStatusRequest = s; })
+      .Property<double>(
+          "TimeToUnlock", [](const UnitModel& u) { return u.TimeToUnlock(); },
+          [](UnitModel& u, const double& t) { u._timeToUnlockRequest = t; });
+}
+
+}  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

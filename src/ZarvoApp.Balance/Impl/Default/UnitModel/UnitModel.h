@@ -1,0 +1,129 @@
+// UnitModel: the state and rules of one unit at run time: level, texts, the cost of the next
+// level and the refund, the ability value and the timed lock at the current level. It checks
+// prices against the balance list, pays from it and raises the level, and tells its observers
+// about every change. Made by UnitModelFactory (loaded or new), configured once by ApplyConfig,
+// then lives as long as the unit register. Saved under "balance/upgrades/unit_model_" + Id.
+// Main thread only.
+#pragma once
+
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Display/IUnitDisplayData.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/IUnitModel.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Level/IUnitLevel.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Unlockable/IUnlockableUnit.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Common/DoubleValueProvider.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfig.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockProvider.h"
+#include "ZarvoApp.DataSaving/Api/ISaveable.h"
+
+#include <memory>
+#include <string>
+
+namespace ZarvoApp::Balance::Impl::Default::UnitModel {
+
+class UnitModel final : public UpgradeSystem::Api::IUnitModel,
+                        public UpgradeSystem::Api::Level::IUnitLevel,
+                        public UpgradeSystem::Api::Display::IUnitDisplayData,
+                        public UpgradeSystem::Api::Product::IUnitProduct,
+                        public UpgradeSystem::Api::Unlockable::IUnlockableUnit,
+                        public DataSaving::Api::ISaveable {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.UnitModel";
+  static constexpr const char* CLASS_NAME = "UnitModel";
+  static constexpr const char* PATH_PREFIX = "balance/upgrades/unit_model_";
+  using IUpgradeCost = UpgradeSystem::Api::Product::IUpgradeCost;
+  using UpgradeCurrencyList = UpgradeSystem::Api::Product::UpgradeCurrencyList;
+  using LockStatuses = UpgradeSystem::Api::Unlockable::LockStatuses;
+
+  UnitModel() = default;
+  explicit UnitModel(std::string id) : _id(std::move(id)) {}
+
+  /// Takes the configuration; a level read from the file stays, else the initial level is used.
+  void ApplyConfig(const Config::UnitConfig& config);
+
+  const std::string& Id() const override { return _id; }
+
+  // ---- ability ----
+  double Ability() const override;
+  double GetAbility(int32_t level) override;
+
+  // ---- level ----
+  ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t>& OnLevelChange() override { return _onLevelChange; }
+  int32_t Level() const override { return _level; }
+  int32_t MaxLevel() const override { return _maxLevel; }
+  bool IsMaxLevel() const override { return _level >= _maxLevel; }
+  bool TryUpgrade() override;
+  bool TryDowngrade() override;
+
+  // ---- display ----
+  TextObservers& OnNameChange() override { return _onNameChange; }
+  TextObservers& OnDescriptionChange() override { return _onDescriptionChange; }
+  TextObservers& OnImageSourceChange() override { return _onImageSourceChange; }
+  const std::string& Name() const override { return _name; }
+  std::string Description() const override;
+  const std::string& ImageSource() const override { return _imageSource; }
+
+  // ---- product ----
+  ::ZarvoApp::Utils::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>>& OnCostChange() override {
+    return _onCostChange;
+  }
+  std::shared_ptr<IUpgradeCost> Cost() const override;
+  std::shared_ptr<IUpgradeCost> Refund() const override { return _refund; }
+  bool CanBuy(const UpgradeCurrencyList& balance) const override;
+  bool TryBuy(const UpgradeCurrencyList& balance) override;
+  bool CanSell() const override { return CanDowngrade(); }
+  bool TrySell(const UpgradeCurrencyList& balance) override;
+
+  // ---- unlocking ----
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockStarted() override { return _onUnlockStarted; }
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&>& OnUnlockFinished() override { return _onUnlockFinished; }
+  bool IsUnlockable() const override { return CurrentLock() != nullptr; }
+  LockStatuses LockStatus() const override;
+  double UnlockTime() const override;
+  double TimeToUnlock() const override;
+  void EvaluateUnlockTime(double deltaTime) override;
+  bool TrySkipUnlock() override;
+
+  // ---- saving ----
+  std::string GetPath() const override { return PATH_PREFIX + _id; }
+  bool IsExplicitSavingEnabled() const override { return false; }
+
+  /// Registers the saved form: "_level", "Id", "LockStatus", "TimeToUnlock".
+  static void RegisterSavedType();
+  /// Fixes the id after a load (the file's own "Id" member must not move the unit).
+  void SetId(std::string id) { _id = std::move(id); }
+
+ private:
+  bool CanDowngrade() const { return _isDowngradable && _level > 0; }
+  const Unlockable::UnitLockData* CurrentLock() const { return _unitLockData ? _unitLockData->Value().get() : nullptr; }
+  Unlockable::UnitLockData* CurrentLock() { return _unitLockData ? _unitLockData->Value().get() : nullptr; }
+  void UpdateValues(int32_t level);
+  void SetLevel(int32_t level);
+
+  std::string _id;
+  int32_t _level = -1;
+  int32_t _maxLevel = 0;
+  std::string _name;
+  std::string _descriptionFormat;
+  std::string _imageSource;
+  std::shared_ptr<IUpgradeCost> _cost;
+  std::shared_ptr<IUpgradeCost> _refund;
+  bool _isDowngradable = false;
+  std::unique_ptr<Common::DoubleValueProvider> _abilityProvider;
+  std::unique_ptr<Unlockable::UnitLockProvider> _unitLockData;
+  LockStatuses _lockStatusRequest = LockStatuses::None;
+  double _timeToUnlockRequest = -1.0;
+
+  ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t> _onLevelChange;
+  TextObservers _onNameChange;
+  TextObservers _onDescriptionChange;
+  TextObservers _onImageSourceChange;
+  ::ZarvoApp::Utils::ObserverList<IUnitProduct&, std::shared_ptr<IUpgradeCost>> _onCostChange;
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&> _onUnlockStarted;
+  ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&> _onUnlockFinished;
+};
+
+/// Builds the price of a cost configuration: none for an empty list, else one series per entry.
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config);
+
+}  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

@@ -1,0 +1,35 @@
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModelFactory.h"
+
+#include "engine/core/Debug.h"
+
+namespace ZarvoApp::Balance::Impl::Default::UnitModel {
+
+std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& config,
+                                                 DataSaving::Api::ISaveService* saveService) {
+  auto fresh = std::make_shared<UnitModel>(config.id);
+  std::shared_ptr<UnitModel> model = fresh;
+  if (saveService) {
+    std::shared_ptr<UnitModel> loaded = fresh;
+    if (saveService->Load(fresh->GetPath(), loaded, fresh->IsExplicitSavingEnabled())) {
+      if (!loaded) {
+        engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id +
+                                  "\" holds no data, starting it anew.");
+      } else if (loaded->Level() < 0) {
+        // "_level" is required: without it the file's other members are not trusted either.
+        engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id +
+                                  "\" has no valid \"_level\", starting it anew.");
+      } else {
+        if (loaded->Id() != config.id) {
+          engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id + "\" names id \"" +
+                                    loaded->Id() + "\", keeping \"" + config.id + "\".");
+          loaded->SetId(config.id);
+        }
+        model = loaded;
+      }
+    }
+  }
+  model->ApplyConfig(config);
+  return model;
+}
+
+}  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

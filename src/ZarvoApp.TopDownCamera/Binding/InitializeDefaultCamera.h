@@ -1,0 +1,16 @@
+// InitializeDefaultCamera: a step of the game's start sequence that puts the scene's idle camera
+// behind ICameraController in the context's injection binder, so the camera signals reach it.
+// Without an idle camera in the scene it logs an error and binds nothing (the camera signals are
+// then dropped with a warning).
+#pragma once
+
+#include "engine/inject/Command.h"
+
+namespace ZarvoApp::TopDownCamera::Binding {
+
+class InitializeDefaultCamera : public engine::inject::Command {
+ public:
+  void Execute() override;
+};
+
+}  // namespace ZarvoApp::TopDownCamera::Binding

@@ -1,0 +1,171 @@
+#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/ScriptedInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace ZarvoApp::TopDownCamera::Imp::Default {
+
+using engine::Vector3;
+
+namespace {
+constexpr float kPositionRestSqr = 0.01f;  // the rig rests within 0.1 m of its target
+constexpr float kZoomRest = 0.001f;
+
+std::string Format(const Vector3& v) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+  return buf;
+}
+
+// Waits `seconds` of game time, then calls back (the timed focus).
+engine::Routine CallAfter(float seconds, Api::CameraCallback fn) {
+  co_await engine::WaitForSeconds{seconds};
+  if (fn) fn();
+}
+}  // namespace
+
+void IdleCameraController::Awake() {
+  if (!_mainCamera) _mainCamera = GetComponentInChildren<engine::Camera>(true);
+  if (!_mainCamera) engine::Debug::LogError("IdleCameraController.Awake: " + name() + " carries no camera; it cannot pan or zoom.");
+  _inputManager = GetComponent<InputManager>();
+  if (_inputManager) {
+    _handlers[0] = _inputManager->OnSingleTouchBegin.Add([this](Vector3 p) { BeginSingleTouch(p); });
+    _handlers[1] = _inputManager->OnSingleTouchHold.Add([this](Vector3 p) { HoldSingleTouch(p); });
+    _handlers[2] = _inputManager->OnSingleTouchEnded.Add([this](Vector3 p) { EndSingleTouch(p); });
+    _handlers[3] = _inputManager->OnPanZoom.Add([this](float a) { PanZoom(a); });
+  } else {
+    engine::Debug::LogWarning("IdleCameraController.Awake: no InputManager on " + name() + "; touches will not move the camera.");
+  }
+  _targetZoom = _zoomOutMinMax.y;  // start by gliding to full zoom-out
+  _targetPosition = transform()->position();
+  // A scripted session shows what each action did to the camera.
+  _scriptListener = engine::ScriptedInput::AddActionEndedListener([this](const engine::ScriptAction& a) {
+    LogState("after " + a.Describe());
+  });
+}
+
+void IdleCameraController::OnDestroy() {
+  if (_inputManager) {
+    _inputManager->OnSingleTouchBegin.Remove(_handlers[0]);
+    _inputManager->OnSingleTouchHold.Remove(_handlers[1]);
+    _inputManager->OnSingleTouchEnded.Remove(_handlers[2]);
+    _inputManager->OnPanZoom.Remove(_handlers[3]);
+  }
+  engine::ScriptedInput::RemoveActionEndedListener(_scriptListener);
+}
+
+void IdleCameraController::LogState(const std::string& what) const {
+  char zoomText[64];
+  std::snprintf(zoomText, sizeof zoomText, "zoom %.2f (target %.2f)", zoom(), _targetZoom);
+  engine::Debug::Log("IdleCameraController: " + what + ": rig at " + Format(transform()->position()) + " (target " +
+                     Format(_targetPosition) + "), " + zoomText);
+}
+
+// ---- zoom value ------------------------------------------------------------------------------------
+
+float IdleCameraController::zoom() const {
+  if (!_mainCamera) return 0.0f;
+  return _mainCamera->orthographic ? _mainCamera->orthographicSize : _mainCamera->fieldOfView;
+}
+
+void IdleCameraController::SetZoom(float value) {
+  if (!_mainCamera) return;
+  if (_mainCamera->orthographic) _mainCamera->orthographicSize = value;
+  else _mainCamera->fieldOfView = value;
+}
+
+// ---- gestures --------------------------------------------------------------------------------------
+
+Vector3 IdleCameraController::GroundPointUnder(const Vector3& screenPosition) const {
+  if (!_mainCamera || !CameraViewBounds) return Vector3::zero();
+  return CameraViewBounds->GroundRayCast(_mainCamera->ScreenPointToRay(screenPosition));
+}
+
+void IdleCameraController::BeginSingleTouch(const Vector3& screenPosition) {
+  _touchPhase = SingleTouchPhase::Begin;
+  _dragStartPosition = GroundPointUnder(screenPosition);
+}
+
+void IdleCameraController::HoldSingleTouch(const Vector3& screenPosition) {
+  if (_touchPhase != SingleTouchPhase::Begin) return;
+  Vector3 ground = GroundPointUnder(screenPosition);
+  // From where the rig is now: between holds it keeps gliding towards the last target.
+  Vector3 target = transform()->position() + (_dragStartPosition - ground) * _moveSpeed;
+  if (CameraViewBounds && !CameraViewBounds->Contains(target)) target = CameraViewBounds->ClosestPoint(target);
+  target.y = 0.0f;
+  _targetPosition = target;
+}
+
+void IdleCameraController::EndSingleTouch(const Vector3&) {
+  _touchPhase = SingleTouchPhase::Ended;
+  _dragStartPosition = Vector3::zero();
+}
+
+void IdleCameraController::PanZoom(float amount) {
+  _targetZoom = std::clamp(zoom() - _zoomSpeed * amount, _zoomOutMinMax.x, _zoomOutMinMax.y);
+}
+
+// ---- ICameraController -----------------------------------------------------------------------------
+
+void IdleCameraController::FocusAt(const Vector3& position, Api::CameraCallback) {
+  Vector3 forward = _mainCamera ? _mainCamera->transform()->forward() : Vector3::forward();
+  forward.y = 0.0f;
+  forward = forward.normalized();
+  Vector3 target = position + forward * position.y;
+  _targetPosition = Vector3(target.x, 0.0f, target.z);
+}
+
+void IdleCameraController::FocusAt(const Vector3& position, float duration, Api::CameraCallback onFocused) {
+  FocusAt(position, Api::CameraCallback{});
+  if (!onFocused) return;
+  if (duration <= 0.0f || !gameObject()->activeInHierarchy()) {
+    onFocused();
+    return;
+  }
+  StartRoutine(CallAfter(duration, std::move(onFocused)));
+}
+
+void IdleCameraController::ZoomTo(float zoomValue, Api::CameraCallback) { _targetZoom = zoomValue; }
+
+// ---- spring ----------------------------------------------------------------------------------------
+
+float IdleCameraController::SpringFactor(float smoothness, float deltaTime, float timeScale) {
+  return smoothness * deltaTime / timeScale;
+}
+
+float IdleCameraController::SpringStep(float value, float target, float& velocity, float omega, float dt) {
+  float damping = 1.0f + omega * dt;
+  velocity = (velocity - (value - target) * omega * omega * dt) / (damping * damping);
+  return value + velocity * dt;
+}
+
+void IdleCameraController::Update() {
+  float dt = engine::Time::deltaTime();
+  float scale = engine::Time::timeScale();
+  // A paused game (time scale 0) has nothing to step, and the factor would divide by zero.
+  if (dt <= 0.0f || scale <= 0.0f) return;
+
+  // 1. position
+  Vector3 position = transform()->position();
+  if (Vector3(position - _targetPosition).sqrMagnitude() > kPositionRestSqr) {
+    float omega = SpringFactor(_movementSmoothness, dt, scale);
+    for (int i = 0; i < 3; ++i) position[i] = SpringStep(position[i], _targetPosition[i], _movementVelocity[i], omega, dt);
+    transform()->set_position(position);
+  }
+
+  // 2. zoom
+  float current = zoom();
+  if (_mainCamera && std::fabs(current - _targetZoom) > kZoomRest) {
+    float omega = SpringFactor(_zoomSmoothness, dt, scale);
+    SetZoom(SpringStep(current, _targetZoom, _zoomVelocity, omega, dt));
+  }
+}
+
+}  // namespace ZarvoApp::TopDownCamera::Imp::Default

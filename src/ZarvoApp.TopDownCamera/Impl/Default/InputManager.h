@@ -1,0 +1,48 @@
+// InputManager: turns the frame's touches into the camera's gestures - a single touch beginning,
+// moving and ending as a tap (at most 0.3 s of game time), and a two-finger pinch - and, in
+// development builds, a three-finger hold. A gesture is classified by the most fingers down
+// together since the screen was last free, so lifting one finger of a pinch never turns it into
+// a drag. Touches over the UI (layer "UI") raise no single-touch events.
+// A scene component on the camera rig; needs the scene's UI event system (without one it logs an
+// error and disables itself). Observers are called synchronously from Update. Main thread only.
+#pragma once
+
+#include "ZarvoApp.TopDownCamera/Impl/Default/Observers.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace ZarvoApp::TopDownCamera::Imp::Default {
+
+class InputManager : public engine::Component {
+ public:
+  static constexpr float TAP_MAX_DURATION = 0.3f;     ///< [Units: s] of game time
+  static constexpr float PINCH_FACTOR = 0.05f;        ///< pinch amount per pixel of finger distance
+  static constexpr float CHEAT_PANEL_HOLD_TIME = 2.0f;  ///< [Units: s]
+  static constexpr int32_t CHEAT_PANEL_FINGERS = 3;
+
+  /// Screen position in pixels as (x, y, 0).
+  Observers<engine::Vector3> OnSingleTouchBegin;
+  Observers<engine::Vector3> OnSingleTouchHold;
+  Observers<engine::Vector3> OnSingleTouchEnded;
+  /// (current − previous finger distance) × PINCH_FACTOR; positive when the fingers spread.
+  Observers<float> OnPanZoom;
+  Observers<> OnCheatPanelCalled;
+
+  /// Whether the pointer (the primary touch) is over a UI object.
+  bool IsPointerOverUiObject() const { return IsPointerOverUiObject_CUSTOM(); }
+
+  void Awake() override;
+  void Update() override;
+  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Imp.Default.InputManager"; }
+
+ private:
+  bool IsPointerOverUiObject_CUSTOM() const;
+  void CheatPanelProcessing();
+
+  engine::Ref<engine::Component> _eventSystem;
+  float _beginSingleTouchTime = 0.0f;  ///< [Units: s] of game time; 0: none recorded
+  int32_t _touchCount = 0;
+  float _cheatPanelTimer = 0.0f;       ///< [Units: s]
+};
+
+}  // namespace ZarvoApp::TopDownCamera::Imp::Default

@@ -1,0 +1,37 @@
+#include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
+
+#include "ZarvoApp.TopDownCamera/Api/CameraController.h"
+#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace ZarvoApp::TopDownCamera {
+
+void RegisterTopDownCameraTypes() {
+  using engine::TypeRegistry;
+  using namespace Imp::Default;
+  TypeRegistry::Component<InputManager>("ZarvoApp.TopDownCamera.Imp.Default.InputManager");
+  TypeRegistry::Component<CameraViewBounds>("ZarvoApp.TopDownCamera.Imp.Default.CameraViewBounds")
+      .Field("_boundsCenter", &CameraViewBounds::_boundsCenter)
+      .Field("_boundsSize", &CameraViewBounds::_boundsSize)
+      .Field("_showVolume", &CameraViewBounds::_showVolume)
+      .Field("_boundsColor", &CameraViewBounds::_boundsColor);
+  TypeRegistry::Component<IdleCameraController>("ZarvoApp.TopDownCamera.Imp.Default.IdleCameraController")
+      .Field("CameraViewBounds", &IdleCameraController::CameraViewBounds)
+      .Field("_mainCamera", &IdleCameraController::_mainCamera)
+      .Field("_moveSpeed", &IdleCameraController::_moveSpeed)
+      .Field("_zoomSpeed", &IdleCameraController::_zoomSpeed)
+      .Field("_movementSmoothness", &IdleCameraController::_movementSmoothness)
+      .Field("_zoomOutMinMax", &IdleCameraController::_zoomOutMinMax)
+      .Field("_zoomSmoothness", &IdleCameraController::_zoomSmoothness);
+
+  using namespace Api;
+  TypeRegistry::Component<CameraController>("ZarvoApp.TopDownCamera.Api.CameraController");
+  TypeRegistry::Component<CameraComponent>("ZarvoApp.TopDownCamera.Api.CameraComponent");
+  TypeRegistry::Component<CameraZoom>("ZarvoApp.TopDownCamera.Api.CameraZoom")
+      .Field("smoothing", &CameraZoom::smoothing)
+      .Field("minZoom", &CameraZoom::minZoom)
+      .Field("maxZoom", &CameraZoom::maxZoom);
+  TypeRegistry::Component<CameraMovement>("ZarvoApp.TopDownCamera.Api.CameraMovement").Field("smoothing", &CameraMovement::smoothing);
+}
+
+}  // namespace ZarvoApp::TopDownCamera

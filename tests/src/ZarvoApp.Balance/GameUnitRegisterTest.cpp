@@ -1,0 +1,198 @@
+#include "BalanceTestSupport.h"
+
+#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/GameUnitRegister.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModelFactory.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"
+#include "ZarvoApp.EngineBridge/Impl/EngineApiProvider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+#include "engine/inject/InjectionBinder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ZarvoApp::Balance::Impl::Default;
+using namespace ZarvoApp::Balance::Impl::Default::UnitModel;
+using Register::GameUnitRegister;
+using ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel;
+using ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit;
+using ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::LockStatuses;
+using ZarvoApp::Utils::MakeObserver;
+
+Config::UnitConfig LockedConfig(const std::string& id, double seconds) {
+  Config::UnitConfig c;
+  c.id = id;
+  c.initialLevel = 0;
+  c.maxLevel = 5;
+  c.unitLocks = {{0, seconds, {}}};
+  return c;
+}
+
+class GameUnitRegisterTest : public ::testing::Test {
+ protected:
+  GameUnitRegisterTest() {
+    balance_test::SetUpBalanceTypes();
+    rt.CreateScene("Launcher");
+    view = engine::GameObject::Create("AppRoot");
+    bridge = std::make_shared<ZarvoApp::EngineBridge::Impl::EngineApiProvider>();
+    bridge->Attach(view);
+    save = std::make_shared<balance_test::FakeSaveService>();
+    reg = std::make_shared<GameUnitRegister>();
+    reg->EngineApi = bridge;
+    reg->SaveService = save;
+    reg->PostConstruct();
+  }
+  std::shared_ptr<UnitModel::UnitModel> Make(const Config::UnitConfig& c) {
+    auto u = UnitModelFactory::Get(c, save.get());
+    reg->RegisterUnit(u);
+    return u;
+  }
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  engine::GameObject* view = nullptr;
+  std::shared_ptr<ZarvoApp::EngineBridge::Impl::EngineApiProvider> bridge;
+  std::shared_ptr<balance_test::FakeSaveService> save;
+  std::shared_ptr<GameUnitRegister> reg;
+};
+
+TEST_F(GameUnitRegisterTest, ThreeSecondUnlockTicksAtOnceThenEverySecond) {
+  auto u = Make(LockedConfig("stall", 3));
+  std::vector<std::string> events;
+  u->OnLevelChange().Add(MakeObserver<IUnitLevel&, int32_t>([&](IUnitLevel&, int32_t l) { events.push_back("level " + std::to_string(l)); }));
+  u->OnUnlockFinished().Add(MakeObserver<IUnlockableUnit&>([&](IUnlockableUnit&) { events.push_back("finished"); }));
+  EXPECT_FALSE(reg->isTimerRunning());
+
+  EXPECT_FALSE(u->TryUpgrade());  // starts the unlock; the first tick runs inside
+  EXPECT_TRUE(reg->isTimerRunning());
+  EXPECT_EQ(u->TimeToUnlock(), 2);
+  rt.RunSeconds(0.5);
+  EXPECT_EQ(u->TimeToUnlock(), 2);
+  rt.RunSeconds(0.55);
+  EXPECT_EQ(u->TimeToUnlock(), 1);
+  EXPECT_TRUE(events.empty());
+  rt.RunSeconds(1.0);  // third tick: unlocked, level up, then finished
+  EXPECT_EQ(u->Level(), 1);
+  EXPECT_EQ((std::vector<std::string>{"level 1", "finished"}), events);
+  EXPECT_EQ(save->SaveCount("balance/upgrades/unit_model_stall"), 1);
+  EXPECT_EQ(reg->unlockableCount(), 1u);  // still listed until the next tick
+  rt.RunSeconds(1.0);
+  EXPECT_EQ(reg->unlockableCount(), 0u);
+  rt.RunSeconds(1.0);
+  EXPECT_FALSE(reg->isTimerRunning());
+
+  // A later unlock starts a new routine.
+  auto v = Make(LockedConfig("stall_b", 2));
+  v->TryUpgrade();
+  EXPECT_TRUE(reg->isTimerRunning());
+  rt.RunSeconds(1.05);
+  EXPECT_EQ(v->Level(), 1);
+}
+
+TEST_F(GameUnitRegisterTest, NextLevelsLockKeepsItsFullTimeUntilStarted) {
+  Config::UnitConfig c = LockedConfig("rooms", 2);
+  c.unitLocks.push_back({1, 3, {}});
+  c.unitLocks.push_back({2, 0, {}});  // no waiting time: completes at the first tick
+  auto u = Make(c);
+  u->TryUpgrade();
+  rt.RunSeconds(1.05);
+  ASSERT_EQ(u->Level(), 1);
+  rt.RunSeconds(5);
+  EXPECT_EQ(u->LockStatus(), LockStatuses::Locked);
+  EXPECT_EQ(u->TimeToUnlock(), 3);
+  EXPECT_FALSE(reg->isTimerRunning());
+  u->TryUpgrade();
+  EXPECT_EQ(u->TimeToUnlock(), 2);
+  rt.RunSeconds(2.05);
+  ASSERT_EQ(u->Level(), 2);
+  EXPECT_EQ(u->LockStatus(), LockStatuses::Locked);
+  u->TryUpgrade();  // the clock is still running: the next tick completes the zero-time unlock
+  rt.RunSeconds(1.05);
+  EXPECT_EQ(u->Level(), 3);
+}
+
+TEST_F(GameUnitRegisterTest, SavedUnlockInProgressResumesAfterLoadAndPauseSavesIt) {
+  save->files["balance/upgrades/unit_model_drive"] = R"({"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":30})";
+  auto u = Make(LockedConfig("drive", 600));
+  EXPECT_TRUE(reg->isTimerRunning());
+  EXPECT_EQ(u->TimeToUnlock(), 29);  // ticked at once on registration
+  rt.RunSeconds(10.05);
+  EXPECT_EQ(u->TimeToUnlock(), 19);
+
+  save->saves.clear();
+  rt.SendApplicationPause(true);
+  ASSERT_EQ(save->saves.size(), 1u);
+  EXPECT_EQ(save->files["balance/upgrades/unit_model_drive"], R"({"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":19.0})");
+  rt.SendApplicationPause(false);
+  EXPECT_EQ(save->saves.size(), 1u);
+
+  rt.RunSeconds(20);
+  EXPECT_EQ(u->Level(), 1);
+}
+
+TEST_F(GameUnitRegisterTest, LookupsDuplicatesAndRefusals) {
+  Config::UnitConfig c;
+  c.id = "twin";
+  c.maxLevel = 3;
+  auto first = Make(c);
+  auto second = Make(c);
+  EXPECT_EQ(reg->GetUnitById("twin"), second);
+  first->TryUpgrade();
+  second->TryUpgrade();
+  EXPECT_EQ(save->SaveCount("balance/upgrades/unit_model_twin"), 2);  // one shared file
+
+  reg->RegisterUnit(first);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "GameUnitRegister.RegisterUnit: unit \"twin\" is already registered!"));
+  EXPECT_EQ(reg->GetUnitById("nope"), nullptr);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "GameUnitRegister.GetUnitById: requested id \"nope\" is not registered!"));
+  EXPECT_EQ(reg->GetUnitById(""), nullptr);
+  EXPECT_TRUE(log->Contains("GameUnitRegister.GetUnitById: requested id cannot be empty!"));
+  reg->RegisterUnit(std::make_shared<UnitModel::UnitModel>());
+  ASSERT_FALSE(log->lines.empty());
+  EXPECT_EQ(log->lines.back().text.rfind("GameUnitRegister.RegisterUnit: unit id cannot be empty (UnitModel, hashcode ", 0), 0u);
+}
+
+TEST_F(GameUnitRegisterTest, RegisterGoingAwayStopsItsClock) {
+  auto u = Make(LockedConfig("stall", 100));
+  u->TryUpgrade();
+  ASSERT_TRUE(reg->isTimerRunning());
+  reg.reset();  // the game scene ends; the bridge lives on
+  rt.RunSeconds(3);
+  EXPECT_EQ(u->TimeToUnlock(), 99);
+  rt.SendApplicationPause(true);  // no save through a dead register
+}
+
+TEST_F(GameUnitRegisterTest, LoadDefaultUnitModelsCommandMakesEveryShippedUnit) {
+  engine::inject::InjectionBinder binder;
+  binder.Bind<ZarvoApp::DataSaving::Api::ISaveService>().ToValue(std::static_pointer_cast<ZarvoApp::DataSaving::Api::ISaveService>(save));
+  binder.Bind<ZarvoApp::EngineBridge::Api::IEngineApi>().ToValue(std::static_pointer_cast<ZarvoApp::EngineBridge::Api::IEngineApi>(bridge));
+  Binding::UpgradeSystemBinder("UnitConfigCollection").BindInjections(binder);
+  EXPECT_EQ(*binder.GetInstance<std::string>("UnitConfigAsset"), "UnitConfigCollection");
+
+  Binding::LoadDefaultUnitModelsCommand command;
+  binder.Inject(command);
+  command.Execute();
+  auto collection = engine::Resources::Load<ZarvoApp::Balance::Impl::Default::UnitModel::ConfigAsset::UnitConfigCollection>("UnitConfigCollection");
+  ASSERT_NE(collection, nullptr);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "LoadDefaultUnitModelsCommand: " +
+                                                        std::to_string(collection->Get().size()) + " unit models loaded."));
+  auto registered = binder.GetInstance<Register::IGameUnitRegister>();
+  for (auto& asset : collection->Get()) {
+    auto unit = registered->GetUnitById(asset->Get().id);
+    ASSERT_NE(unit, nullptr) << asset->Get().id;
+    EXPECT_EQ(unit->Level(), asset->Get().initialLevel);
+    EXPECT_NE(unit->Cost(), nullptr) << asset->Get().id;
+  }
+  EXPECT_TRUE(save->saves.empty());
+
+  Binding::LoadUnitModelsAssetCommand missing("Balance/NoSuchCollection");
+  binder.Inject(missing);
+  missing.Execute();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                            "LoadUnitModelsAssetCommand: couldn't load UnitConfigCollection asset from Resources folder at "
+                            "path \"Balance/NoSuchCollection\". Make sure you have this asset created."));
+}
+
+}  // namespace
