@@ -524,6 +524,23 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
     if (a.material != b.material) return a.material < b.material;
     return a.mesh < b.mesh;
   });
+  // Then whole batches go nearest first, so early depth rejection spares the far ones' fragments.
+  _batches.clear();
+  for (size_t i = 0; i < _opaque.size();) {
+    size_t j = i;
+    float nearest = _opaque[i].sortKey;
+    while (j < _opaque.size() && _opaque[j].queue == _opaque[i].queue && _opaque[j].material == _opaque[i].material &&
+           _opaque[j].mesh == _opaque[i].mesh)
+      nearest = std::min(nearest, _opaque[j++].sortKey);
+    _batches.push_back({i, j, _opaque[i].queue, nearest});
+    i = j;
+  }
+  std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.nearest < b.nearest;
+  });
+  _sorted.clear();
+  for (const Batch& b : _batches) _sorted.insert(_sorted.end(), _opaque.begin() + b.begin, _opaque.begin() + b.end);
+  _opaque.swap(_sorted);
   std::sort(_casters.begin(), _casters.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
   std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;

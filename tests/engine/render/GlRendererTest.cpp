@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,30 @@ TEST_F(GlRendererTest, ObjectsSharingMaterialAndMeshAreDrawnTogetherAndEachKeeps
   // The first cube of the row sits left of the centre, the gap between cubes stays black.
   EXPECT_GT(Pixel(px, 64, 32 + static_cast<int>(-9.5f * 64 / 23.1f), 32 + static_cast<int>(5.0f * 64 / 23.1f)).g, 0.9f);
   EXPECT_LT(Pixel(px, 64, 32 + static_cast<int>(-8.15f * 64 / 23.1f), 32).g, 0.1f);
+}
+
+TEST_F(GlRendererTest, WorldTextFacesACameraOnItsFrontSide) {
+  RegisterEngineTypes();
+  MakeCamera({0, 0, -10}, {0, 0, 0}, Color(0, 0, 0));
+  GameObject* go = GameObject::Create("Sign");
+  auto* text = go->AddComponent<TextMesh>();
+  text->text = "HELLO";
+  text->characterSize = 2.5f;
+  text->color = Color(1, 0, 1);
+  auto magenta = [&](const std::vector<uint8_t>& px) {
+    int n = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Color c = Pixel(px, 64, x, y);
+        if (c.r > 0.7f && c.b > 0.7f && c.g < 0.2f) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(magenta(Render(64, 64)), 30) << "the letters should show in the text colour";
+  go->transform()->set_eulerAngles({0, 180, 0});
+  EXPECT_GT(magenta(Render(64, 64)), 30) << "seen from behind it still draws (mirrored)";
+  text->text.clear();
+  EXPECT_EQ(magenta(Render(64, 64)), 0);
 }
 
 }  // namespace
