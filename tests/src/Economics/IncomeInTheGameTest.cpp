@@ -2,6 +2,8 @@
 // folder. The counters in the game canvas show the balance, and the restaurant's income makes a
 // first purchase affordable within the first minute.
 #include "Economics/ProfitCalculator.h"
+#include "Game.Core.Public/GameRoot.h"
+#include "Tramwick.Economics/Wallet.h"
 #include "UI_old.Currency/HardCurrencyCounterView.h"
 #include "UI_old.Currency/SoftCurrencyCounterView.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
@@ -58,6 +60,13 @@ TEST(IncomeInTheGameTest, CountersFollowTheIncomeAndAFirstPurchaseIsAffordableWi
   ASSERT_TRUE(softView->currency() && hardView->currency()) << "started once the game state was ready\n" << log->Dump();
   EXPECT_EQ(softView->_text->text(), "0");
   EXPECT_EQ(hardView->_text->text(), "100");
+
+  // The game context keeps one wallet, with no bucks.
+  auto* gameRoot = engine::Object::FindObjectOfType<Game::Core::Public::GameRoot>();
+  ASSERT_TRUE(gameRoot && gameRoot->context);
+  auto wallet = gameRoot->context->injectionBinder().GetInstance<Tramwick::Economics::Wallet>();
+  EXPECT_EQ(wallet, gameRoot->context->injectionBinder().GetInstance<Tramwick::Economics::Wallet>());
+  EXPECT_EQ(wallet->Bucks->Amount(), 0);
 
   auto ids = UnitIds();
   ASSERT_FALSE(ids.empty());
