@@ -193,5 +193,30 @@ TEST_F(GlRendererTest, WorldTextFacesACameraOnItsFrontSide) {
   EXPECT_EQ(magenta(Render(64, 64)), 0);
 }
 
+TEST(GlesShaderTest, TheShadersBuildAndDrawOnOpenGLES3) {
+  std::string error;
+  auto ctx = gl::GlContext::CreateOffscreenGles(&error);
+  if (!ctx) GTEST_SKIP() << "no OpenGL ES context: " << error;
+  gl::GlRenderer renderer;
+  ASSERT_TRUE(renderer.Init(&error)) << error;
+  EXPECT_TRUE(renderer.isGles());
+  Runtime rt;
+  rt.CreateScene("Es");
+  GameObject* cam = GameObject::Create("Camera");
+  cam->set_tag("MainCamera");
+  cam->transform()->set_position({0, 0, -5});
+  cam->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0);
+  GameObject* cube = GameObject::Create("Cube");
+  cube->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
+  auto* mr = cube->AddComponent<MeshRenderer>();
+  mr->material()->shader = ShaderKind::Unlit;
+  mr->material()->color = Color::green();
+  gl::GlRenderTarget target(16, 16, 0);
+  ASSERT_TRUE(target.ok());
+  renderer.RenderFrame(16, 16, target.fbo());
+  auto px = target.ReadRgbaTopDown();
+  EXPECT_EQ(px[(8 * 16 + 8) * 4 + 1], 255) << "the cube should be drawn green";
+}
+
 }  // namespace
 }  // namespace engine
