@@ -79,7 +79,8 @@ void RegisterRenderTypes() {
       .Field("shader", &Material::shader)
       .Field("transparent", &Material::transparent)
       .Field("emission", &Material::emission)
-      .Field("renderQueue", &Material::renderQueue);
+      .Field("renderQueue", &Material::renderQueue)
+      .Field("doubleSided", &Material::doubleSided);
   TypeRegistry::AssetType<Mesh>("Engine.Mesh")
       .Field("vertices", &Mesh::vertices)
       .Field("normals", &Mesh::normals)
