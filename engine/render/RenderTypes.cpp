@@ -50,7 +50,10 @@ void RegisterPictureLoaders() {
 
 }  // namespace
 
+void InstallTextMeasure();  // TextMeasure.cpp
+
 void RegisterRenderTypes() {
+  InstallTextMeasure();
   TypeRegistry::Enum<Camera::ClearFlags>({{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   TypeRegistry::Enum<PrimitiveType>(
       {{"Sphere", 0}, {"Capsule", 1}, {"Cylinder", 2}, {"Cube", 3}, {"Plane", 4}, {"Quad", 5}});
