@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/PlatformEvents.h"
@@ -240,6 +241,7 @@ int RunDesktop(const LaunchOptions& options) {
     Runtime::Options ro;
     ro.clock = std::make_unique<RealClock>();
     Runtime rt(std::move(ro));
+    Input::Attach(rt);  // window events from the first frame on, not only once the camera rig wakes
     std::string scene = StartSceneName(options);
     if (scene.empty() || !rt.LoadSceneNow(scene)) {
       Debug::LogError("Desktop: couldn't load the start scene '" + scene + "'");

@@ -46,6 +46,10 @@ void Text::SetMeasureFunction(MeasureFunction fn) { Measurer() = std::move(fn); 
 
 Vector2 Text::Measure(float maxWidth) const {
   if (auto& fn = Measurer()) return fn(*this, maxWidth);
+  return EstimateSize(maxWidth);
+}
+
+Vector2 Text::EstimateSize(float maxWidth) const {
   // Estimate: each character half a size wide, each line one size (times lineSpacing) high.
   float width = 0.0f, line = 0.0f, lineHeight = 0.0f, height = 0.0f;
   auto endLine = [&] {

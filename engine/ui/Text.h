@@ -68,6 +68,8 @@ class Text : public Graphic {
   Vector2 Measure(float maxWidth) const;
   using MeasureFunction = std::function<Vector2(const Text&, float maxWidth)>;
   static void SetMeasureFunction(MeasureFunction fn);
+  /// The stand-in estimate (for measure functions without a font at hand).
+  Vector2 EstimateSize(float maxWidth) const;
 
   std::string_view TypeName() const override { return "Text"; }
 

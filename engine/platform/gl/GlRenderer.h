@@ -114,6 +114,7 @@ class GlRenderer {
     int32_t queue;
     bool receiveShadows;
     Color tint;
+    bool mirrored;  ///< negative scale: the winding flips
   };
 
   const GpuMesh* Upload(const Mesh& mesh);
