@@ -8,9 +8,7 @@ namespace Game::Core::Internal {
 
 class InitializeGameWindowsCommand : public ZarvoApp::Core::InitializeWindowServiceCommand {
  protected:
-  // [window system] Retain(); await Service.CacheWindows with SimplePopup, SimpleWindow (in that
-  // order); Release(). Without the window system there is nothing to cache.
-  void CacheWindows() override {}
+  void CacheWindows() override;
 };
 
 }  // namespace Game::Core::Internal

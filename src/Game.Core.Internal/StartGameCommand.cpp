@@ -17,7 +17,7 @@ void StartGameCommand::Execute() {
     engine::Debug::Log("Couldn't load last session length!");
   }
   State->Initialize();
-  // [loading screen] HideLoading->Dispatch();
+  HideLoading->Dispatch();
 }
 
 }  // namespace Game::Core::Internal

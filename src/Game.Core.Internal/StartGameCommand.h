@@ -5,6 +5,7 @@
 #include "Game.Core.Internal/GameStateModel.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
+#include "ZarvoApp.LoadingScreen/Binding/LoadingScreenSignals.h"
 #include "engine/inject/Inject.h"
 
 namespace Game::Core::Internal {
@@ -14,8 +15,7 @@ class StartGameCommand : public engine::inject::Command {
   engine::inject::Inject<GameStateModel> State{this};
   engine::inject::Inject<ZarvoApp::DataSaving::Api::ISaveService> Service{this};
   engine::inject::Inject<Public::UI::Buttons::SessionLength> Data{this};
-  // [loading screen] Inject<HideLoadingScreenSignal> HideLoading{this}; goes here with the
-  // loading-screen module.
+  engine::inject::Inject<ZarvoApp::LoadingScreen::Binding::HideLoadingScreenSignal> HideLoading{this};
   void Execute() override;
 };
 

@@ -8,6 +8,8 @@
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
+#include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"
+#include "ZarvoApp.WindowSystem/Binding/WindowServiceBinder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
@@ -39,8 +41,16 @@ void AppContext::MapBindings() {
     dataSaving.BindCommands(commands);
   }
   EngineBridge::Binding::EngineApiBinder().BindInjections(binder);  // 3.3
-  //    3.4 [window system] WindowServiceBinder: BindInjections, BindCommands.
-  //    3.5 [loading screen] LoadingScreenBinder: BindInjections, BindCommands.
+  {
+    WindowSystem::Binding::WindowServiceBinder windows;  // 3.4
+    windows.BindInjections(binder);
+    windows.BindCommands(commands);
+  }
+  {
+    LoadingScreen::Binding::LoadingScreenBinder loading;  // 3.5
+    loading.BindInjections(binder);
+    loading.BindCommands(commands);
+  }
   Balance::Impl::Default::Currency::Binding::CurrencyBalanceBinder().BindInjections(binder);  // 3.6
 
   // 4. First-context rule: the app's start belongs to the first context only.

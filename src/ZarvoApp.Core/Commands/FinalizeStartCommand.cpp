@@ -12,9 +12,8 @@ void FinalizeStartCommand::Execute() {
     engine::Debug::LogError("FinalizeStartCommand.Execute: no context view to run on!");
     return;
   }
-  // [loading screen] host->StartRoutine(Run([m = LoadingState.ptr()] { return m->Progress(); },
-  //                                         [m = LoadingState.ptr()](float v) { m->set_Progress(v); }));
-  host->StartRoutine(Run(nullptr, nullptr));
+  host->StartRoutine(Run([m = LoadingState.ptr()] { return m->Progress(); },
+                         [m = LoadingState.ptr()](float v) { m->SetProgress(v); }));
 }
 
 engine::Routine FinalizeStartCommand::Run(std::function<float()> get, std::function<void(float)> set) {

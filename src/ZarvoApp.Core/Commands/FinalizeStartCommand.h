@@ -4,6 +4,7 @@
 // right after the scene request. Starts its routine on the context view and returns at once.
 #pragma once
 
+#include "ZarvoApp.LoadingScreen/Api/ILoadingStateModel.h"
 #include "engine/inject/Inject.h"
 
 #include <functional>
@@ -17,8 +18,7 @@ class FinalizeStartCommand : public engine::inject::Command {
   static constexpr float DELAY = 0.01f;  ///< seconds, real time
   static constexpr const char* GAME_SCENE = "MainScene";
 
-  // [loading screen] Inject<ILoadingStateModel> LoadingState{this}; goes here with the
-  // loading-screen module, and Execute passes its Progress read and write to Run.
+  engine::inject::Inject<LoadingScreen::Api::ILoadingStateModel> LoadingState{this};
   void Execute() override;
 
   /// The routine, on any progress model: `get` reads the model's progress, `set` writes it.

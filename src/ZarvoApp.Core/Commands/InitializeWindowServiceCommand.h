@@ -2,13 +2,14 @@
 // the game context's InitializeGameWindowsCommand overrides CacheWindows.
 #pragma once
 
+#include "ZarvoApp.WindowSystem/Api/IWindowService.h"
 #include "engine/inject/Inject.h"
 
 namespace ZarvoApp::Core {
 
 class InitializeWindowServiceCommand : public engine::inject::Command {
  public:
-  // [window system] Inject<IWindowService> Service{this}; goes here with the window system.
+  engine::inject::Inject<WindowSystem::Api::IWindowService> Service{this};
   void Execute() override;
 
  protected:

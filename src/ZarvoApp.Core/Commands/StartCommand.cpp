@@ -6,8 +6,7 @@ namespace ZarvoApp::Core {
 
 void StartCommand::Execute() {
   engine::Debug::Log("Initializing app...");
-  // [loading screen] s->Dispatch(LOADING_SCREEN_KEY); - the screen is created and shown before
-  // the dispatch returns.
+  s->Dispatch(LOADING_SCREEN_KEY);  // the screen is created and shown before the dispatch returns
 }
 
 }  // namespace ZarvoApp::Core

@@ -1,6 +1,7 @@
 // StartCommand: first step of the app's start: log, then show the initial loading screen.
 #pragma once
 
+#include "ZarvoApp.LoadingScreen/Binding/LoadingScreenSignals.h"
 #include "engine/inject/Inject.h"
 
 namespace ZarvoApp::Core {
@@ -8,7 +9,7 @@ namespace ZarvoApp::Core {
 class StartCommand : public engine::inject::Command {
  public:
   static constexpr const char* LOADING_SCREEN_KEY = "InitialLoadingScreen";
-  // [loading screen] Inject<ShowLoadingScreenSignal> s{this}; goes here with the loading-screen module.
+  engine::inject::Inject<LoadingScreen::Binding::ShowLoadingScreenSignal> s{this};
   void Execute() override;
 };
 

@@ -1,6 +1,7 @@
 #include "Game.Core.Internal/StartGameCommand.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 #include "ZarvoApp.DataSaving/Impl/JsonFileSaveService.h"
+#include "ZarvoApp.LoadingScreen/Binding/LoadingScreenSignals.h"
 
 #include "engine/core/Debug.h"
 
@@ -40,6 +41,7 @@ TEST(StartGameCommand, SessionLengthFileCases) {
     binder.Bind<GameStateModel>().ToSingleton();
     binder.Bind<ZarvoApp::DataSaving::Api::ISaveService>().To<ZarvoApp::DataSaving::Impl::JsonFileSaveService>().ToSingleton();
     binder.Bind<SessionLength>().ToSingleton();
+    binder.Bind<ZarvoApp::LoadingScreen::Binding::HideLoadingScreenSignal>().ToSingleton();
     engine::ScopedLogCapture log;
     StartGameCommand command;
     binder.Inject(command);

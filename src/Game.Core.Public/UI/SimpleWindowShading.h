@@ -1,0 +1,48 @@
+// SimpleWindowShading: the dimmed backdrop of a window layer. _blocker (a full-screen object
+// that catches input behind the windows) is active from Show until the fade-out ends; _shade's
+// opacity fades in and out over 0.05 s. A click on it notifies OnClick.
+#pragma once
+
+#include "ZarvoApp.WindowSystem/Api/IWindowShading.h"
+#include "ZarvoApp.WindowSystem/Api/Observers.h"
+
+#include "engine/inject/View.h"
+#include "engine/ui/EventData.h"
+
+#include <memory>
+
+namespace engine {
+class CanvasGroup;
+class Tween;
+}  // namespace engine
+
+namespace Game::Core::Public::UI {
+
+class SimpleWindowShading final : public engine::inject::View,
+                                  public ZarvoApp::WindowSystem::Api::IWindowShading,
+                                  public engine::IPointerClickHandler {
+ public:
+  static constexpr std::string_view kFullName = "Game.Core.Public.UI.SimpleWindowShading";
+  static constexpr float kFadeDuration = 0.05f;
+
+  engine::Ref<engine::GameObject> _blocker;  ///< editable
+  engine::Ref<engine::CanvasGroup> _shade;   ///< editable
+
+  void Awake() override;
+  int32_t AddOnClick(std::function<void()> observer) override { return OnClick.Add(std::move(observer)); }
+  void RemoveOnClick(int32_t id) override { OnClick.Remove(id); }
+  void Show() override;
+  void Hide() override;
+  void OnPointerClick(engine::PointerEventData& e) override;
+  std::string_view TypeName() const override { return kFullName; }
+
+  bool isActive() const { return _isActive; }
+
+  ZarvoApp::WindowSystem::Api::Observers<> OnClick;
+
+ private:
+  bool _isActive = false;
+  std::shared_ptr<engine::Tween> _hiding;  ///< the running fade-out, if any
+};
+
+}  // namespace Game::Core::Public::UI

@@ -1,0 +1,6 @@
+// Registers the loading screen's scene component types with the type registry.
+#pragma once
+
+namespace ZarvoApp::LoadingScreen {
+void RegisterLoadingScreenTypes();
+}

@@ -1,0 +1,87 @@
+#include "ZarvoApp.UI.ExtendedButton/Api/TargetExtended.h"
+
+#include "ZarvoApp.UI.ExtendedButton/Api/ExtendedUIAnimation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace ZarvoApp::UI::ExtendedButton::Api {
+
+using State = ExtendedSelectionState;
+
+engine::Image* TargetExtended::image() {
+  engine::Graphic* graphic = _targetGraphic.get();
+  if (!_isImage || !graphic) return nullptr;
+  if (!_image || static_cast<engine::Graphic*>(_image.get()) != graphic) _image = dynamic_cast<engine::Image*>(graphic);
+  return _image.get();
+}
+
+ExtendedUIAnimation* TargetExtended::Animation() {
+  if (!_animationLookedUp) {
+    _animationLookedUp = true;
+    if (engine::Graphic* graphic = _targetGraphic.get()) {
+      _cachedGameObject = graphic->gameObject();
+      _cachedExtendedUIAnimation = graphic->GetComponent<ExtendedUIAnimation>();
+    }
+  }
+  return _cachedExtendedUIAnimation.get();
+}
+
+void TargetExtended::DoTransitionState(State state, bool instant) {
+  engine::Graphic* graphic = _targetGraphic.get();
+  if (!_isActive || !graphic || !graphic->gameObject()->activeInHierarchy()) return;
+
+  switch (state) {
+    case State::Normal:
+      _tintColor = _colors.normalColor;
+      _transitionSprite = nullptr;
+      _material = _materialState.normalMat;
+      break;
+    case State::Highlighted:
+      _tintColor = _colors.highlightedColor;
+      _transitionSprite = _spriteState.highlightedSprite;
+      _material = _materialState.highlightedMat;
+      break;
+    case State::Pressed:
+      _tintColor = _colors.pressedColor;
+      _transitionSprite = _spriteState.pressedSprite;
+      _material = _materialState.pressedMat;
+      break;
+    case State::Selected:
+      _tintColor = _colors.selectedColor;
+      _transitionSprite = _spriteState.selectedSprite;
+      _material = _materialState.selectedMat;
+      break;
+    case State::Disabled:
+      _tintColor = _colors.disabledColor;
+      _transitionSprite = _spriteState.disabledSprite;
+      _material = _materialState.disabledMat;
+      break;
+    default:
+      _tintColor = engine::Color::black();
+      _transitionSprite = nullptr;
+      _material = nullptr;
+      break;
+  }
+
+  switch (_transition) {
+    case ExtendedTransitions::ColorTint:
+      graphic->CrossFadeColor(_tintColor * _colors.colorMultiplier, instant ? 0.0f : _colors.fadeDuration, true, true);
+      break;
+    case ExtendedTransitions::SpriteSwap:
+      if (engine::Image* img = image()) img->set_overrideSprite(_transitionSprite);
+      break;
+    case ExtendedTransitions::Animation:
+      if (ExtendedUIAnimation* anim = Animation()) anim->DoStateTransition(state, instant);
+      break;
+    case ExtendedTransitions::Material:
+      if (auto* text = dynamic_cast<engine::Text*>(graphic)) text->fontSharedMaterial = _material;
+      break;
+    case ExtendedTransitions::None:
+      break;
+  }
+}
+
+}  // namespace ZarvoApp::UI::ExtendedButton::Api

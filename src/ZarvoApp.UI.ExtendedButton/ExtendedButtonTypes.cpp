@@ -1,0 +1,46 @@
+#include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
+
+#include "ZarvoApp.UI.ExtendedButton/Api/ButtonExtended.h"
+#include "ZarvoApp.UI.ExtendedButton/Api/PressAnimations.h"
+#include "ZarvoApp.UI.ExtendedButton/Impl/SilentButtonSound.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Graphic.h"
+
+namespace ZarvoApp::UI::ExtendedButton {
+
+void RegisterExtendedButtonTypes() {
+  using namespace Api;
+  using engine::TypeRegistry;
+  TypeRegistry::Enum<ExtendedTransitions>(
+      {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}, {"Material", 4}});
+  TypeRegistry::Struct<MaterialState>("ZarvoApp.UI.ExtendedButton.Api.MaterialState")
+      .Field("normalMat", &MaterialState::normalMat)
+      .Field("pressedMat", &MaterialState::pressedMat)
+      .Field("selectedMat", &MaterialState::selectedMat)
+      .Field("highlightedMat", &MaterialState::highlightedMat)
+      .Field("disabledMat", &MaterialState::disabledMat);
+  TypeRegistry::Struct<TargetExtended>("ZarvoApp.UI.ExtendedButton.Api.TargetExtended")
+      .Field("_isActive", &TargetExtended::_isActive)
+      .Field("_targetGraphic", &TargetExtended::_targetGraphic)
+      .Field("_transition", &TargetExtended::_transition)
+      .Field("_colors", &TargetExtended::_colors)
+      .Field("_spriteState", &TargetExtended::_spriteState)
+      .Field("_materialState", &TargetExtended::_materialState)
+      .Field("_isImage", &TargetExtended::_isImage);
+  TypeRegistry::Component<ButtonExtended>(std::string(ButtonExtended::kFullName))
+      .Base<engine::Button>()
+      .Field("_extendedTargets", &ButtonExtended::_extendedTargets);
+  TypeRegistry::Component<DefaultButtonAnimation>(std::string(DefaultButtonAnimation::kFullName));
+  TypeRegistry::Component<RotationOffsetAnimation>(std::string(RotationOffsetAnimation::kFullName))
+      .Field("_duration", &RotationOffsetAnimation::_duration)
+      .Field("_offset", &RotationOffsetAnimation::_offset)
+      .Field("_rotation", &RotationOffsetAnimation::_rotation);
+  TypeRegistry::Component<Impl::SilentButtonSound>(std::string(Impl::SilentButtonSound::kFullName))
+      .Field("_interactableSound", &Impl::SilentButtonSound::_interactableSound)
+      .Field("_noninteractableSound", &Impl::SilentButtonSound::_noninteractableSound)
+      .Field("_interactableHaptic", &Impl::SilentButtonSound::_interactableHaptic)
+      .Field("_noninteractableHaptic", &Impl::SilentButtonSound::_noninteractableHaptic);
+}
+
+}  // namespace ZarvoApp::UI::ExtendedButton

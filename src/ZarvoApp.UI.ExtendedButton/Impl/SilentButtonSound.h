@@ -1,0 +1,31 @@
+// SilentButtonSound: a stand-in sound and haptic hook for ButtonExtended that only logs what it
+// would play on a press (the interactable or the refused pair, by the last state it was told).
+#pragma once
+
+#include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace ZarvoApp::UI::ExtendedButton::Impl {
+
+class SilentButtonSound final : public engine::Component, public Api::IButtonSound {
+ public:
+  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Impl.SilentButtonSound";
+
+  std::string _interactableSound = "ring!";          ///< editable
+  std::string _noninteractableSound = "OUCH!";       ///< editable
+  std::string _interactableHaptic = "purrrr...";     ///< editable
+  std::string _noninteractableHaptic = "bzzz!...";   ///< editable
+
+  void DoStateTransition(Api::ExtendedSelectionState selectionState, bool instant) override { _state = selectionState; }
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override {}
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  Api::ExtendedSelectionState _state = Api::ExtendedSelectionState::Normal;
+};
+
+}  // namespace ZarvoApp::UI::ExtendedButton::Impl

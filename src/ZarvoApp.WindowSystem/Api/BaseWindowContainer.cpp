@@ -1,0 +1,58 @@
+#include "ZarvoApp.WindowSystem/Api/BaseWindowContainer.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+
+namespace ZarvoApp::WindowSystem::Api {
+
+void BaseWindowContainer::Start() {
+  View::Start();
+  if (RegisterSignal) RegisterSignal->Dispatch(this);
+}
+
+void BaseWindowContainer::OnDestroy() {
+  View::OnDestroy();
+  if (UnregisterSignal) UnregisterSignal->Dispatch(this);
+  if (_clickListener && _shadingObject) _shadingCached->RemoveOnClick(_clickListener);
+  _clickListener = 0;
+}
+
+IWindowShading* BaseWindowContainer::Shading() {
+  if (_getShading && !_shadingCached) {
+    _shadingCached = gameObject()->GetComponentInChildren<IWindowShading>(true);
+    _shadingObject = dynamic_cast<engine::Object*>(_shadingCached);
+    if (!_shadingCached)
+      engine::Debug::LogWarning(engine::Str::Format(
+          "There is no shading component found for window container of layer {0}", ToString(WindowLayer())));
+  }
+  _getShading = false;
+  return _shadingObject ? _shadingCached : nullptr;
+}
+
+void BaseWindowContainer::SetInteractable(bool value) {
+  if (value == _interactable) return;
+  _interactable = value;
+  IWindowShading* shading = Shading();
+  if (!shading) return;
+  if (value && !_clickListener) {
+    _clickListener = shading->AddOnClick([this] { OnShadingClick(); });
+  } else if (!value && _clickListener) {
+    shading->RemoveOnClick(_clickListener);
+    _clickListener = 0;
+  }
+}
+
+void BaseWindowContainer::OnShadingClick() {
+  if (CloseSignal) CloseSignal->Dispatch(WindowLayer());
+}
+
+void BaseWindowContainer::ShadeIn() {
+  if (IWindowShading* shading = Shading()) shading->Show();
+}
+
+void BaseWindowContainer::ShadeOut() {
+  if (IWindowShading* shading = Shading()) shading->Hide();
+}
+
+}  // namespace ZarvoApp::WindowSystem::Api
