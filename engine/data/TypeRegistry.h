@@ -23,7 +23,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -150,11 +152,29 @@ std::shared_ptr<Asset> InlineAsset(const Json& v, ReadContext& ctx);
 std::string TypeOfJson(const Json& v);
 }  // namespace detail
 
+namespace detail {
+/// True when the JSON number fits T (integers exactly, floats without becoming infinite).
+template <class T>
+bool NumberFits(const Json& v) {
+  if constexpr (std::is_integral_v<T>) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    int64_t i = v.get<int64_t>();
+    if constexpr (std::is_unsigned_v<T>) return i >= 0 && static_cast<uint64_t>(i) <= std::numeric_limits<T>::max();
+    else return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max();
+  } else {
+    double d = v.get<double>();
+    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+  }
+}
+}  // namespace detail
+
 #define ENGINE_SIMPLE_TRAIT(T, CHECK, WHAT)                                           \
   template <>                                                                         \
   struct FieldTraits<T> {                                                             \
     static void Read(const Json& v, T& out, ReadContext& ctx) {                      \
       if (!(CHECK)) return ctx.Error(std::string("expected ") + WHAT + ", got " + detail::TypeOfJson(v)); \
+      if constexpr (std::is_arithmetic_v<T>)                                          \
+        if (!detail::NumberFits<T>(v)) return ctx.Error("number " + v.dump() + " is out of range"); \
       out = v.get<T>();                                                               \
     }                                                                                 \
     static void Write(Json& out, const T& v, WriteContext&) { out = v; }              \
