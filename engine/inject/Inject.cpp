@@ -262,7 +262,11 @@ bool View::RegisterWithContext(bool logIfNone) {
     if (auto* cv = t->gameObject()->GetComponent<ContextView>(); cv && cv->context) ctx = cv->context.get();
   if (!ctx) ctx = Context::firstContext();
   if (!ctx) {
-    if (logIfNone) Debug::LogError("View " + gameObject()->name() + ": no context to register with.");
+    // A view whose object (or an ancestor) is on its way out, such as the views under a root that
+    // found no launcher and destroyed itself, goes at the end of the frame: nothing to report.
+    bool leaving = life()->pendingDestroy;
+    for (Transform* t = transform(); t && !leaving; t = t->parent()) leaving = t->gameObject()->life()->pendingDestroy;
+    if (logIfNone && !leaving) Debug::LogError("View " + gameObject()->name() + ": no context to register with.");
     return false;
   }
   _registered = true;
