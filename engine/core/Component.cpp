@@ -37,7 +37,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-  if (handle) Runtime::Get().routines().Stop(handle);
+  if (handle && Runtime::Exists()) Runtime::Get().routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {

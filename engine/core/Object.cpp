@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -30,6 +31,24 @@ void Object::DontDestroyOnLoad(Object* obj) {
     if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
   }
   if (go) Runtime::Get().MarkDontDestroyOnLoad(go);
+}
+
+void Object::VisitLoaded(bool includeInactive, bool (*visit)(Object*, void*), void* user) {
+  if (!Runtime::Exists()) return;
+  for (Scene* s : Runtime::Get().loadedScenes()) {
+    const auto& objects = s->allObjects();
+    // Index loop: a visit may not add objects, but stay safe if the vector moves.
+    for (size_t i = 0; i < objects.size(); ++i) {
+      GameObject* go = objects[i].get();
+      if (go->life()->pendingDestroy || go->life()->destroyed) continue;
+      if (!includeInactive && !go->activeInHierarchy()) continue;
+      if (!visit(go, user)) return;
+      for (auto& c : go->components()) {
+        if (c->life()->pendingDestroy) continue;
+        if (!visit(c.get(), user)) return;
+      }
+    }
+  }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +42,36 @@ class Object {
   static void DestroyImmediate(Object* obj);
   /// Keeps a root GameObject (or the object of a Component) across scene loads.
   static void DontDestroyOnLoad(Object* obj);
+
+  /// The first GameObject or Component of type T in the loaded scenes (the kept objects
+  /// included, the templates of the asset scene never). Objects inactive in the hierarchy only
+  /// with includeInactive; objects waiting for destruction never. Scenes in load order, objects
+  /// in creation order, components in the order they were added.
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false) {
+    T* found = nullptr;
+    VisitLoaded(includeInactive, [](Object* o, void* out) {
+      if (auto* t = dynamic_cast<T*>(o)) {
+        *static_cast<T**>(out) = t;
+        return false;
+      }
+      return true;
+    }, &found);
+    return found;
+  }
+  /// Every GameObject or Component of type T in the loaded scenes, in the same order.
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    VisitLoaded(includeInactive, [](Object* o, void* out) {
+      if (auto* t = dynamic_cast<T*>(o)) static_cast<std::vector<T*>*>(out)->push_back(t);
+      return true;
+    }, &found);
+    return found;
+  }
+  /// Calls visit(object, user) for each GameObject, then each of its components, of the loaded
+  /// scenes until it returns false. Backs the Find functions.
+  static void VisitLoaded(bool includeInactive, bool (*visit)(Object*, void*), void* user);
 
  protected:
   std::shared_ptr<LifeFlag> _life;

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 void MarkSuspended(Routine::promise_type& p, WaitKind kind) {
   p.wait = kind;
-  p.suspendedFrame = Time::frameCount();
+  // Suspended between frames (before the first, or from a test), the next frame may resume it.
+  p.suspendedFrame = Time::state().inFrame ? Time::frameCount() : Time::frameCount() - 1;
   p.suspendedFixedStep = Time::fixedStepCount();
 }
 }  // namespace

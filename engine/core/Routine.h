@@ -119,6 +119,15 @@ class RoutineHandle {
 
 // ---- Awaitables --------------------------------------------------------------------------------
 // Each is a small value; they may be kept and awaited again (see the wait cache of the game).
+// The ones holding something with a destructor have constructors on purpose: g++ 12 destroys
+// the members of a braced aggregate temporary twice when it is awaited (`co_await X{...}`).
+// Keep it that way for any new awaitable that owns memory.
+// The same compiler also destroys twice any other temporary with a destructor made inside the
+// co_await expression, such as a lambda that captures a std::string or a shared_ptr by value.
+// Name such a lambda first:
+//   auto loaded = [op] { return op->isDone(); };   // not co_await WaitUntil{[op] {...}}
+//   co_await WaitUntil{loaded};
+// Lambdas capturing only references or `this` are safe inline.
 
 /// Waits `seconds` of scaled game time.
 struct WaitForSeconds {
@@ -152,6 +161,8 @@ struct WaitForFixedUpdate {
 
 /// Resumes in the first later frame in which the predicate holds.
 struct WaitUntil {
+  WaitUntil() = default;
+  WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}  // NOLINT: WaitUntil{[] {...}}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
@@ -160,6 +171,8 @@ struct WaitUntil {
 
 /// Resumes in the first later frame in which the operation is done.
 struct WaitForAsync {
+  WaitForAsync() = default;
+  WaitForAsync(std::shared_ptr<IAsyncOperation> op) : operation(std::move(op)) {}  // NOLINT: WaitForAsync{op}
   std::shared_ptr<IAsyncOperation> operation;
   bool await_ready() const noexcept { return !operation || operation->isDone(); }
   void await_suspend(Routine::Handle h) const;

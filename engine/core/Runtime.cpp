@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@ namespace engine {
 namespace {
 Runtime* g_runtime = nullptr;
 constexpr int kFixed = 0, kUpdate = 1, kLate = 2;
+constexpr size_t kPrefetchAhead = 32;
 }  // namespace
 
 Runtime::Runtime() : Runtime(Options{}) {}
@@ -27,6 +29,7 @@ Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
   Time::state() = TimeState{};
   Application::ResetQuitRequest();
   if (options.loadProjectSettings) ProjectSettings::Load();
+  PlayerPrefs::Reload();  // a new run reads the preferences from disk
   _ddolScene = std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::DontDestroyOnLoad);
   _assetScene = std::make_unique<Scene>("Assets", Scene::Kind::Assets);
   _routines = std::make_unique<RoutineScheduler>();
@@ -55,6 +58,7 @@ bool Runtime::Exists() { return g_runtime != nullptr; }
 void Runtime::Tick() {
   if (_shutdown) return;
   TimeState& t = Time::state();
+  t.inFrame = true;
 
   // 1. clock: frame 0 starts at time 0 and reports one frame of delta
   double unscaled = std::min(_clock->NextFrameDelta(), t.maximumDeltaTime);
@@ -115,6 +119,7 @@ void Runtime::Tick() {
     DoSceneLoad(name);
   }
   ++t.frameCount;
+  t.inFrame = false;
 }
 
 void Runtime::RunFrames(int64_t frames) {
@@ -140,13 +145,22 @@ template <class Fn>
 void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
   UpdateList& list = _lists[which];
   ++_walkDepth;
-  // Entries appended during the walk (re-enabled components) wait for the next frame.
+  // Entries appended during the walk (re-enabled components) wait for the next frame. The list
+  // may grow (and move) inside a call, so it is indexed afresh each time.
   const size_t n = list.items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
     if (!c) continue;
+    // Components live all over the heap: fetch the ones a few places ahead while this one runs
+    // (the object's first two cache lines: the vtable pointer and the subclass's first fields).
+    if (i + kPrefetchAhead < n)
+      if (const Component* ahead = list.items[i + kPrefetchAhead]) {
+        __builtin_prefetch(ahead);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+      }
     call(c);
-    if (!(c->_updateFlags & flag) && list.items[i] == c) ListRemove(which, c);
+    // A call may have removed (and even freed) c: its slot is then empty, so look there first.
+    if (list.items[i] == c && !(c->_updateFlags & flag)) ListRemove(which, c);
   }
   --_walkDepth;
   Compact(which);
@@ -300,7 +314,7 @@ void Runtime::QueueDestroy(Object* obj) {
 
 void Runtime::DestroyNow(Object* obj) {
   obj->life()->pendingDestroy = true;
-  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectTree(go);
+  if (auto* go = dynamic_cast<GameObject*>(obj)) DestroyGameObjectTree(go, true);
   else if (auto* c = dynamic_cast<Component*>(obj)) DestroyComponentNow(c);
 }
 
@@ -315,9 +329,31 @@ void Runtime::ProcessDestroyQueue() {
     for (Object* o : batch) items.emplace_back(o, o->life());
     for (auto& [o, life] : items) {
       if (life->destroyed) continue;
-      DestroyNow(o);
+      o->life()->pendingDestroy = true;
+      if (auto* go = dynamic_cast<GameObject*>(o)) DestroyGameObjectTree(go, false);
+      else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
     }
   }
+  FreeDestroyedObjects();
+}
+
+void Runtime::FreeDestroyedObjects() {
+  if (_unfreedScenes.empty()) return;
+  auto scenes = std::move(_unfreedScenes);
+  _unfreedScenes.clear();
+  // Objects leave their scene in one pass per scene; their destructors run after the scene's
+  // lists are consistent again.
+  std::vector<std::unique_ptr<GameObject>> dead;
+  auto sweep = [&dead](Scene* s) {
+    std::erase_if(s->_roots, [](GameObject* g) { return g->life()->destroyed; });
+    auto& objs = s->_objects;
+    auto keep = std::stable_partition(objs.begin(), objs.end(), [](auto& g) { return !g->life()->destroyed; });
+    for (auto it = keep; it != objs.end(); ++it) dead.push_back(std::move(*it));
+    objs.erase(keep, objs.end());
+  };
+  for (Scene* s : scenes) sweep(s);
+  for (auto& g : dead) g->_scene = nullptr;
+  dead.clear();
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -337,7 +373,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   if (it != comps.end()) comps.erase(it);  // frees it; its life flag reads destroyed
 }
 
-void Runtime::DestroyGameObjectTree(GameObject* go) {
+void Runtime::DestroyGameObjectTree(GameObject* go, bool freeNow) {
   if (go->life()->destroyed) return;
   go->life()->pendingDestroy = true;
   if (go->_activeInHierarchy) DeactivateTree(go);
@@ -367,7 +403,7 @@ void Runtime::DestroyGameObjectTree(GameObject* go) {
   Transform* t = go->_transform;
   Scene* scene = go->_scene;
   if (t->_parent) std::erase(t->_parent->_children, t);
-  else if (scene) std::erase(scene->_roots, go);
+  else if (scene && freeNow) std::erase(scene->_roots, go);  // else swept with the objects
   t->_parent = nullptr;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* g = *it;
@@ -375,7 +411,11 @@ void Runtime::DestroyGameObjectTree(GameObject* go) {
     for (auto& c : g->_components) c->life()->destroyed = true;
     for (int w = 0; w < 3; ++w)
       for (auto& c : g->_components) ListRemove(w, c.get());
-    if (g->_scene) {
+    if (!freeNow) {
+      // Freed by FreeDestroyedObjects, one pass over the scene.
+      if (g->_scene && std::find(_unfreedScenes.begin(), _unfreedScenes.end(), g->_scene) == _unfreedScenes.end())
+        _unfreedScenes.push_back(g->_scene);
+    } else if (g->_scene) {
       auto owned = g->_scene->Take(g);
       owned.reset();
     }
@@ -434,16 +474,17 @@ bool Runtime::LoadSceneNow(const std::string& name) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the scene list.");
     return false;
   }
-  DoSceneLoad(name);
-  return SceneManager::GetActiveScene()->name() == name;
+  return DoSceneLoad(name);
 }
 
 void Runtime::UnloadScene(Scene* scene) {
-  auto roots = scene->_roots;
-  for (GameObject* go : roots) DestroyGameObjectTree(go);
+  // OnDestroy handlers may destroy other roots at once: hold them by Ref.
+  std::vector<Ref<GameObject>> roots(scene->_roots.begin(), scene->_roots.end());
+  for (auto& go : roots)
+    if (go) DestroyGameObjectTree(go.get(), false);
 }
 
-void Runtime::DoSceneLoad(const std::string& name) {
+bool Runtime::DoSceneLoad(const std::string& name) {
   for (auto& s : _scenes) UnloadScene(s.get());
   ProcessDestroyQueue();
   _scenes.clear();
@@ -451,9 +492,10 @@ void Runtime::DoSceneLoad(const std::string& name) {
   Scene& scene = *_scenes.front();
   const auto& list = ProjectSettings::scenes();
   scene._buildIndex = static_cast<int32_t>(std::find(list.begin(), list.end(), name) - list.begin());
-  SceneLoader::LoadInto(scene, "Scenes/" + name);
+  bool loaded = SceneLoader::LoadInto(scene, "Scenes/" + name);
   auto listeners = _sceneLoaded;
   for (auto& [id, fn] : listeners) fn(scene);
+  return loaded;
 }
 
 int32_t Runtime::AddSceneLoadedListener(std::function<void(Scene&)> fn) {

@@ -112,10 +112,13 @@ class Runtime {
   void Walk(int which, uint8_t flag, Fn&& call);
   void RunHooks(FramePhase phase);
   void ProcessDestroyQueue();
-  void DestroyGameObjectTree(GameObject* go);
+  /// With freeNow false the objects stay in their scene, marked destroyed, until
+  /// FreeDestroyedObjects (one pass per scene instead of one search per object).
+  void DestroyGameObjectTree(GameObject* go, bool freeNow);
+  void FreeDestroyedObjects();
   void DestroyComponentNow(Component* c);
   void UnloadScene(Scene* scene);
-  void DoSceneLoad(const std::string& name);
+  bool DoSceneLoad(const std::string& name);
 
   std::unique_ptr<IClock> _clock;
   std::vector<std::unique_ptr<Scene>> _scenes;  ///< normal scenes; [0] is the active one
@@ -131,6 +134,7 @@ class Runtime {
   int32_t _nextId = 1;
   double _fixedAccumulator = 0.0;
   bool _shutdown = false;
+  std::vector<Scene*> _unfreedScenes;  ///< scenes holding destroyed objects not freed yet
   int32_t _walkDepth = 0;
 };
 

@@ -19,6 +19,7 @@ struct TimeState {
   int64_t frameCount = 0;
   int64_t fixedStepCount = 0;
   bool inFixedStep = false;
+  bool inFrame = false;  ///< inside Runtime::Tick (between frames a wait counts from the frame just ended)
 };
 
 class Time {

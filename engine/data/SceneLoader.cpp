@@ -7,9 +7,22 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/Resources.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 namespace engine {
 
 namespace {
+
+std::string TypeNameOf(const Component& c) {
+  const char* mangled = typeid(c).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string out = status == 0 && readable ? readable : mangled;
+  std::free(readable);
+  return out;
+}
 
 void ReadTransform(GameObject* go, const Json& t, ReadContext& ctx) {
   const TypeInfo* info = nullptr;
@@ -95,7 +108,8 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
     std::string path = tpl->is_string() ? tpl->get<std::string>() : std::string();
     GameObject* original = path.empty() ? nullptr : Resources::LoadTemplate(path);
     if (!original) {
-      ctx.object = obj.value("name", path);
+      auto n = obj.find("name");
+      ctx.object = n != obj.end() && n->is_string() ? n->get<std::string>() : path;
       ctx.Error("template '" + path + "' not found");
       return nullptr;
     }
@@ -132,9 +146,13 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
 }
 
 void SceneLoader::AssignIds(const GameObject& go, WriteContext& ctx) {
+  // What waits for destruction is not copied (WriteObject skips it), so it gets no id: a
+  // reference to it stays a reference to the original.
   ctx.ids[&go] = static_cast<int64_t>(ctx.ids.size()) + 1;
-  for (auto& c : go.components()) ctx.ids[c.get()] = static_cast<int64_t>(ctx.ids.size()) + 1;
-  for (Transform* child : go.transform()->children()) AssignIds(*child->gameObject(), ctx);
+  for (auto& c : go.components())
+    if (!c->life()->pendingDestroy) ctx.ids[c.get()] = static_cast<int64_t>(ctx.ids.size()) + 1;
+  for (Transform* child : go.transform()->children())
+    if (!child->gameObject()->life()->pendingDestroy) AssignIds(*child->gameObject(), ctx);
 }
 
 Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
@@ -157,7 +175,7 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
     if (c->life()->pendingDestroy) continue;
     const TypeInfo* ti = TypeRegistry::Get().FindFor(*c);
     if (!ti) {
-      Debug::LogWarning("Instantiate: component type " + std::string(typeid(*c).name()) + " on '" + go.name() +
+      Debug::LogWarning("Instantiate: component type " + TypeNameOf(*c) + " on '" + go.name() +
                         "' is not registered; the copy lacks it.");
       continue;
     }

@@ -8,10 +8,10 @@ namespace engine {
 
 void ReadContext::Error(const std::string& what) {
   ++errors;
-  std::string msg = file + ":";
-  if (!object.empty()) msg += " object '" + object + "'";
-  if (!component.empty()) msg += " component '" + component + "'";
-  if (!field.empty()) msg += " field '" + field + "'";
+  std::string msg = file;
+  if (!object.empty()) msg += ": object '" + object + "'";
+  if (!component.empty()) msg += (object.empty() ? ": component '" : " component '") + component + "'";
+  if (!field.empty()) msg += (object.empty() && component.empty() ? ": field '" : " field '") + field + "'";
   msg += ": " + what;
   Debug::LogError(msg);
 }
@@ -52,6 +52,14 @@ TypeInfo& TypeRegistry::Add(std::string fullName, std::type_index type, TypeInfo
     TypeInfo& info = *it->second;
     info.fields.clear();
     info.kind = kind;
+    if (info.type != type) {
+      // The name now stands for another type: look-ups by type must find the new one.
+      if (auto old = _byType.find(info.type); old != _byType.end() && old->second == &info) _byType.erase(old);
+      info.type = type;
+      info.createComponent = nullptr;
+      info.createAsset = nullptr;
+    }
+    _byType[type] = &info;
     return info;
   }
   auto info = std::make_unique<TypeInfo>();

@@ -383,10 +383,17 @@ class TypeRegistry::Builder {
     _info.fields.push_back(FieldInfo{
         std::move(name),
         [set](void* obj, const Json& v, ReadContext& ctx) {
-          M value = M();
+          // The value is read into a buffer first. References in it are filled in by fix-ups
+          // after the whole file is read, so the buffer must outlive this call; the setter then
+          // runs after those fix-ups.
+          auto value = std::make_shared<M>();
           int before = ctx.errors;
-          FieldTraits<M>::Read(v, value, ctx);
-          if (ctx.errors == before) set(*static_cast<T*>(obj), value);
+          size_t fixupsBefore = ctx.fixups.size();
+          FieldTraits<M>::Read(v, *value, ctx);
+          if (ctx.errors != before) return;
+          T* target = static_cast<T*>(obj);
+          if (ctx.fixups.size() == fixupsBefore) set(*target, *value);
+          else ctx.fixups.push_back([set, target, value] { set(*target, *value); });
         },
         [get](const void* obj, Json& out, WriteContext& ctx) { FieldTraits<M>::Write(out, get(*static_cast<const T*>(obj)), ctx); }});
     return *this;

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/PlatformEvents.h"
@@ -52,6 +53,7 @@ class EventPump {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
   }
+  bool paused() const { return _paused; }
 
  private:
   // Window points to drawable pixels, y flipped so (0,0) is the bottom left.
@@ -196,6 +198,16 @@ int RunDesktop(const LaunchOptions& options) {
                     " (no display? try --headless, or xvfb-run)");
     return 1;
   }
+  // Without a display SDL may fall back to an invisible driver; a window nobody sees would run
+  // forever, so refuse unless that driver was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string driverName = driver ? driver : "";
+  if ((driverName == "offscreen" || driverName == "dummy" || driverName == "evdev") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    Debug::LogError("Desktop: no display (SDL video driver '" + driverName +
+                    "'); run with --headless or --screenshot, or under xvfb-run");
+    SDL_Quit();
+    return 1;
+  }
   std::string error;
   auto window = SdlGlContext::CreateWindow("Snackora", options.width, options.height, &error);
   if (!window) {
@@ -215,6 +227,8 @@ int RunDesktop(const LaunchOptions& options) {
     UiDraw ui;
     renderer.overlayPass = [&ui](gl::GlRenderer& r, int w, int h) { ui.Draw(r, w, h); };
 
+    Debug::Log("Desktop: SDL video driver '" + driverName + "', renderer " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (vsync ? ", vsync" : ""));
     Application::SetHeadless(false);
     Application::SetPlatform("LinuxPlayer");
     Application::set_targetFrameRate(options.fps);
@@ -227,6 +241,7 @@ int RunDesktop(const LaunchOptions& options) {
     Runtime::Options ro;
     ro.clock = std::make_unique<RealClock>();
     Runtime rt(std::move(ro));
+    Input::Attach(rt);  // window events from the first frame on, not only once the camera rig wakes
     std::string scene = StartSceneName(options);
     if (scene.empty() || !rt.LoadSceneNow(scene)) {
       Debug::LogError("Desktop: couldn't load the start scene '" + scene + "'");
@@ -242,6 +257,11 @@ int RunDesktop(const LaunchOptions& options) {
       Screen::SetSize(dw, dh, dpi > 0 ? dpi : 96.0f);
       rt.Tick();
       PlatformEvents::EndFrame();
+      if (pump.paused()) {
+        // Minimised: the game keeps its clock but nothing is drawn; idle at about 10 frames a second.
+        SDL_Delay(100);
+        continue;
+      }
       renderer.RenderFrame(dw, dh, 0);
       window->Swap();
       // vsync paces at the display's rate; a lower target (or no vsync) is held by the clock.

@@ -12,6 +12,7 @@ std::shared_ptr<Material> Material::Clone() const {
   m->transparent = transparent;
   m->emission = emission;
   m->renderQueue = renderQueue;
+  m->doubleSided = doubleSided;
   m->set_name(name() + " (Instance)");
   return m;
 }

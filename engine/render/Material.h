@@ -33,6 +33,7 @@ class Material : public Asset {
   bool transparent = false;                       ///< blended, drawn after the opaque surfaces
   float emission = 0.0f;                          ///< [Limit: 0..1] share of the colour shown unlit
   int32_t renderQueue = 2000;                     ///< draw order among materials (transparent: 3000)
+  bool doubleSided = false;                       ///< draw back faces too (front faces wind clockwise)
 
   void SetColor(const Color& c) { color = c; }
   void OnAfterLoad() override;

@@ -50,7 +50,10 @@ void RegisterPictureLoaders() {
 
 }  // namespace
 
+void InstallTextMeasure();  // TextMeasure.cpp
+
 void RegisterRenderTypes() {
+  InstallTextMeasure();
   TypeRegistry::Enum<Camera::ClearFlags>({{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   TypeRegistry::Enum<PrimitiveType>(
       {{"Sphere", 0}, {"Capsule", 1}, {"Cylinder", 2}, {"Cube", 3}, {"Plane", 4}, {"Quad", 5}});
@@ -79,7 +82,8 @@ void RegisterRenderTypes() {
       .Field("shader", &Material::shader)
       .Field("transparent", &Material::transparent)
       .Field("emission", &Material::emission)
-      .Field("renderQueue", &Material::renderQueue);
+      .Field("renderQueue", &Material::renderQueue)
+      .Field("doubleSided", &Material::doubleSided);
   TypeRegistry::AssetType<Mesh>("Engine.Mesh")
       .Field("vertices", &Mesh::vertices)
       .Field("normals", &Mesh::normals)

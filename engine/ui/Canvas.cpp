@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -71,18 +72,22 @@ void Canvas::Refresh() {
   if (!rt) return;
   float scale = scaleFactor();
   int w = Screen::width(), h = Screen::height();
-  if (scale == _laidScale && w == _laidWidth && h == _laidHeight) return;
+  Vector3 centre(static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0.0f);
+  if (scale == _laidScale && w == _laidWidth && h == _laidHeight && Vector3::Distance(rt->position(), centre) < 1e-3f)
+    return;
   _laidScale = scale;
   _laidWidth = w;
   _laidHeight = h;
-  // The root covers the screen: world units below it are pixels.
+  // The root covers the screen whatever its parents do: world units below it are pixels.
   rt->set_anchorMin({0, 0});
   rt->set_anchorMax({0, 0});
   rt->set_pivot({0.5f, 0.5f});
-  rt->set_localScale({scale, scale, scale});
-  rt->set_localRotation(Quaternion::identity());
   rt->set_sizeDelta({static_cast<float>(w) / scale, static_cast<float>(h) / scale});
-  rt->set_localPosition({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f, 0.0f});
+  Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+  auto safe = [](float s) { return std::fabs(s) > 1e-6f ? s : 1.0f; };
+  rt->set_localScale({scale / safe(parentScale.x), scale / safe(parentScale.y), scale / safe(parentScale.z)});
+  rt->set_rotation(Quaternion::identity());
+  rt->set_position(centre);
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
@@ -129,7 +134,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { std::erase(g_canvases, this); }
 
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::LateUpdate() {
+  Refresh();
+  // Layout before the frame is drawn; root canvases cover their nested ones.
+  if (LayoutRebuilder::anyLayoutActive() && isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform());
+}
 
 // ---- CanvasScaler ----
 

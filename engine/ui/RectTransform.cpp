@@ -80,15 +80,19 @@ void RectTransform::ChangeGeometry(Fn&& change) {
 }
 
 void RectTransform::set_anchorMin(const Vector2& v) {
+  if (v == _anchorMin) return;
   ChangeGeometry([&] { _anchorMin = v; });
 }
 void RectTransform::set_anchorMax(const Vector2& v) {
+  if (v == _anchorMax) return;
   ChangeGeometry([&] { _anchorMax = v; });
 }
 void RectTransform::set_pivot(const Vector2& v) {
+  if (v == _pivot) return;
   ChangeGeometry([&] { _pivot = v; });
 }
 void RectTransform::set_sizeDelta(const Vector2& v) {
+  if (v == _sizeDelta) return;
   ChangeGeometry([&] { _sizeDelta = v; });
 }
 

@@ -36,6 +36,53 @@ std::string Text::plainText() const {
 }
 
 namespace {
+Text::MeasureFunction& Measurer() {
+  static Text::MeasureFunction fn;
+  return fn;
+}
+}  // namespace
+
+void Text::SetMeasureFunction(MeasureFunction fn) { Measurer() = std::move(fn); }
+
+Vector2 Text::Measure(float maxWidth) const {
+  if (auto& fn = Measurer()) return fn(*this, maxWidth);
+  return EstimateSize(maxWidth);
+}
+
+Vector2 Text::EstimateSize(float maxWidth) const {
+  // Estimate: each character half a size wide, each line one size (times lineSpacing) high.
+  float width = 0.0f, line = 0.0f, lineHeight = 0.0f, height = 0.0f;
+  auto endLine = [&] {
+    width = std::max(width, line);
+    height += (lineHeight > 0.0f ? lineHeight : _fontSize) * lineSpacing;
+    line = 0.0f;
+    lineHeight = 0.0f;
+  };
+  for (const TextRun& r : runs()) {
+    if (r.kind == TextRun::Kind::Sprite) {
+      if (wrap && maxWidth > 0.0f && line + r.size > maxWidth && line > 0.0f) endLine();
+      line += r.size;
+      lineHeight = std::max(lineHeight, r.size);
+      continue;
+    }
+    for (size_t i = 0; i < r.text.size(); ++i) {
+      unsigned char c = static_cast<unsigned char>(r.text[i]);
+      if (c == '\n') {
+        endLine();
+        continue;
+      }
+      if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation bytes
+      float w = r.size * 0.5f;
+      if (wrap && maxWidth > 0.0f && line + w > maxWidth && line > 0.0f) endLine();
+      line += w;
+      lineHeight = std::max(lineHeight, r.size);
+    }
+  }
+  endLine();
+  return {width, height};
+}
+
+namespace {
 
 std::string Trim(std::string s) {
   size_t a = s.find_first_not_of(" \t\"'");

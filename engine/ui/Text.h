@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,15 @@ class Text : public Graphic {
   std::string plainText() const;
 
   static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
+
+  /// Size of the laid-out text when wrapped at `maxWidth` (<= 0: no wrapping), for layout.
+  /// The renderer installs its font measurement with SetMeasureFunction; until then an estimate
+  /// (half the size per character, one size per line) stands in.
+  Vector2 Measure(float maxWidth) const;
+  using MeasureFunction = std::function<Vector2(const Text&, float maxWidth)>;
+  static void SetMeasureFunction(MeasureFunction fn);
+  /// The stand-in estimate (for measure functions without a font at hand).
+  Vector2 EstimateSize(float maxWidth) const;
 
   std::string_view TypeName() const override { return "Text"; }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -150,6 +151,38 @@ void RegisterUiTypes() {
         .Field("sprites", &Text::sprites)
         .Field("fontSharedMaterial", &Text::fontSharedMaterial);
   }
+
+  // ---- layout ----
+  TypeRegistry::Enum<ContentSizeFitter::FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+  TypeRegistry::Struct<RectOffset>("Engine.UI.RectOffset")
+      .Field("left", &RectOffset::left)
+      .Field("right", &RectOffset::right)
+      .Field("top", &RectOffset::top)
+      .Field("bottom", &RectOffset::bottom);
+  TypeRegistry::Component<LayoutElement>("Engine.UI.LayoutElement")
+      .Field("ignoreLayout", &LayoutElement::ignoreLayout)
+      .Field("minWidth", &LayoutElement::minWidth)
+      .Field("minHeight", &LayoutElement::minHeight)
+      .Field("preferredWidth", &LayoutElement::preferredWidth)
+      .Field("preferredHeight", &LayoutElement::preferredHeight)
+      .Field("flexibleWidth", &LayoutElement::flexibleWidth)
+      .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+  auto layoutGroup = [](auto b) {
+    using G = HorizontalOrVerticalLayoutGroup;
+    b.Field("padding", &G::padding)
+        .Field("spacing", &G::spacing)
+        .Field("childAlignment", &G::childAlignment)
+        .Field("childControlWidth", &G::childControlWidth)
+        .Field("childControlHeight", &G::childControlHeight)
+        .Field("childForceExpandWidth", &G::childForceExpandWidth)
+        .Field("childForceExpandHeight", &G::childForceExpandHeight)
+        .Field("reverseArrangement", &G::reverseArrangement);
+  };
+  layoutGroup(TypeRegistry::Component<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup"));
+  layoutGroup(TypeRegistry::Component<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup"));
+  TypeRegistry::Component<ContentSizeFitter>("Engine.UI.ContentSizeFitter")
+      .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+      .Field("verticalFit", &ContentSizeFitter::verticalFit);
 
   // ---- controls ----
   {

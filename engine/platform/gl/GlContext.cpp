@@ -19,7 +19,10 @@ bool HasExtension(const char* list, const char* name) {
 }
 }  // namespace
 
-std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string* error) {
+std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string* error) { return Create(false, error); }
+std::unique_ptr<GlContext> GlContext::CreateOffscreenGles(std::string* error) { return Create(true, error); }
+
+std::unique_ptr<GlContext> GlContext::Create(bool gles, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = what;
     return std::unique_ptr<GlContext>();
@@ -35,11 +38,12 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string* error) {
   if (display == EGL_NO_DISPLAY) return fail("no EGL display");
   EGLint major = 0, minor = 0;
   if (!eglInitialize(display, &major, &minor)) return fail("eglInitialize failed");
-  if (!eglBindAPI(EGL_OPENGL_API)) {
+  if (!eglBindAPI(gles ? EGL_OPENGL_ES_API : EGL_OPENGL_API)) {
     eglTerminate(display);
-    return fail("EGL has no desktop OpenGL");
+    return fail(gles ? "EGL has no OpenGL ES" : "EGL has no desktop OpenGL");
   }
-  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
+  const EGLint configAttribs[] = {EGL_RENDERABLE_TYPE, gles ? EGL_OPENGL_ES3_BIT : EGL_OPENGL_BIT, EGL_SURFACE_TYPE, 0,
+                                  EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;
   bool noConfig = HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_no_config_context");
@@ -50,12 +54,13 @@ std::unique_ptr<GlContext> GlContext::CreateOffscreen(std::string* error) {
     }
     config = nullptr;  // EGL_NO_CONFIG_KHR
   }
-  const EGLint ctxAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
-                               EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
-  EGLContext ctx = eglCreateContext(display, config, EGL_NO_CONTEXT, ctxAttribs);
+  const EGLint glAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3,
+                              EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+  const EGLint esAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+  EGLContext ctx = eglCreateContext(display, config, EGL_NO_CONTEXT, gles ? esAttribs : glAttribs);
   if (ctx == EGL_NO_CONTEXT) {
     eglTerminate(display);
-    return fail("eglCreateContext (OpenGL 3.3 core) failed");
+    return fail(gles ? "eglCreateContext (OpenGL ES 3.0) failed" : "eglCreateContext (OpenGL 3.3 core) failed");
   }
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, ctx)) {
     eglDestroyContext(display, ctx);

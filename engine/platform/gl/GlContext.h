@@ -13,6 +13,8 @@ class GlContext {
  public:
   /// nullptr (and `error` set) when no OpenGL 3.3 core or OpenGL ES 3.0 context can be made.
   static std::unique_ptr<GlContext> CreateOffscreen(std::string* error = nullptr);
+  /// The same with an OpenGL ES 3.0 context (to check that the shaders also build there).
+  static std::unique_ptr<GlContext> CreateOffscreenGles(std::string* error = nullptr);
   ~GlContext();
   GlContext(const GlContext&) = delete;
   GlContext& operator=(const GlContext&) = delete;
@@ -23,6 +25,7 @@ class GlContext {
 
  private:
   GlContext() = default;
+  static std::unique_ptr<GlContext> Create(bool gles, std::string* error);
   void* _display = nullptr;
   void* _context = nullptr;
 };

@@ -490,9 +490,10 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
         continue;
       }
       const Material* mat = mr->sharedMaterial() ? mr->sharedMaterial().get() : &DefaultMaterial();
-      DrawItem item{Upload(*mesh), mat, mr->transform()->localToWorldMatrix(),
+      const glm::mat4& world = mr->transform()->localToWorldMatrix();
+      DrawItem item{Upload(*mesh), mat, world,
                     Vector3::Dot(Vector3(b.center) - camPos, camFwd), mr->sortingOrder, mat->renderQueue,
-                    mr->receiveShadows, Color::white()};
+                    mr->receiveShadows, Color::white(), glm::determinant(glm::mat3(world)) < 0.0f};
       if (!visible) {
         _casters.push_back(item);
         ++_stats.renderersCulled;
@@ -512,7 +513,7 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
         glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(p.position));
         m = glm::rotate(m, p.age * 3.0f, glm::vec3(0.3f, 1.0f, 0.2f));
         m = glm::scale(m, glm::vec3(p.size));
-        push(DrawItem{cube, mat, m, Vector3::Dot(p.position - camPos, camFwd), ps->sortingOrder, 3000, false, p.color},
+        push(DrawItem{cube, mat, m, Vector3::Dot(p.position - camPos, camFwd), ps->sortingOrder, 3000, false, p.color, false},
              true, false);
       }
     }
@@ -522,8 +523,26 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     if (a.material != b.material) return a.material < b.material;
-    return a.mesh < b.mesh;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.mirrored < b.mirrored;
   });
+  // Then whole batches go nearest first, so early depth rejection spares the far ones' fragments.
+  _batches.clear();
+  for (size_t i = 0; i < _opaque.size();) {
+    size_t j = i;
+    float nearest = _opaque[i].sortKey;
+    while (j < _opaque.size() && _opaque[j].queue == _opaque[i].queue && _opaque[j].material == _opaque[i].material &&
+           _opaque[j].mesh == _opaque[i].mesh && _opaque[j].mirrored == _opaque[i].mirrored)
+      nearest = std::min(nearest, _opaque[j++].sortKey);
+    _batches.push_back({i, j, _opaque[i].queue, nearest});
+    i = j;
+  }
+  std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
+    return a.queue != b.queue ? a.queue < b.queue : a.nearest < b.nearest;
+  });
+  _sorted.clear();
+  for (const Batch& b : _batches) _sorted.insert(_sorted.end(), _opaque.begin() + b.begin, _opaque.begin() + b.end);
+  _opaque.swap(_sorted);
   std::sort(_casters.begin(), _casters.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
   std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
@@ -587,7 +606,8 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);  // primitives are closed; drawing both sides keeps scaled/mirrored ones right
+  // Back faces are culled per batch (front faces wind clockwise; mirrored placements and
+  // double-sided materials are handled in DrawItems).
   glDisable(GL_BLEND);
   DrawItems(_opaque, viewProj, lightViewProj, useShadow, true);
   glEnable(GL_BLEND);
@@ -596,6 +616,8 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
   DrawItems(_transparent, viewProj, lightViewProj, useShadow, false);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 
   // 4. world text, depth tested against the scene
   std::stable_sort(_texts.begin(), _texts.end(), [](TextMesh* a, TextMesh* b) { return a->sortingOrder < b->sortingOrder; });
@@ -702,14 +724,18 @@ void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat4& 
       lastMat = it.material;
     }
     // Transparent items keep their back-to-front order: a batch only takes neighbours.
+    // Runs of one material, mesh and handedness share a draw (sorted runs for opaque items;
+    // for transparent ones only neighbours, so their back-to-front order holds).
+    (void)batch;
     size_t j = i;
     _instances.clear();
-    while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh && (batch || j == i))
+    while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh && items[j].mirrored == it.mirrored)
       _instances.push_back(MakeInstance(items[j++]));
-    if (!batch) {
-      // Neighbouring transparent items of one material and mesh (a particle burst) can share a draw too.
-      while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh)
-        _instances.push_back(MakeInstance(items[j++]));
+    if (it.material->doubleSided) glDisable(GL_CULL_FACE);
+    else {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      glFrontFace(it.mirrored ? GL_CCW : GL_CW);
     }
     DrawInstanced(*it.mesh);
     i = j;

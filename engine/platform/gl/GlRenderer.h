@@ -114,6 +114,7 @@ class GlRenderer {
     int32_t queue;
     bool receiveShadows;
     Color tint;
+    bool mirrored;  ///< negative scale: the winding flips
   };
 
   const GpuMesh* Upload(const Mesh& mesh);
@@ -143,7 +144,13 @@ class GlRenderer {
   std::vector<Instance> _instances;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
-  std::vector<DrawItem> _opaque, _transparent, _casters;
+  struct Batch {
+    size_t begin, end;
+    int32_t queue;
+    float nearest;
+  };
+  std::vector<DrawItem> _opaque, _transparent, _casters, _sorted;
+  std::vector<Batch> _batches;
   std::vector<TextMesh*> _texts;
   std::vector<UiVertex> _uiVertices;
   Stats _stats;

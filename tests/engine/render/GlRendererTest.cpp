@@ -8,9 +8,11 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,92 @@ TEST_F(GlRendererTest, ObjectsSharingMaterialAndMeshAreDrawnTogetherAndEachKeeps
   // The first cube of the row sits left of the centre, the gap between cubes stays black.
   EXPECT_GT(Pixel(px, 64, 32 + static_cast<int>(-9.5f * 64 / 23.1f), 32 + static_cast<int>(5.0f * 64 / 23.1f)).g, 0.9f);
   EXPECT_LT(Pixel(px, 64, 32 + static_cast<int>(-8.15f * 64 / 23.1f), 32).g, 0.1f);
+}
+
+TEST_F(GlRendererTest, WorldTextFacesACameraOnItsFrontSide) {
+  RegisterEngineTypes();
+  MakeCamera({0, 0, -10}, {0, 0, 0}, Color(0, 0, 0));
+  GameObject* go = GameObject::Create("Sign");
+  auto* text = go->AddComponent<TextMesh>();
+  text->text = "HELLO";
+  text->characterSize = 2.5f;
+  text->color = Color(1, 0, 1);
+  auto magenta = [&](const std::vector<uint8_t>& px) {
+    int n = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        Color c = Pixel(px, 64, x, y);
+        if (c.r > 0.7f && c.b > 0.7f && c.g < 0.2f) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(magenta(Render(64, 64)), 30) << "the letters should show in the text colour";
+  go->transform()->set_eulerAngles({0, 180, 0});
+  EXPECT_GT(magenta(Render(64, 64)), 30) << "seen from behind it still draws (mirrored)";
+  text->text.clear();
+  EXPECT_EQ(magenta(Render(64, 64)), 0);
+}
+
+// With back faces culled, a wrongly wound primitive would show its inside, which faces away
+// from a light shining along the view: dark. Every side of every primitive must come out lit;
+// mirrored placements too; planes and quads show only their front.
+TEST_F(GlRendererTest, EveryPrimitiveShowsItsLitOutsideFromEverySide) {
+  RenderSettings::ambientLight = Color(0, 0, 0);
+  Camera* cam = MakeCamera({0, 0, -8}, {0, 0, 0}, Color(0, 0, 0));
+  Light* sun = MakeSun({0, 0, 0}, 1.0f);
+  sun->shadows = LightShadows::None;
+  auto* r = MakeCube({0, 0, 0}, {1, 1, 1}, Color(0, 1, 0));
+  auto* filter = r->GetComponent<MeshFilter>();
+  const Vector3 sides[] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+  auto greenSeenFrom = [&](const Vector3& side) {
+    cam->transform()->set_position(side * 8.0f);
+    cam->transform()->LookAt(Vector3::zero(), std::abs(side.y) > 0.5f ? Vector3::forward() : Vector3::up());
+    sun->transform()->set_rotation(cam->transform()->rotation());
+    auto px = Render(16, 16);
+    return Pixel(px, 16, 8, 8).g;
+  };
+  struct Case { const char* name; PrimitiveType type; Vector3 scale; };
+  const Case closed[] = {{"Cube", PrimitiveType::Cube, {1, 1, 1}}, {"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
+                         {"Cylinder", PrimitiveType::Cylinder, {1, 1, 1}}, {"Capsule", PrimitiveType::Capsule, {1, 1, 1}},
+                         {"mirrored Cube", PrimitiveType::Cube, {-1, 1, 1}},
+                         {"mirrored Cylinder", PrimitiveType::Cylinder, {1, -1, 1}}};
+  for (const Case& c : closed) {
+    filter->SetPrimitive(c.type);
+    r->transform()->set_localScale(c.scale);
+    for (const Vector3& side : sides) EXPECT_GT(greenSeenFrom(side), 0.5f) << c.name << " from " << side.ToString();
+  }
+  r->transform()->set_localScale({1, 1, 1});
+  filter->SetPrimitive(PrimitiveType::Plane);
+  EXPECT_GT(greenSeenFrom({0, 1, 0}), 0.5f) << "a plane faces up";
+  EXPECT_LT(greenSeenFrom({0, -1, 0}), 0.05f) << "and is not drawn from below";
+  r->material()->doubleSided = true;
+  RenderSettings::ambientLight = Color(0.5f, 0.5f, 0.5f);  // lit from the wrong side: only ambient shows
+  EXPECT_GT(greenSeenFrom({0, -1, 0}), 0.2f) << "a double-sided material draws it from below";
+}
+
+TEST(GlesShaderTest, TheShadersBuildAndDrawOnOpenGLES3) {
+  std::string error;
+  auto ctx = gl::GlContext::CreateOffscreenGles(&error);
+  if (!ctx) GTEST_SKIP() << "no OpenGL ES context: " << error;
+  gl::GlRenderer renderer;
+  ASSERT_TRUE(renderer.Init(&error)) << error;
+  EXPECT_TRUE(renderer.isGles());
+  Runtime rt;
+  rt.CreateScene("Es");
+  GameObject* cam = GameObject::Create("Camera");
+  cam->set_tag("MainCamera");
+  cam->transform()->set_position({0, 0, -5});
+  cam->AddComponent<Camera>()->backgroundColor = Color(0, 0, 0);
+  GameObject* cube = GameObject::Create("Cube");
+  cube->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
+  auto* mr = cube->AddComponent<MeshRenderer>();
+  mr->material()->shader = ShaderKind::Unlit;
+  mr->material()->color = Color::green();
+  gl::GlRenderTarget target(16, 16, 0);
+  ASSERT_TRUE(target.ok());
+  renderer.RenderFrame(16, 16, target.fbo());
+  auto px = target.ReadRgbaTopDown();
+  EXPECT_EQ(px[(8 * 16 + 8) * 4 + 1], 255) << "the cube should be drawn green";
 }
 
 }  // namespace

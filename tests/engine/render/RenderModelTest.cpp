@@ -1,6 +1,8 @@
 // The render model without a GPU: materials shared and owned, built-in meshes, pictures and
 // fonts, particle emission, culling-group notifications.
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
@@ -11,12 +13,16 @@
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/StbImage.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -164,6 +170,43 @@ TEST(FontTest, Utf8DecodingTakesWholeSequencesAndReplacesBrokenOnes) {
     for (size_t i = 0; i < s.size();) got.push_back(Font::NextCodepoint(s, i));
     EXPECT_EQ(got, c.codepoints) << "text: " << c.text;
   }
+}
+
+TEST_F(RenderModelTest, PicturesLoadAsTexturesAndSpritesWithTheirSidecarSettings) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("snackora-render-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "Sprites");
+  const uint8_t px[4 * 4 * 4] = {};  // 4x4, transparent black
+  std::string png = stb::EncodePng(4, 4, px);
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Sprites/panel.png", png));
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Sprites/plain.png", png));
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Sprites/panel.sprite.json", R"({"border": [1, 1, 2, 2], "pixelsPerUnit": -5})"));
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Sprites/broken.png", std::string("not a png")));
+  std::string saved = Application::resourcesPath();
+  Application::SetResourcesPath(dir.string());
+  Resources::UnloadAll();
+
+  auto tex = Resources::Load<Texture>("Sprites/plain");
+  ASSERT_TRUE(tex);
+  EXPECT_EQ(tex->width(), 4);
+  EXPECT_EQ(tex->resourcePath(), "Sprites/plain");
+  auto plain = Resources::Load<Sprite>("Sprites/plain");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->texture, tex) << "a sprite shares the texture loaded from the same picture";
+  EXPECT_EQ(plain->uvRect(), Vector4(0, 0, 1, 1));
+  auto panel = Resources::Load<Sprite>("Sprites/panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->border, Vector4(1, 1, 2, 2));
+  EXPECT_EQ(panel->pixelsPerUnit, 100.0f) << "a non-positive scale falls back to the default";
+  {
+    ScopedLogCapture logs;
+    EXPECT_EQ(Resources::Load<Texture>("Sprites/broken"), nullptr);
+    EXPECT_EQ(Resources::Load<Sprite>("Sprites/missing"), nullptr);
+  }
+
+  Resources::UnloadAll();
+  Application::SetResourcesPath(saved);
+  fs::remove_all(dir);
 }
 
 // ---- particles ---------------------------------------------------------------------------------

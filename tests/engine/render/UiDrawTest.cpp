@@ -7,6 +7,8 @@
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/gl/UiDraw.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -135,6 +137,49 @@ TEST_F(UiDrawTest, HigherSortingOrderCanvasDrawsOnTop) {
   top->sortingOrder = 0;
   px = Render();
   EXPECT_EQ(At(px, 40, 30), Color::red()) << "now the first canvas sorts above";
+}
+
+TEST_F(UiDrawTest, NineSliceKeepsBordersAtTheirSizeAndStretchesTheMiddle) {
+  // A 3x3 picture: a red ring of one pixel around a green centre, border 1 pixel on each side.
+  auto tex = std::make_shared<Texture>(3, 3, Color::red());
+  tex->SetPixel(1, 1, Color::green());
+  tex->filterMode = FilterMode::Point;
+  auto sprite = Sprite::Create(tex);
+  sprite->border = Vector4(1, 1, 1, 1);
+  sprite->pixelsPerUnit = 10.0f;  // one sprite pixel = 10 canvas units
+  auto* panel = Make<Image>("Panel", {40, 30}, {60, 40});
+  panel->sprite = sprite;
+  panel->type = Image::Type::Sliced;
+  auto px = Render();
+  EXPECT_EQ(At(px, 40, 30), Color::green()) << "the middle stretches the centre pixel";
+  EXPECT_EQ(At(px, 14, 30), Color::red()) << "10 units of left border";
+  EXPECT_EQ(At(px, 22, 30), Color::green()) << "past the border";
+  EXPECT_EQ(At(px, 40, 47), Color::red()) << "top border";
+  panel->fillCenter = false;
+  px = Render();
+  EXPECT_EQ(At(px, 40, 30), Color::black()) << "without the centre the middle is left out";
+}
+
+TEST_F(UiDrawTest, WorldCanvasDrawsInTheSceneBehindNearerGeometry) {
+  RectTransform* rt = RectTransform::Create("WorldCanvas");
+  Canvas* world = rt->gameObject()->AddComponent<Canvas>();
+  world->renderMode = Canvas::RenderMode::WorldSpace;
+  rt->set_sizeDelta({4, 4});
+  rt->transform()->set_position({0, 0, 10});
+  RectTransform* imgRt = RectTransform::Create("Panel", rt);
+  imgRt->set_sizeDelta({4, 4});
+  imgRt->gameObject()->AddComponent<Image>()->set_color(Color::blue());
+  auto px = Render();
+  EXPECT_EQ(At(px, 40, 30), Color::blue()) << "a world canvas 10 m in front of the camera";
+  // An opaque cube between the camera and the canvas hides it.
+  GameObject* cube = GameObject::Create("Cube");
+  cube->transform()->set_position({0, 0, 5});
+  cube->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
+  auto* mr = cube->AddComponent<MeshRenderer>();
+  mr->material()->shader = ShaderKind::Unlit;
+  mr->material()->color = Color::red();
+  px = Render();
+  EXPECT_EQ(At(px, 40, 30), Color::red());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 namespace engine::testing {
 
 TEST(TextTags, ParseIntoRuns) {
@@ -207,6 +209,143 @@ TEST_F(UiWidgetsTest, WorldSpaceCanvasIsHitThroughTheCamera) {
   // Turned away from the camera it is skipped.
   root->set_eulerAngles({0, 180, 0});
   EXPECT_TRUE(events->RaycastAll({400, 300}).empty());
+}
+
+}  // namespace engine::testing
+
+#include "engine/ui/Layout.h"
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, LayoutGroupsStackChildrenAndTheFitterSizesTheContent) {
+  // A list like the cheat pages: a column of rows with preferred heights, padding and spacing,
+  // its height fitted to the rows.
+  RectTransform* list = RectTransform::Create("List", canvas->transform());
+  list->set_sizeDelta({300, 10});
+  auto* column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+  column->padding = {10, 10, 5, 5};
+  column->spacing = 4;
+  column->childForceExpandHeight = false;
+  list->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<RectTransform*> rows;
+  for (float h : {20.0f, 40.0f, 30.0f}) {
+    RectTransform* row = RectTransform::Create("Row", list);
+    row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = h;
+    rows.push_back(row);
+  }
+  RectTransform* skipped = RectTransform::Create("Skipped", list);
+  skipped->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+
+  rt.Tick();  // the canvas lays out in its late update
+  EXPECT_FLOAT_EQ(list->rect().height, 5 + 20 + 4 + 40 + 4 + 30 + 5);
+  Rect listRect = list->worldRect();
+  float top = listRect.yMax() - 5;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    Rect r = rows[i]->worldRect();
+    EXPECT_NEAR(r.yMax(), top, 1e-3f) << "row " << i;
+    EXPECT_NEAR(r.width, 280, 1e-3f) << "rows fill the width inside the padding";
+    EXPECT_NEAR(r.x, listRect.x + 10, 1e-3f);
+    top = r.y - 4;
+  }
+
+  // A row of buttons sharing the width by flexibility.
+  RectTransform* bar = RectTransform::Create("Bar", canvas->transform());
+  bar->set_sizeDelta({300, 50});
+  bar->gameObject()->AddComponent<HorizontalLayoutGroup>()->spacing = 0;
+  RectTransform* a = RectTransform::Create("A", bar);
+  RectTransform* b = RectTransform::Create("B", bar);
+  a->gameObject()->AddComponent<LayoutElement>()->preferredWidth = 100;
+  b->gameObject()->AddComponent<LayoutElement>()->flexibleWidth = 2;  // takes 2 of 3 shares of the rest
+  LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+  EXPECT_NEAR(a->rect().width, 100 + 200.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(b->rect().width, 400.0f / 3.0f, 1e-3f);
+  EXPECT_NEAR(a->rect().height, 50, 1e-3f);
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+TEST_F(UiWidgetsTest, OverlayCanvasCoversTheScreenUnderAMovedParent) {
+  GameObject* appRoot = GameObject::Create("AppRoot");
+  appRoot->transform()->set_position({50, -20, 3});
+  appRoot->transform()->set_localScale({2, 2, 2});
+  canvas->transform()->SetParent(appRoot->transform(), false);
+  canvas->Refresh();
+  auto corners = dynamic_cast<RectTransform*>(canvas->transform())->GetWorldCorners();
+  EXPECT_NEAR(corners[0].x, 0, 1e-3f);
+  EXPECT_NEAR(corners[0].y, 0, 1e-3f);
+  EXPECT_NEAR(corners[2].x, 800, 1e-3f);
+  EXPECT_NEAR(corners[2].y, 600, 1e-3f);
+  appRoot->transform()->set_position({0, 0, 0});
+  rt.Tick();
+  EXPECT_NEAR(canvas->transform()->position().x, 400, 1e-3f) << "laid out again when the parent moves";
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+namespace {
+/// Area covered by the fill pieces (NaN points separate convex pieces), in normalised units.
+float FillArea(const std::vector<Vector2>& uv) {
+  float area = 0.0f;
+  size_t start = 0;
+  for (size_t i = 0; i <= uv.size(); ++i) {
+    if (i == uv.size() || std::isnan(uv[i].x)) {
+      for (size_t k = start; k + 1 < i; ++k) {
+        const Vector2& a = uv[k];
+        const Vector2& b = (k + 1 < i) ? uv[k + 1] : uv[start];
+        area += a.x * b.y - b.x * a.y;
+      }
+      if (i > start + 1) area += uv[i - 1].x * uv[start].y - uv[start].x * uv[i - 1].y;
+      start = i + 1;
+    }
+  }
+  return std::fabs(area) * 0.5f;
+}
+}  // namespace
+
+TEST_F(UiWidgetsTest, FilledImagesShowTheirFillAmount) {
+  Image* img = MakeImage("Bar", canvas->transform(), {400, 300}, {200, 20});
+  img->type = Image::Type::Filled;
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    float amount;
+  };
+  std::vector<Case> cases = {
+      {Image::FillMethod::Horizontal, 0, 0.125f}, {Image::FillMethod::Horizontal, 1, 0.5f},
+      {Image::FillMethod::Vertical, 0, 0.75f},    {Image::FillMethod::Radial360, 2, 0.25f},
+      {Image::FillMethod::Radial360, 0, 0.9f},    {Image::FillMethod::Radial90, 0, 0.5f},
+      {Image::FillMethod::Radial180, 1, 1.0f},
+  };
+  std::vector<Vector2> pos, uv;
+  for (auto& c : cases) {
+    img->fillMethod = c.method;
+    img->fillOrigin = c.origin;
+    img->set_fillAmount(c.amount);
+    img->FilledPolygon(pos, uv);
+    float expected = c.amount;
+    if (c.method == Image::FillMethod::Radial90 || c.method == Image::FillMethod::Radial360) {
+      // A sweep over a square covers angle-proportional area only at the eighth marks: the
+      // missing 36 degrees next to the bottom edge's middle are a triangle of 0.5 * 0.5 * tan 36.
+      if (c.amount == 0.9f) expected = 1.0f - 0.5f * 0.5f * 0.5f * std::tan(36.0f * 3.14159265f / 180.0f);
+    }
+    if (c.method == Image::FillMethod::Radial90 && c.amount == 0.5f) expected = 0.5f;
+    EXPECT_NEAR(FillArea(uv), expected, 0.02f) << static_cast<int>(c.method) << " " << c.amount;
+  }
+  img->set_fillAmount(0.0f);
+  img->FilledPolygon(pos, uv);
+  EXPECT_TRUE(uv.empty());
+  // Horizontal from the left: the shown part is the left eighth, in local rectangle units.
+  img->fillMethod = Image::FillMethod::Horizontal;
+  img->fillOrigin = 0;
+  img->set_fillAmount(0.125f);
+  img->FilledPolygon(pos, uv);
+  float maxX = -1e9f;
+  for (auto& p : pos) maxX = std::max(maxX, p.x);
+  EXPECT_NEAR(maxX, -100.0f + 25.0f, 1e-3f);
 }
 
 }  // namespace engine::testing

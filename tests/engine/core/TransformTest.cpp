@@ -1,0 +1,92 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
+  EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
+  EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
+}
+
+TEST(Transform, WorldValuesFollowTheParentChain) {
+  Runtime rt;
+  Transform* parent = GameObject::Create("Parent")->transform();
+  Transform* child = GameObject::Create("Child")->transform();
+  parent->set_position({10, 0, 0});
+  parent->set_rotation(Quaternion::Euler(0, 90, 0));
+  parent->set_localScale({2, 2, 2});
+  child->SetParent(parent, false);
+  child->set_localPosition({0, 0, 1});
+  // Parent yaw 90: its forward is world +X; a child one unit forward, scaled by 2.
+  ExpectNear(child->position(), {12, 0, 0}, "child position");
+  ExpectNear(child->forward(), {1, 0, 0}, "forward");
+  ExpectNear(child->right(), {0, 0, -1}, "right");
+  ExpectNear(child->up(), {0, 1, 0}, "up");
+  ExpectNear(child->lossyScale(), {2, 2, 2}, "scale");
+
+  child->set_position({10, 0, -4});
+  ExpectNear(child->localPosition(), {2, 0, 0}, "local from world");
+  ExpectNear(parent->InverseTransformPoint(parent->TransformPoint({1, 2, 3})), {1, 2, 3}, "round trip");
+}
+
+TEST(Transform, SetParentWithAndWithoutKeepingWorldPlacement) {
+  Runtime rt;
+  Transform* parent = GameObject::Create("Parent")->transform();
+  parent->set_position({5, 0, 0});
+  parent->set_rotation(Quaternion::Euler(0, 180, 0));
+  Transform* kept = GameObject::Create("Kept")->transform();
+  kept->set_position({1, 2, 3});
+  Transform* local = GameObject::Create("Local")->transform();
+  local->set_position({1, 2, 3});
+
+  kept->SetParent(parent, true);
+  local->SetParent(parent, false);
+  ExpectNear(kept->position(), {1, 2, 3}, "world kept");
+  ExpectNear(kept->forward(), {0, 0, 1}, "world rotation kept");
+  ExpectNear(local->localPosition(), {1, 2, 3}, "local kept");
+  ExpectNear(local->position(), {4, 2, -3}, "moved with the parent");
+
+  kept->SetParent(nullptr);
+  ExpectNear(kept->position(), {1, 2, 3}, "back at the root");
+  EXPECT_EQ(rt.activeScene().rootObjects().back(), kept->gameObject());
+
+  // No cycles.
+  parent->SetParent(local);
+  EXPECT_EQ(parent->parent(), nullptr);
+}
+
+TEST(Transform, SiblingOrder) {
+  Runtime rt;
+  Transform* p = GameObject::Create("P")->transform();
+  Transform* a = GameObject::Create("A")->transform();
+  Transform* b = GameObject::Create("B")->transform();
+  Transform* c = GameObject::Create("C")->transform();
+  for (Transform* t : {a, b, c}) t->SetParent(p);
+  a->SetAsLastSibling();
+  EXPECT_EQ(p->children(), (std::vector<Transform*>{b, c, a}));
+  a->SetAsFirstSibling();
+  EXPECT_EQ(a->GetSiblingIndex(), 0);
+  c->SetSiblingIndex(1);
+  EXPECT_EQ(p->children(), (std::vector<Transform*>{a, c, b}));
+  EXPECT_EQ(p->GetChild(2), b);
+  EXPECT_EQ(p->GetChild(3), nullptr);
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
+  Runtime rt;
+  GameObject* off = GameObject::Create("Off");
+  off->SetActive(false);
+  GameObject* go = GameObject::Create("Go");
+  go->transform()->SetParent(off->transform());
+  EXPECT_FALSE(go->activeInHierarchy());
+  go->transform()->SetParent(nullptr);
+  EXPECT_TRUE(go->activeInHierarchy());
+}
+
+}  // namespace
