@@ -24,6 +24,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,17 @@ class Component : public Object {
  public:
   Component();
   ~Component() override;
+
+  /// Components of one size are carved one after another from shared blocks rather than spread
+  /// over the heap between their objects and transforms, so the per-frame walks over thousands
+  /// of them read memory in order. Main thread or not, any size works (large ones use the heap).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  /// Over-aligned component types come from the heap.
+  static void* operator new(std::size_t size, std::align_val_t al) { return ::operator new(size, al); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t al) noexcept {
+    ::operator delete(p, size, al);
+  }
 
   GameObject* gameObject() const { return _gameObject; }
   Transform* transform() const;

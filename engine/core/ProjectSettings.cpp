@@ -61,6 +61,8 @@ void ProjectSettings::Load() {
   S() = std::move(fresh);
 }
 
+void ProjectSettings::Reset() { S() = Settings{}; }
+
 const std::vector<std::string>& ProjectSettings::scenes() { return S().scenes; }
 const std::vector<std::string>& ProjectSettings::tags() { return S().tags; }
 bool ProjectSettings::HasTag(std::string_view tag) {

@@ -12,6 +12,9 @@ class ProjectSettings {
  public:
   /// Reads the file under the resources folder; missing or malformed gives the defaults and an error line.
   static void Load();
+  /// Back to the built-in tags and layers and an empty scene list (a Runtime made without the
+  /// project's settings starts from these, whatever an earlier Runtime loaded).
+  static void Reset();
   static const std::vector<std::string>& scenes();
   static const std::vector<std::string>& tags();
   static bool HasTag(std::string_view tag);

@@ -29,6 +29,7 @@ Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
   Time::state() = TimeState{};
   Application::ResetQuitRequest();
   if (options.loadProjectSettings) ProjectSettings::Load();
+  else ProjectSettings::Reset();
   PlayerPrefs::Reload();  // a new run reads the preferences from disk
   _ddolScene = std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::DontDestroyOnLoad);
   _assetScene = std::make_unique<Scene>("Assets", Scene::Kind::Assets);
@@ -151,16 +152,21 @@ void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
   for (size_t i = 0; i < n; ++i) {
     Component* c = list.items[i];
     if (!c) continue;
-    // Components live all over the heap: fetch the ones a few places ahead while this one runs
-    // (the object's first two cache lines: the vtable pointer and the subclass's first fields).
+    // Components sit in creation order in their size's blocks, but reused slots and other
+    // types break the order: fetch the ones a few places ahead while this one runs (the first
+    // two cache lines: the vtable pointer and the subclass's first fields).
     if (i + kPrefetchAhead < n)
       if (const Component* ahead = list.items[i + kPrefetchAhead]) {
         __builtin_prefetch(ahead);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
       }
+    // A type without this handler ran the base version once (which cleared the flag): drop it
+    // now. Checking before the call never touches c after it, when it may have been freed.
+    if (!(c->_updateFlags & flag)) {
+      ListRemove(which, c);
+      continue;
+    }
     call(c);
-    // A call may have removed (and even freed) c: its slot is then empty, so look there first.
-    if (list.items[i] == c && !(c->_updateFlags & flag)) ListRemove(which, c);
   }
   --_walkDepth;
   Compact(which);

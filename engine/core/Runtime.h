@@ -36,7 +36,7 @@ class Runtime {
  public:
   struct Options {
     std::unique_ptr<IClock> clock;     ///< default: simulated at 60 fps
-    bool loadProjectSettings = true;
+    bool loadProjectSettings = true;   ///< false: built-in tags and layers, no scene list
   };
 
   explicit Runtime(Options options);

@@ -5,6 +5,7 @@
 #include "Game.Core.Internal/StartGameCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "Tramwick.Economics/Wallet.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyCommands.h"
 #include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
 #include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
@@ -62,6 +63,7 @@ void GameContext::MapBindings() {
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
   //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
   //    [economics] Wallet: singleton.
+  binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
 }
 
 void GameContext::Launch() {

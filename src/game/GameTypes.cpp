@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "Game.Core.Public/UI/GameUiTypes.h"
+#include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   Game::Core::Public::UI::RegisterGameUiTypes();
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
+  Tramwick::Economics::RegisterEconomicsTypes();
 }
 
 }  // namespace snackora

@@ -269,3 +269,30 @@ TEST_F(Lifecycle, GetComponentInChildrenAndInParent) {
 }
 
 }  // namespace
+
+namespace {
+
+struct alignas(64) WideComponent : engine::Component {
+  float lanes[16] = {};
+};
+
+TEST(ComponentMemory, ComponentsOfEverySizeAndAlignmentComeBackUsable) {
+  Runtime rt;
+  GameObject* go = GameObject::Create("Many");
+  std::vector<Ref<Component>> refs;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 200; ++i) refs.emplace_back(go->AddComponent<coretest::Marker>());
+    refs.emplace_back(go->AddComponent<Probe>());
+    auto* wide = go->AddComponent<WideComponent>();
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(wide) % 64, 0u);
+    for (auto& r : refs)
+      if (r) Object::Destroy(r.get());
+    rt.Tick();
+  }
+  // Freed slots are reused; nothing left over reads as alive.
+  for (auto& r : refs) EXPECT_FALSE(r);
+  EXPECT_EQ(go->GetComponents<coretest::Marker>().size(), 0u);
+  EXPECT_EQ(go->GetComponents<WideComponent>().size(), 3u);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/TestProbe.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -140,6 +141,21 @@ TEST_F(SceneLoading, DestroyingManyObjectsAtOnce) {
   EXPECT_EQ(rt.activeScene().allObjects().size(), 1u);
   EXPECT_EQ(rt.dontDestroyScene().allObjects().size(), 1u);
   EXPECT_EQ(GameObject::Find("Kept"), kept);
+}
+
+TEST(SceneList, ARuntimeWithoutProjectSettingsStartsFromTheDefaults) {
+  {
+    coretest::FixtureResources resources;
+    Runtime rt;
+    EXPECT_FALSE(ProjectSettings::scenes().empty());
+  }
+  Runtime::Options options;
+  options.loadProjectSettings = false;
+  Runtime rt(std::move(options));
+  EXPECT_TRUE(ProjectSettings::scenes().empty()) << "nothing left over from the previous runtime";
+  EXPECT_FALSE(ProjectSettings::HasTag("Crate"));
+  EXPECT_TRUE(ProjectSettings::HasTag("Player"));
+  EXPECT_EQ(ProjectSettings::NameToLayer("UI"), 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The balance in the real start sequence: launcher -> game scene, with the JSON file save service
 // on a fresh data folder, then a second run on the same folder.
+#include "Economics/ProfitCalculator.h"
 #include "Game.Core.Public/GameRoot.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
@@ -37,6 +38,8 @@ struct Started {
     Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
     if (rt.LoadSceneNow("AppLauncher")) rt.RunSeconds(1.0);
     game = GameBinder();
+    // The restaurant's income would move the amounts this test checks exactly.
+    if (auto* income = engine::Object::FindObjectOfType<Economics::ProfitCalculator>()) income->set_enabled(false);
   }
 };
 

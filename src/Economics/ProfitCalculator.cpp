@@ -1,0 +1,62 @@
+#include "Economics/ProfitCalculator.h"
+
+#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace Economics {
+
+namespace {
+
+/// Nearest whole number, halves to the even neighbour (independent of the FPU rounding mode).
+float RoundHalfToEven(float v) {
+  float lower = std::floor(v);
+  float diff = v - lower;
+  if (diff > 0.5f) return lower + 1.0f;
+  if (diff < 0.5f) return lower;
+  return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
+}
+
+template <class T>
+void RefuseBadValue(T& field, const char* what, const std::string& object) {
+  if (std::isfinite(static_cast<double>(field)) && field >= T(0)) return;
+  engine::Debug::LogWarning(engine::Str::Format("ProfitCalculator.Awake: {0} cannot be negative or undefined ({1} on {2}), using 0.",
+                                                what, static_cast<double>(field), object));
+  field = T(0);
+}
+
+}  // namespace
+
+void ProfitCalculator::Awake() {
+  ExtendedView::Awake();
+  RefuseBadValue(_interval, "interval", gameObject()->name());
+  RefuseBadValue(_ticketPrice, "ticket price", gameObject()->name());
+  RefuseBadValue(_passengerCount, "passenger count", gameObject()->name());
+}
+
+void ProfitCalculator::ExtendedStart() {
+  _currency = Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  if (!_currency)
+    engine::Debug::LogWarning("ProfitCalculator.ExtendedStart: no soft currency registered, " + gameObject()->name() +
+                              " pays no income.");
+}
+
+void ProfitCalculator::Update() { Advance(engine::Time::deltaTime()); }
+
+void ProfitCalculator::Advance(float deltaTime) {
+  _timeCounter += deltaTime;
+  if (_timeCounter < _interval) return;
+  if (_currency) _currency->SetAmount(_currency->Amount() + Payout());
+  _timeCounter = 0.0f;
+}
+
+float ProfitCalculator::Payout() const {
+  double perInterval = _ticketPrice * _passengerCount / 60.0 * _interval;
+  return 10.0f * RoundHalfToEven(static_cast<float>(perInterval) / 10.0f);
+}
+
+}  // namespace Economics

@@ -1,0 +1,25 @@
+// HardCurrencyCounterView: the counter of the hard currency (gems; 100 on a fresh start).
+// Main thread only.
+#pragma once
+
+#include "UI_old.Currency/CurrencyCounterView.h"
+#include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/HardCurrency.h"
+
+namespace UI_old::Currency {
+
+class HardCurrencyCounterView : public CurrencyCounterView {
+ public:
+  static constexpr std::string_view kFullName = "UI_old.Currency.HardCurrencyCounterView";
+
+  engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
+
+  std::string_view TypeName() const override { return kFullName; }
+
+ protected:
+  std::shared_ptr<BalanceCurrency> GetCurrency() override {
+    return Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::HardCurrency>() : nullptr;
+  }
+};
+
+}  // namespace UI_old::Currency

@@ -1,0 +1,25 @@
+// SoftCurrencyCounterView: the counter of the soft currency (what the restaurant earns).
+// Main thread only.
+#pragma once
+
+#include "UI_old.Currency/CurrencyCounterView.h"
+#include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+
+namespace UI_old::Currency {
+
+class SoftCurrencyCounterView : public CurrencyCounterView {
+ public:
+  static constexpr std::string_view kFullName = "UI_old.Currency.SoftCurrencyCounterView";
+
+  engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
+
+  std::string_view TypeName() const override { return kFullName; }
+
+ protected:
+  std::shared_ptr<BalanceCurrency> GetCurrency() override {
+    return Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  }
+};
+
+}  // namespace UI_old::Currency
