@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace engine {
 
@@ -28,6 +29,7 @@ struct Cache {
   std::map<std::string, Ref<GameObject>> templates;
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> assets;
   std::map<std::type_index, Resources::PictureLoader> pictureLoaders;
+  std::set<std::string> loadingAssets;  ///< assets being read now: a reference back to one is a cycle
 };
 Cache& C() {
   static Cache c;
@@ -35,6 +37,17 @@ Cache& C() {
 }
 
 std::shared_ptr<Asset> LoadJsonAsset(const std::string& path, std::type_index wanted, bool quiet) {
+  // An asset that refers to itself (directly or through others) would load itself forever.
+  auto& loading = C().loadingAssets;
+  if (!loading.insert(path).second) {
+    Debug::LogError("Resources: '" + path + "' refers back to itself while loading; that reference stays empty.");
+    return nullptr;
+  }
+  struct Done {
+    std::set<std::string>& set;
+    const std::string& path;
+    ~Done() { set.erase(path); }
+  } done{loading, path};
   std::string file = Resources::FilePath(path + ".json");
   auto text = FileSystem::ReadFile(file);
   if (!text) return nullptr;

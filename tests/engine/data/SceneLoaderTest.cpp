@@ -20,6 +20,7 @@ struct SpeedTable : Asset {
   std::vector<float> speeds;
   std::string title;
   Ref<GameObject> crate;
+  std::shared_ptr<SpeedTable> next;
   int loadedCalls = 0;
   void OnAfterLoad() override { ++loadedCalls; }
 };
@@ -42,7 +43,8 @@ class Loading : public ::testing::Test {
     TypeRegistry::AssetType<SpeedTable>("Tests.Data.SpeedTable")
         .Field("speeds", &SpeedTable::speeds)
         .Field("title", &SpeedTable::title)
-        .Field("crate", &SpeedTable::crate);
+        .Field("crate", &SpeedTable::crate)
+        .Field("next", &SpeedTable::next);
     TypeRegistry::Component<Holder>("Tests.Data.Holder")
         .Property<Ref<GameObject>>("held", [](const Holder& h) { return h.held(); },
                                    [](Holder& h, const Ref<GameObject>& g) { h.set_held(g); })
@@ -132,6 +134,18 @@ TEST_F(Loading, AssetsAndTemplatesByPath) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "Resources: refused path '../Configs/Speeds'"));
   EXPECT_EQ(Resources::LoadAll<SpeedTable>("Configs").size(), 2u);
   EXPECT_EQ(Resources::LoadAll<GameObject>("Templates").size(), 1u);
+}
+
+TEST_F(Loading, AnAssetReferringBackToItselfLoadsWithThatReferenceEmpty) {
+  ScopedLogCapture log;
+  auto loop = Resources::Load<SpeedTable>("Configs/Cycle/Loop");
+  ASSERT_TRUE(loop) << log->Dump();
+  EXPECT_EQ(loop->title, "Loop");
+  EXPECT_EQ(loop->next, nullptr);
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "Resources: 'Configs/Cycle/Loop' refers back to itself while loading; that reference stays empty."))
+      << log->Dump();
+  EXPECT_EQ(Resources::Load<SpeedTable>("Configs/Cycle/Loop"), loop) << "cached once loaded";
 }
 
 }  // namespace
