@@ -262,7 +262,9 @@ bool View::RegisterWithContext(bool logIfNone) {
     if (auto* cv = t->gameObject()->GetComponent<ContextView>(); cv && cv->context) ctx = cv->context.get();
   if (!ctx) ctx = Context::firstContext();
   if (!ctx) {
-    if (logIfNone) Debug::LogError("View " + gameObject()->name() + ": no context to register with.");
+    // A view on its way out, such as the views under a root that found no launcher and destroyed
+    // itself, goes at the end of the frame: nothing to report.
+    if (logIfNone && !leaving()) Debug::LogError("View " + gameObject()->name() + ": no context to register with.");
     return false;
   }
   _registered = true;
@@ -272,6 +274,13 @@ bool View::RegisterWithContext(bool logIfNone) {
     Debug::LogError("View " + gameObject()->name() + ": " + e.what());
   }
   return true;
+}
+
+bool View::leaving() const {
+  if (life()->pendingDestroy) return true;
+  for (const Transform* t = gameObject()->transform(); t; t = t->parent())
+    if (t->gameObject()->life()->pendingDestroy) return true;
+  return false;
 }
 
 void View::Awake() { RegisterWithContext(false); }

@@ -21,6 +21,8 @@ class View : public engine::Component, public Injectable {
   bool registeredWithContext() const { return _registered; }
   /// Registers now if not yet done (the start handling of derived views calls this).
   bool RegisterWithContext(bool logIfNone = false);
+  /// True when this view or an object above it is to be destroyed at the end of the frame.
+  bool leaving() const;
   std::string_view TypeName() const override { return "View"; }
 
  private:

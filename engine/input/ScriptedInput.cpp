@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -176,8 +177,10 @@ bool ScriptedInput::PlayFile(const std::string& path) {
 }
 
 bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
+  std::error_code ec;
   std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  // A folder opens as a stream that reads nothing; it is no script.
+  if (!f || std::filesystem::is_directory(path, ec)) {
     Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "'.");
     return false;
   }

@@ -41,7 +41,8 @@ class ExtendedView : public engine::inject::View {
   engine::Routine WaitForState() {
     RegisterWithContext(true);
     if (!State) {
-      engine::Debug::LogError("ExtendedView " + gameObject()->name() + ": no state model to wait for!");
+      // Under a root that destroyed itself (no launcher ran), the view goes with it: no error.
+      if (!leaving()) engine::Debug::LogError("ExtendedView " + gameObject()->name() + ": no state model to wait for!");
       co_return;
     }
     while (!State->IsInitialized()) co_await engine::WaitForSecondsRealtime{POLL_INTERVAL};

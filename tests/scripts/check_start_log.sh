@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the game headless in a fresh data folder and checks that the start-up lines appear in
-# order (other lines may come between them) and that the run exits 0.
+# order (other lines may come between them), that none is an error and that the run exits 0.
 #   check_start_log.sh <snackora> [extra arguments...]
 # With "--scene MainScene" among the arguments, the switch to the launcher must come first.
 set -uo pipefail
@@ -11,6 +11,8 @@ out="$("$exe" --headless --seconds 3 --data-dir "$data" "$@" 2>&1)"
 rc=$?
 printf '%s\n' "$out"
 if [ "$rc" -ne 0 ]; then echo "FAIL: exit code $rc"; exit 1; fi
+# A clean start, from either scene, logs no error.
+if printf '%s\n' "$out" | grep -q '^\[Error\]'; then echo "FAIL: the start logged an error"; exit 1; fi
 
 expected=()
 case " $* " in

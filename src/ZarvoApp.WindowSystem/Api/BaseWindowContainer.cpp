@@ -8,12 +8,18 @@ namespace ZarvoApp::WindowSystem::Api {
 
 void BaseWindowContainer::Start() {
   View::Start();
-  if (RegisterSignal) RegisterSignal->Dispatch(this);
+  if (RegisterSignal) {
+    _registered = true;
+    RegisterSignal->Dispatch(this);
+  }
 }
 
 void BaseWindowContainer::OnDestroy() {
   View::OnDestroy();
-  if (UnregisterSignal) UnregisterSignal->Dispatch(this);
+  // Only what registered unregisters: the service removes whatever container holds the layer,
+  // so one destroyed before its first start would take the live container's place away.
+  if (_registered && UnregisterSignal) UnregisterSignal->Dispatch(this);
+  _registered = false;
   if (_clickListener && _shadingObject) _shadingCached->RemoveOnClick(_clickListener);
   _clickListener = 0;
 }

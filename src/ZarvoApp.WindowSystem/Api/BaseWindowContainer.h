@@ -35,6 +35,7 @@ class BaseWindowContainer : public engine::inject::View, public IWindowContainer
   void OnShadingClick();
 
   bool _interactable = false;
+  bool _registered = false;  ///< sent the register signal in Start
   IWindowShading* _shadingCached = nullptr;
   engine::Ref<engine::Object> _shadingObject;  ///< the shading may sit on a child destroyed first
   bool _getShading = true;

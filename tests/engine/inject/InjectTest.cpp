@@ -227,3 +227,26 @@ TEST_F(CommandTest, AViewOutsideAnyRootUsesTheFirstContextAndTheFirstContextRese
 }
 
 }  // namespace
+
+namespace {
+
+// A scene started without its launcher: the root destroys its own object at once, and the views
+// under it are gone at the end of the frame. Their start must not complain about a missing context.
+TEST(ViewTest, ViewsUnderAnObjectBeingDestroyedStartQuietly) {
+  Runtime rt;
+  engine::ScopedLogCapture log;
+  engine::GameObject* root = engine::GameObject::Create("GameRoot");
+  engine::GameObject* child = engine::GameObject::Create("Button");
+  child->transform()->SetParent(root->transform());
+  child->AddComponent<ProbeView>();
+  engine::Object::Destroy(root);
+  rt.Tick();
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "View Button: no context to register with.")) << log->Dump();
+
+  // A view that stays in the scene still reports that it found no context.
+  engine::GameObject::Create("Loose")->AddComponent<ProbeView>();
+  rt.Tick();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "View Loose: no context to register with.")) << log->Dump();
+}
+
+}  // namespace

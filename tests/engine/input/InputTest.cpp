@@ -246,4 +246,14 @@ TEST_F(InputTest, AMalformedScriptFileIsRefusedWithEveryErrorLogged) {
   EXPECT_FALSE(ScriptedInput::PlayFile(path + ".missing"));
 }
 
+TEST_F(InputTest, AFolderGivenAsTheScriptIsRefused) {
+  // A mistyped path that names a folder is not an empty script that plays nothing.
+  ScopedLogCapture log;
+  EXPECT_FALSE(ScriptedInput::PlayFile(::testing::TempDir()));
+  EXPECT_EQ(ScriptedInput::current(), nullptr);
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: cannot read the input script '" +
+                                                 ::testing::TempDir() + "'."))
+      << log->Dump();
+}
+
 }  // namespace

@@ -164,6 +164,16 @@ TEST_F(SampleWindowsTest, ADestroyedContainerUnregistersOnce) {
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot get window container for layer Popup"));
 }
 
+// A canvas gone before its first frame (the game quit right after the scene loaded) never
+// registered its containers: it must not unregister them, which would drop the live ones.
+TEST_F(SampleWindowsTest, AContainerDestroyedBeforeItStartedDoesNotUnregister) {
+  engine::GameObject* early = Place("UI/GameCanvas");
+  engine::Object::DestroyImmediate(early);
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "Window container does not exist with layer Popup")) << log->Dump();
+  EXPECT_NE(service().container(WS::WindowLayers::Popup), nullptr) << "the first canvas keeps its containers";
+  EXPECT_NE(service().container(WS::WindowLayers::Window), nullptr);
+}
+
 // The handler and the filter are faces of the one service: a block through the filter holds for
 // the windows the service shows, and the handler sees them open.
 TEST_F(SampleWindowsTest, TheHandlerAndTheFilterAreTheServiceItself) {

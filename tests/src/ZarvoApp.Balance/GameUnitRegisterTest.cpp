@@ -196,3 +196,47 @@ TEST_F(GameUnitRegisterTest, LoadDefaultUnitModelsCommandMakesEveryShippedUnit) 
 }
 
 }  // namespace
+
+namespace {
+
+// What a saved unit file turns into, and what the log says about it.
+TEST(UnitModelFactoryTest, SavedFileCases) {
+  balance_test::SetUpBalanceTypes();
+  struct Case {
+    const char* name;
+    const char* file;
+    int32_t level;
+    const char* warning;  // null: no warning at all
+  };
+  const Case cases[] = {
+      {"saved level", R"({"_level":3,"Id":"stall","LockStatus":3,"TimeToUnlock":0})", 3, nullptr},
+      {"no id member: the file still is this unit's", R"({"_level":2})", 2, nullptr},
+      {"another unit's id", R"({"_level":2,"Id":"other"})", 2,
+       "UnitModelFactory.Get: saved unit \"stall\" names id \"other\", keeping \"stall\"."},
+      {"no level", R"({"Id":"stall"})", 1, "UnitModelFactory.Get: saved unit \"stall\" has no valid \"_level\", starting it anew."},
+      {"null", "null", 1, "UnitModelFactory.Get: saved unit \"stall\" holds no data, starting it anew."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    balance_test::FakeSaveService save;
+    save.files["balance/upgrades/unit_model_stall"] = c.file;
+    Config::UnitConfig config;
+    config.id = "stall";
+    config.initialLevel = 1;
+    config.maxLevel = 5;
+    engine::ScopedLogCapture log;
+    auto u = UnitModelFactory::Get(config, &save);
+    EXPECT_EQ(u->Id(), "stall");
+    EXPECT_EQ(u->Level(), c.level);
+    int warnings = 0;
+    for (auto& l : log->lines) warnings += l.level == engine::LogLevel::Warning;
+    if (c.warning) {
+      EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, c.warning)) << log->Dump();
+      EXPECT_EQ(warnings, 1) << log->Dump();
+    } else {
+      EXPECT_EQ(warnings, 0) << log->Dump();
+    }
+  }
+}
+
+}  // namespace

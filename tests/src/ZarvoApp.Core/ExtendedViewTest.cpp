@@ -82,3 +82,28 @@ TEST_F(ExtendedViewTest, EnabledAfterInitialisationStartsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game scene started without its launcher: the root found no first context and destroyed its
+// object, so the views under it go at the end of the frame without complaining.
+TEST(ExtendedViewLeavingTest, ViewsUnderARootBeingDestroyedWaitForNothingQuietly) {
+  engine::Runtime rt;
+  rt.CreateScene("MainScene");
+  engine::ScopedLogCapture log;
+  engine::GameObject* root = engine::GameObject::Create("GameRoot");
+  engine::Object::Destroy(root);
+  engine::GameObject* counter = engine::GameObject::Create("SoftCurrencyCounter");
+  counter->transform()->SetParent(root->transform());
+  counter->AddComponent<Probe<ZarvoApp::Core::ExtendedView<>>>();
+  rt.Tick();
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ExtendedView SoftCurrencyCounter: no state model to wait for!"))
+      << log->Dump();
+
+  // One that stays in a scene without any context still says so.
+  engine::GameObject::Create("Loose")->AddComponent<Probe<ZarvoApp::Core::ExtendedView<>>>();
+  rt.Tick();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ExtendedView Loose: no state model to wait for!")) << log->Dump();
+}
+
+}  // namespace

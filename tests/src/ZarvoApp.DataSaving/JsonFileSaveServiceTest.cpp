@@ -38,6 +38,11 @@ struct Item {
   std::string Name;
   int32_t Count = 0;
 };
+struct Timer : ISaveable {
+  float Length = 0;
+  std::string GetPath() const override { return "General/timer"; }
+  bool IsExplicitSavingEnabled() const override { return false; }
+};
 
 class JsonFileSaveServiceTest : public ::testing::Test {
  protected:
@@ -49,6 +54,7 @@ class JsonFileSaveServiceTest : public ::testing::Test {
     engine::TypeRegistry::Struct<Item>("Tests.Saving.Item").Field("Name", &Item::Name).Field("Count", &Item::Count);
     SaveTypes::Register<ExplicitWallet>("Tests.Saving");
     SaveTypes::Register<Item>("Tests.Saving");
+    engine::TypeRegistry::Struct<Timer>("Tests.Saving.Timer").Field("Length", &Timer::Length);
   }
   void SetUp() override {
     _dir = fs::temp_directory_path() / ("snackora-save-" + std::to_string(::getpid()) + "-" +
@@ -147,6 +153,25 @@ TEST_F(JsonFileSaveServiceTest, FileContentCases) {
       EXPECT_TRUE(found) << _log->Dump();
     }
   }
+}
+
+// Numbers too large for the member they are read into are damage, like a member of the wrong
+// kind: the load fails with its error line and the caller takes its fallback. Today the reader
+// (engine/data/TypeRegistry.h, the int32_t and float field traits, `out = v.get<T>()`) narrows
+// them silently: 4294967299 reads as level 3 and 1e300 as an infinite float. Enable once the
+// reader checks the range.
+TEST_F(JsonFileSaveServiceTest, DISABLED_NumbersOutOfTheMembersRangeFailToLoad) {
+  for (const char* text : {R"({"Level":4294967299})", R"({"Level":-4294967296})"}) {
+    SCOPED_TRACE(text);
+    Write("balance/currency/soft", text);
+    auto data = std::make_shared<Wallet>();
+    EXPECT_FALSE(_service.Load(data));
+    EXPECT_EQ(data->Level, 1);
+  }
+  Write("General/timer", R"({"Length":1e300})");
+  auto timer = std::make_shared<Timer>();
+  EXPECT_FALSE(_service.Load(timer));
+  EXPECT_EQ(timer->Length, 0.0f);
 }
 
 TEST_F(JsonFileSaveServiceTest, ExplicitModeNamesTypesInBothDirections) {

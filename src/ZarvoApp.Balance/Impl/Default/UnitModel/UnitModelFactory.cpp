@@ -19,11 +19,11 @@ std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& confi
         engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id +
                                   "\" has no valid \"_level\", starting it anew.");
       } else {
-        if (loaded->Id() != config.id) {
+        // A file without "Id" is still this unit's (the path names it); only a different id is odd.
+        if (!loaded->Id().empty() && loaded->Id() != config.id)
           engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id + "\" names id \"" +
                                     loaded->Id() + "\", keeping \"" + config.id + "\".");
-          loaded->SetId(config.id);
-        }
+        loaded->SetId(config.id);
         model = loaded;
       }
     }
