@@ -192,6 +192,16 @@ void Runtime::RemoveHook(int32_t id) {
 
 // ---- component state -----------------------------------------------------------------------------
 
+namespace {
+/// The component, its object or an ancestor waits for destruction at the end of this frame.
+bool LeavingAtEndOfFrame(const Component* c) {
+  if (c->life()->pendingDestroy) return true;
+  for (const Transform* t = c->transform(); t; t = t->parent())
+    if (t->gameObject()->life()->pendingDestroy) return true;
+  return false;
+}
+}  // namespace
+
 void Runtime::RunPendingStarts() {
   while (!_pendingStart.empty()) {
     auto batch = std::move(_pendingStart);
@@ -199,6 +209,7 @@ void Runtime::RunPendingStarts() {
     for (auto& ref : batch) {
       Component* c = ref.get();
       if (!c || c->_started || !c->_enabledCalled) continue;  // disabled again: starts when re-enabled
+      if (LeavingAtEndOfFrame(c)) continue;                     // destroyed before it ever ran
       c->_started = true;
       c->Start();
       if (c->_enabledCalled && c->alive()) {

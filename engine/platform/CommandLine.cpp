@@ -1,6 +1,7 @@
 #include "engine/platform/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -13,7 +14,7 @@ bool ParseNumber(const std::string& s, T& out) {
   if constexpr (std::is_floating_point_v<T>) {
     char* end = nullptr;
     double v = std::strtod(b, &end);
-    if (end != e || s.empty()) return false;
+    if (end != e || s.empty() || !std::isfinite(v)) return false;  // "nan" and "inf" are no durations
     out = static_cast<T>(v);
     return true;
   } else {

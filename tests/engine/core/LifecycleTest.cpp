@@ -165,6 +165,18 @@ TEST_F(Lifecycle, DestroyingAnObjectTakesChildrenAndComponentsAtEndOfFrame) {
   EXPECT_TRUE(rt.activeScene().rootObjects().empty());
 }
 
+TEST_F(Lifecycle, AnObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  // Destroyed in the frame it was made (here: its parent, right after creation): no Start and no
+  // Update, but OnDisable and OnDestroy still pair with its Awake and OnEnable.
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child");
+  child->transform()->SetParent(parent->transform());
+  child->AddComponent<Probe>();
+  Object::Destroy(parent);
+  rt.Tick();
+  EXPECT_EQ(CallsOf("P"), "Awake OnEnable OnDisable OnDestroy");
+}
+
 TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
   GameObject* go = GameObject::Create("A");
   Probe* a = AddProbe(go, "First");

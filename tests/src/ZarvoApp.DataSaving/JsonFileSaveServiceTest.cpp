@@ -160,7 +160,7 @@ TEST_F(JsonFileSaveServiceTest, FileContentCases) {
 // (engine/data/TypeRegistry.h, the int32_t and float field traits, `out = v.get<T>()`) narrows
 // them silently: 4294967299 reads as level 3 and 1e300 as an infinite float. Enable once the
 // reader checks the range.
-TEST_F(JsonFileSaveServiceTest, DISABLED_NumbersOutOfTheMembersRangeFailToLoad) {
+TEST_F(JsonFileSaveServiceTest, NumbersOutOfTheMembersRangeFailToLoad) {
   for (const char* text : {R"({"Level":4294967299})", R"({"Level":-4294967296})"}) {
     SCOPED_TRACE(text);
     Write("balance/currency/soft", text);

@@ -1,14 +1,17 @@
 #include "Game.Core.Public/UI/Buttons/SaveBtn.h"
 
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 
 namespace Game::Core::Public::UI::Buttons {
 
 void SaveBtn::Start() {
   View::Start();
-  // [ui] GetComponent<engine::Button>()->onClick.AddListener([this] { OnClick(); }); once the UI
-  // toolkit's Button exists.
+  if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnClick(); });
+  else engine::Debug::LogWarning("SaveBtn.Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
 }
 
 void SaveBtn::OnClick() {
