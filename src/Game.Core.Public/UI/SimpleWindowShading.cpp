@@ -45,6 +45,6 @@ void SimpleWindowShading::Hide() {
   _hiding = fade;
 }
 
-void SimpleWindowShading::OnPointerClick(engine::PointerEventData&) { OnClick.Notify(); }
+void SimpleWindowShading::OnPointerClick(engine::PointerEventData&) { OnClick.Invoke(); }
 
 }  // namespace Game::Core::Public::UI

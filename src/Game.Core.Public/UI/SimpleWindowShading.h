@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ZarvoApp.WindowSystem/Api/IWindowShading.h"
-#include "ZarvoApp.WindowSystem/Api/Observers.h"
+#include "engine/core/Event.h"
 
 #include "engine/inject/View.h"
 #include "engine/ui/EventData.h"
@@ -29,8 +29,8 @@ class SimpleWindowShading final : public engine::inject::View,
   engine::Ref<engine::CanvasGroup> _shade;   ///< editable
 
   void Awake() override;
-  int32_t AddOnClick(std::function<void()> observer) override { return OnClick.Add(std::move(observer)); }
-  void RemoveOnClick(int32_t id) override { OnClick.Remove(id); }
+  int32_t AddOnClick(std::function<void()> observer) override { return OnClick.AddListener(std::move(observer)); }
+  void RemoveOnClick(int32_t id) override { OnClick.RemoveListener(id); }
   void Show() override;
   void Hide() override;
   void OnPointerClick(engine::PointerEventData& e) override;
@@ -38,7 +38,7 @@ class SimpleWindowShading final : public engine::inject::View,
 
   bool isActive() const { return _isActive; }
 
-  ZarvoApp::WindowSystem::Api::Observers<> OnClick;
+  engine::Event<> OnClick;
 
  private:
   bool _isActive = false;

@@ -100,7 +100,7 @@ void WindowService::ProcessWindowOpen(IWindow* windowAsset, const OpenWindowRequ
   std::weak_ptr<bool> alive = _alive;
   IWindow* window = _renderer->ShowWindow(windowAsset, request.AnimationType, layerContainer->Root(),
                                           [this, alive](IWindow* shown) {
-                                            if (alive.lock()) OnWindowOpen.Notify(shown);
+                                            if (alive.lock()) OnWindowOpen.Invoke(shown);
                                           });
   if (!window) return;
   _register->RegisterWindowOpen(window);
@@ -146,7 +146,7 @@ void WindowService::OnWindowHidden(IWindow* window) {
   WindowType type = window->GetWindowType();
   _register->RegisterWindowClosed(window);
   _renderer->ReleaseWindow(window);
-  OnWindowClosed.Notify(window);
+  OnWindowClosed.Invoke(window);
   Debug::Log(Format("Window {0} closed (layer {1})", type.Name(), ToString(layer)));
   ProcessQueue(layer);
 }

@@ -16,7 +16,7 @@
 #include "ZarvoApp.WindowSystem/Api/IWindowHandler.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowService.h"
 #include "ZarvoApp.WindowSystem/Api/InterfaceRef.h"
-#include "ZarvoApp.WindowSystem/Api/Observers.h"
+#include "engine/core/Event.h"
 #include "ZarvoApp.WindowSystem/Impl/DefaultWindowFilter.h"
 #include "ZarvoApp.WindowSystem/Impl/DefaultWindowQueue.h"
 #include "ZarvoApp.WindowSystem/Impl/DefaultWindowRegister.h"
@@ -38,10 +38,10 @@ class WindowService final : public Api::IWindowService, public Api::IWindowHandl
   ~WindowService() override;
 
   // IWindowService
-  int32_t AddOnWindowOpen(WindowObserver observer) override { return OnWindowOpen.Add(std::move(observer)); }
-  void RemoveOnWindowOpen(int32_t id) override { OnWindowOpen.Remove(id); }
-  int32_t AddOnWindowClosed(WindowObserver observer) override { return OnWindowClosed.Add(std::move(observer)); }
-  void RemoveOnWindowClosed(int32_t id) override { OnWindowClosed.Remove(id); }
+  int32_t AddOnWindowOpen(WindowObserver observer) override { return OnWindowOpen.AddListener(std::move(observer)); }
+  void RemoveOnWindowOpen(int32_t id) override { OnWindowOpen.RemoveListener(id); }
+  int32_t AddOnWindowClosed(WindowObserver observer) override { return OnWindowClosed.AddListener(std::move(observer)); }
+  void RemoveOnWindowClosed(int32_t id) override { OnWindowClosed.RemoveListener(id); }
   engine::Routine CacheWindows(std::vector<Api::WindowType> windowTypes) override;
   void RegisterWindowContainer(Api::IWindowContainer* manager) override;
   void UnregisterWindowContainer(Api::IWindowContainer* manager) override;
@@ -63,8 +63,8 @@ class WindowService final : public Api::IWindowService, public Api::IWindowHandl
   const DefaultWindowRenderer& renderer() const { return *_renderer; }
   Api::IWindowContainer* container(Api::WindowLayers layer) const;
 
-  Api::Observers<Api::IWindow*> OnWindowOpen;
-  Api::Observers<Api::IWindow*> OnWindowClosed;
+  engine::Event<Api::IWindow*> OnWindowOpen;
+  engine::Event<Api::IWindow*> OnWindowClosed;
 
  private:
   void ProcessWindowOpen(Api::IWindow* windowAsset, const Api::OpenWindowRequest& request);

@@ -24,11 +24,11 @@ struct InputManagerTest : RigFixture {
   InputManagerTest() {
     go = engine::GameObject::Create("Input");
     manager = go->AddComponent<InputManager>();
-    manager->OnSingleTouchBegin.Add([this](Vector3) { rec.events.push_back("begin"); });
-    manager->OnSingleTouchHold.Add([this](Vector3) { rec.events.push_back("hold"); });
-    manager->OnSingleTouchEnded.Add([this](Vector3) { rec.events.push_back("end"); });
-    manager->OnPanZoom.Add([this](float a) { rec.pinches.push_back(a); });
-    manager->OnCheatPanelCalled.Add([this] { ++rec.cheatPanel; });
+    manager->OnSingleTouchBegin.AddListener([this](Vector3) { rec.events.push_back("begin"); });
+    manager->OnSingleTouchHold.AddListener([this](Vector3) { rec.events.push_back("hold"); });
+    manager->OnSingleTouchEnded.AddListener([this](Vector3) { rec.events.push_back("end"); });
+    manager->OnPanZoom.AddListener([this](float a) { rec.pinches.push_back(a); });
+    manager->OnCheatPanelCalled.AddListener([this] { ++rec.cheatPanel; });
     rt.Tick();  // game time 0 stands for "no touch began", so touches start a frame later
   }
   void Frames(int n) {

@@ -36,10 +36,10 @@ void IdleCameraController::Awake() {
   if (!_mainCamera) engine::Debug::LogError("IdleCameraController.Awake: " + name() + " carries no camera; it cannot pan or zoom.");
   _inputManager = GetComponent<InputManager>();
   if (_inputManager) {
-    _handlers[0] = _inputManager->OnSingleTouchBegin.Add([this](Vector3 p) { BeginSingleTouch(p); });
-    _handlers[1] = _inputManager->OnSingleTouchHold.Add([this](Vector3 p) { HoldSingleTouch(p); });
-    _handlers[2] = _inputManager->OnSingleTouchEnded.Add([this](Vector3 p) { EndSingleTouch(p); });
-    _handlers[3] = _inputManager->OnPanZoom.Add([this](float a) { PanZoom(a); });
+    _handlers[0] = _inputManager->OnSingleTouchBegin.AddListener([this](Vector3 p) { BeginSingleTouch(p); });
+    _handlers[1] = _inputManager->OnSingleTouchHold.AddListener([this](Vector3 p) { HoldSingleTouch(p); });
+    _handlers[2] = _inputManager->OnSingleTouchEnded.AddListener([this](Vector3 p) { EndSingleTouch(p); });
+    _handlers[3] = _inputManager->OnPanZoom.AddListener([this](float a) { PanZoom(a); });
   } else {
     engine::Debug::LogWarning("IdleCameraController.Awake: no InputManager on " + name() + "; touches will not move the camera.");
   }
@@ -53,10 +53,10 @@ void IdleCameraController::Awake() {
 
 void IdleCameraController::OnDestroy() {
   if (_inputManager) {
-    _inputManager->OnSingleTouchBegin.Remove(_handlers[0]);
-    _inputManager->OnSingleTouchHold.Remove(_handlers[1]);
-    _inputManager->OnSingleTouchEnded.Remove(_handlers[2]);
-    _inputManager->OnPanZoom.Remove(_handlers[3]);
+    _inputManager->OnSingleTouchBegin.RemoveListener(_handlers[0]);
+    _inputManager->OnSingleTouchHold.RemoveListener(_handlers[1]);
+    _inputManager->OnSingleTouchEnded.RemoveListener(_handlers[2]);
+    _inputManager->OnPanZoom.RemoveListener(_handlers[3]);
   }
   engine::ScriptedInput::RemoveActionEndedListener(_scriptListener);
 }

@@ -7,7 +7,7 @@
 // error and disables itself). Observers are called synchronously from Update. Main thread only.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Impl/Default/Observers.h"
+#include "engine/core/Event.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -21,12 +21,12 @@ class InputManager : public engine::Component {
   static constexpr int32_t CHEAT_PANEL_FINGERS = 3;
 
   /// Screen position in pixels as (x, y, 0).
-  Observers<engine::Vector3> OnSingleTouchBegin;
-  Observers<engine::Vector3> OnSingleTouchHold;
-  Observers<engine::Vector3> OnSingleTouchEnded;
+  engine::Event<engine::Vector3> OnSingleTouchBegin;
+  engine::Event<engine::Vector3> OnSingleTouchHold;
+  engine::Event<engine::Vector3> OnSingleTouchEnded;
   /// (current − previous finger distance) × PINCH_FACTOR; positive when the fingers spread.
-  Observers<float> OnPanZoom;
-  Observers<> OnCheatPanelCalled;
+  engine::Event<float> OnPanZoom;
+  engine::Event<> OnCheatPanelCalled;
 
   /// Whether the pointer (the primary touch) is over a UI object.
   bool IsPointerOverUiObject() const { return IsPointerOverUiObject_CUSTOM(); }
