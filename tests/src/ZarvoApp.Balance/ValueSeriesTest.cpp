@@ -87,6 +87,14 @@ TEST(ValueSeriesTest, AbilityIsZeroAtLevelZeroAndStartsAtLevelOne) {
   EXPECT_EQ(odd.Value(), 3);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
                             "DoubleValueProvider.Update: value calc method \"42\" is not supported, applying plus..."));
+
+  // Asked for through Calculate (a unit's GetAbility), the warning is the same.
+  log->lines.clear();
+  Common::DoubleValueProvider other(1, 1, static_cast<ValueCalcMethod>(42));
+  EXPECT_EQ(other.Calculate(2), 2);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                            "DoubleValueProvider.Update: value calc method \"42\" is not supported, applying plus..."))
+      << log->Dump();
 }
 
 TEST(ValueSeriesTest, CostSeriesWarnsAboutUnknownMethodsAndMissingFactories) {

@@ -18,11 +18,9 @@ DoubleValueProvider::DoubleValueProvider(int32_t indexOffset, int32_t startIndex
   for (size_t i = 0; i < rawValues.size(); ++i) _rawValuesByIndex[static_cast<int64_t>(i)] = rawValues[i];
 }
 
-void DoubleValueProvider::Update(int32_t level) { _value = Compute(level, "Update"); }
+void DoubleValueProvider::Update(int32_t level) { _value = Calculate(level); }
 
-double DoubleValueProvider::Calculate(int32_t level) { return Compute(level, "Calculate"); }
-
-double DoubleValueProvider::Compute(int32_t level, const char* operation) {
+double DoubleValueProvider::Calculate(int32_t level) {
   const int64_t index = IndexOf(level);
   if (auto it = _calculatedValues.find(index); it != _calculatedValues.end()) return it->second;
   double result = 0.0;
@@ -34,9 +32,10 @@ double DoubleValueProvider::Compute(int32_t level, const char* operation) {
   } else if (index > 0) {
     bool supported = true;
     result = CalculateSeriesValue(_calcMethod, _startValue, _valueStep, index - 1, supported);
+    // The warning names Update also when another level's ability is asked for through Calculate.
     if (!supported)
       engine::Debug::LogWarning(engine::Str::Format("{0}.{1}: value calc method \"{2}\" is not supported, applying {3}...",
-                                                    CLASS_NAME, operation, static_cast<int32_t>(_calcMethod), "plus"));
+                                                    CLASS_NAME, "Update", static_cast<int32_t>(_calcMethod), "plus"));
   }
   _calculatedValues[index] = result;
   return result;

@@ -22,8 +22,6 @@ class DoubleValueProvider final : public AValueCollection<double> {
   double Calculate(int32_t level) override;
 
  private:
-  double Compute(int32_t level, const char* operation);
-
   double _startValue;
   double _valueStep;
   ValueCalcMethod _calcMethod;
