@@ -69,6 +69,24 @@ TEST_F(InputManagerTest, ATapRaisesBeginThenHoldsThenEnd) {
   EXPECT_EQ(rec.events, (std::vector<std::string>{"begin", "end"}));
 }
 
+TEST_F(InputManagerTest, ATouchOfExactlyTheTapLimitIsATapWhereverInTheRunItHappens) {
+  // 18 frames at 60 fps is 0.3 s: a tap, whatever the game time it starts at; 19 frames is not.
+  for (int frames : {18, 19}) {
+    for (int start = 0; start < 40; ++start) {
+      rec.events.clear();
+      Frames(start % 7);  // move the start along the clock
+      Input::FeedFingerDown(1, {100, 100});
+      rt.Tick();
+      Frames(frames - 1);
+      Input::FeedFingerUp(1, {100, 100});
+      Frames(2);
+      std::vector<std::string> expected{"begin"};
+      if (frames == 18) expected.push_back("end");
+      ASSERT_EQ(rec.events, expected) << frames << " frames, start " << start;
+    }
+  }
+}
+
 TEST_F(InputManagerTest, ASecondFingerEndsSingleTouchEventsUntilAllFingersAreLifted) {
   Input::FeedFingerDown(1, {100, 100});
   rt.Tick();

@@ -44,7 +44,11 @@ void InputManager::Update() {
       case TouchPhase::Moved: OnSingleTouchHold.Invoke(position); break;
       case TouchPhase::Ended:
         // A touch held longer than a tap is a drag: its end is not a tap (the begin time stays).
-        if (_beginSingleTouchTime > 0.0f && engine::Time::time() - _beginSingleTouchTime > TAP_MAX_DURATION) break;
+        // The tolerance keeps a touch of exactly the limit a tap: both times are 32-bit floats, and
+        // their difference comes out a hair above or below 0.3 s depending on the moment.
+        if (_beginSingleTouchTime > 0.0f &&
+            engine::Time::time() - _beginSingleTouchTime > TAP_MAX_DURATION + TAP_TIME_TOLERANCE)
+          break;
         _beginSingleTouchTime = 0.0f;
         OnSingleTouchEnded.Invoke(position);
         break;

@@ -16,6 +16,8 @@ namespace ZarvoApp::TopDownCamera::Imp::Default {
 class InputManager : public engine::Component {
  public:
   static constexpr float TAP_MAX_DURATION = 0.3f;     ///< [Units: s] of game time
+  /// Float rounding allowed on the tap limit; far below a frame. [Units: s]
+  static constexpr float TAP_TIME_TOLERANCE = 1e-3f;
   static constexpr float PINCH_FACTOR = 0.05f;        ///< pinch amount per pixel of finger distance
   static constexpr float CHEAT_PANEL_HOLD_TIME = 2.0f;  ///< [Units: s]
   static constexpr int32_t CHEAT_PANEL_FINGERS = 3;
