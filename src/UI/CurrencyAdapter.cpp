@@ -8,7 +8,7 @@ namespace UI {
 
 CurrencyAdapter::CurrencyAdapter(std::shared_ptr<BalanceCurrency> currency) : _currency(std::move(currency)) {
   if (!_currency) {
-    engine::Debug::LogError("CurrencyAdapter: currency cannot be null!");
+    engine::Debug::LogError("CurrencyAdapter.CurrencyAdapter: currency cannot be null!");
     return;
   }
   _amountObserver = ::ZarvoApp::Utils::MakeObserver<BalanceCurrency&, double>([this](BalanceCurrency&, double amount) {

@@ -42,7 +42,7 @@ class ExtendedView : public engine::inject::View {
     RegisterWithContext(true);
     if (!State) {
       // Under a root that destroyed itself (no launcher ran), the view goes with it: no error.
-      if (!leaving()) engine::Debug::LogError("ExtendedView " + gameObject()->name() + ": no state model to wait for!");
+      if (!leaving()) engine::Debug::LogError("ExtendedView.OnEnable: no state model to wait for on " + gameObject()->name() + "!");
       co_return;
     }
     while (!State->IsInitialized()) co_await engine::WaitForSecondsRealtime{POLL_INTERVAL};

@@ -3,13 +3,32 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace ZarvoApp::DataSaving::Impl {
 
 namespace {
 constexpr const char* kUnsafePath = "the path must stay inside the data folder (relative, no \"..\", no backslash)";
+
+// JSON has no form for NaN or infinity (the writer would put null there, which no load accepts
+// back): finds the first such number and names where it sits ("Amount", "Items[2].Count").
+bool FindNonFinite(const Api::OrderedJson& json, const std::string& where, std::string& found) {
+  if (json.is_number_float()) {
+    if (std::isfinite(json.get<double>())) return false;
+    found = where.empty() ? "the value" : where;
+    return true;
+  }
+  if (json.is_object()) {
+    for (auto it = json.begin(); it != json.end(); ++it)
+      if (FindNonFinite(it.value(), where.empty() ? it.key() : where + "." + it.key(), found)) return true;
+  } else if (json.is_array()) {
+    for (size_t i = 0; i < json.size(); ++i)
+      if (FindNonFinite(json[i], where + "[" + std::to_string(i) + "]", found)) return true;
+  }
+  return false;
 }
+}  // namespace
 
 std::string JsonFileSaveService::FileName(const std::string& path) {
   return (std::filesystem::path(engine::Application::persistentDataPath()) / (path + _extension)).string();
@@ -33,6 +52,8 @@ bool JsonFileSaveService::Save(const std::string& path, const void* data, std::t
     } else {
       codec->write(data, isExplicit, json, error);
     }
+    std::string notFinite;
+    if (error.empty() && FindNonFinite(json, "", notFinite)) error = notFinite + " is not a finite number";
     if (!error.empty()) {
       engine::Debug::LogError("Couldn't serialize file " + path + ":" + error);
       return false;

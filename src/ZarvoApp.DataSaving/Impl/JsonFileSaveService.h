@@ -4,7 +4,8 @@
 // Stateless apart from its flushing setting; every call works on the file system alone and
 // blocks for the file operation. A save replaces the file atomically (temporary file + rename),
 // so a failed or interrupted save leaves the previous file as it was. Paths that would leave the
-// data folder (absolute, "..", backslash, NUL) are refused. Main thread only.
+// data folder (absolute, "..", backslash, NUL) are refused, and so are objects holding a number
+// that is not finite (JSON has no form for it; it could never be loaded back). Main thread only.
 #pragma once
 
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"

@@ -97,13 +97,13 @@ TEST(ExtendedViewLeavingTest, ViewsUnderARootBeingDestroyedWaitForNothingQuietly
   counter->transform()->SetParent(root->transform());
   counter->AddComponent<Probe<ZarvoApp::Core::ExtendedView<>>>();
   rt.Tick();
-  EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "ExtendedView SoftCurrencyCounter: no state model to wait for!"))
+  EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "no state model to wait for"))
       << log->Dump();
 
   // One that stays in a scene without any context still says so.
   engine::GameObject::Create("Loose")->AddComponent<Probe<ZarvoApp::Core::ExtendedView<>>>();
   rt.Tick();
-  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ExtendedView Loose: no state model to wait for!")) << log->Dump();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ExtendedView.OnEnable: no state model to wait for on Loose!")) << log->Dump();
 }
 
 }  // namespace

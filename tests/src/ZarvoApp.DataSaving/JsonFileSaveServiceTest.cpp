@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -236,6 +237,18 @@ TEST_F(JsonFileSaveServiceTest, FailedSaveLeavesThePreviousFileIntact) {
   EXPECT_FALSE(_service.Save(broken));
   EXPECT_EQ(_log->lines.back().text.rfind("Couldn't serialize file balance/currency/soft:", 0), 0u) << _log->Dump();
   EXPECT_EQ(Read("balance/currency/soft"), before);
+
+  // A number that is not finite has no JSON form (it would be written as null, which no later
+  // load accepts): the save is refused and the old file stays.
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    Wallet notFinite;
+    notFinite.Amount = bad;
+    EXPECT_FALSE(_service.Save(notFinite));
+    EXPECT_EQ(_log->lines.back().level, engine::LogLevel::Error);
+    EXPECT_EQ(_log->lines.back().text, "Couldn't serialize file balance/currency/soft:Amount is not a finite number")
+        << _log->Dump();
+    EXPECT_EQ(Read("balance/currency/soft"), before);
+  }
 
   // The write itself fails half-way (its temporary file cannot be created): the old file stays.
   fs::path blocker = _dir / ("balance/currency/soft.data.tmp" + std::to_string(::getpid()));
