@@ -2,7 +2,10 @@
 
 #include "engine/data/Resources.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -98,6 +101,13 @@ const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::typ
 
 namespace detail {
 
+double FloatForJson(float v) {
+  if (!std::isfinite(v)) return static_cast<double>(v);
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back to v
+  return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+}
+
 std::string TypeOfJson(const Json& v) {
   switch (v.type()) {
     case Json::value_t::null: return "null";
@@ -129,7 +139,7 @@ bool ReadFloats(const Json& v, float* out, int n, ReadContext& ctx, const char* 
 
 Json WriteFloats(const float* v, int n) {
   Json a = Json::array();
-  for (int i = 0; i < n; ++i) a.push_back(v[i]);
+  for (int i = 0; i < n; ++i) a.push_back(FloatForJson(v[i]));
   return a;
 }
 
@@ -177,7 +187,7 @@ void FieldTraits<Quaternion>::Read(const Json& v, Quaternion& o, ReadContext& c)
 }
 
 void FieldTraits<Quaternion>::Write(Json& out, const Quaternion& v, WriteContext&) {
-  out = Json::array({v.x, v.y, v.z, v.w});
+  out = Json::array({detail::FloatForJson(v.x), detail::FloatForJson(v.y), detail::FloatForJson(v.z), detail::FloatForJson(v.w)});
 }
 
 void FieldTraits<Color>::Read(const Json& v, Color& o, ReadContext& c) {
@@ -201,7 +211,8 @@ void FieldTraits<Color>::Read(const Json& v, Color& o, ReadContext& c) {
   if (detail::ReadFloats(v, f, 4, c, "[r, g, b, a]")) o = Color(f[0], f[1], f[2], f[3]);
 }
 
-void FieldTraits<Color>::Write(Json& out, const Color& v, WriteContext&) { out = Json::array({v.r, v.g, v.b, v.a}); }
+void FieldTraits<Color>::Write(Json& out, const Color& v, WriteContext&) { out = Json::array({detail::FloatForJson(v.r), detail::FloatForJson(v.g), detail::FloatForJson(v.b), detail::FloatForJson(v.a)});
+}
 
 void FieldTraits<Bounds>::Read(const Json& v, Bounds& o, ReadContext& c) {
   if (!v.is_object()) return c.Error("expected {\"center\": [...], \"size\": [...]}, got " + detail::TypeOfJson(v));

@@ -153,6 +153,19 @@ std::string TypeOfJson(const Json& v);
 }  // namespace detail
 
 namespace detail {
+/// A float as the double with the same shortest text (12.3f is written "12.3", not
+/// "12.300000190734863"); it reads back to the same float. Other values as they are.
+double FloatForJson(float v);
+template <class T>
+auto ForJson(const T& v) {
+  if constexpr (std::is_same_v<T, float>) return FloatForJson(v);
+  else return v;
+}
+
+template <class M> struct IsReference : std::false_type {};
+template <class T> struct IsReference<Ref<T>> : std::true_type {};
+template <class T> struct IsReference<std::shared_ptr<T>> : std::true_type {};
+
 /// True when the JSON number fits T (integers exactly, floats without becoming infinite).
 template <class T>
 bool NumberFits(const Json& v) {
@@ -177,7 +190,7 @@ bool NumberFits(const Json& v) {
         if (!detail::NumberFits<T>(v)) return ctx.Error("number " + v.dump() + " is out of range"); \
       out = v.get<T>();                                                               \
     }                                                                                 \
-    static void Write(Json& out, const T& v, WriteContext&) { out = v; }              \
+    static void Write(Json& out, const T& v, WriteContext&) { out = detail::ForJson(v); } \
   };
 ENGINE_SIMPLE_TRAIT(int32_t, v.is_number_integer(), "an integer")
 ENGINE_SIMPLE_TRAIT(int64_t, v.is_number_integer(), "an integer")
@@ -248,8 +261,21 @@ struct FieldTraits<std::vector<M>> {
   static void Read(const Json& v, std::vector<M>& out, ReadContext& ctx) {
     if (!v.is_array()) return ctx.Error("expected a list, got " + detail::TypeOfJson(v));
     out.clear();
-    out.resize(v.size());  // sized first: reference fix-ups point into the elements
-    for (size_t i = 0; i < v.size(); ++i) FieldTraits<M>::Read(v[i], out[i], ctx);
+    // A null entry is an empty reference in a list of references; in a list of values or
+    // records it is damage: it is left out (logged) rather than read as a default entry.
+    constexpr bool nullable = detail::IsReference<M>::value;
+    size_t count = 0;
+    for (const Json& e : v)
+      if (nullable || !e.is_null()) ++count;
+    out.resize(count);  // sized first: reference fix-ups point into the elements
+    size_t w = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (!nullable && v[i].is_null()) {
+        ctx.Error("entry " + std::to_string(i) + " is null; it is left out");
+        continue;
+      }
+      FieldTraits<M>::Read(v[i], out[w++], ctx);
+    }
   }
   static void Write(Json& out, const std::vector<M>& v, WriteContext& ctx) {
     out = Json::array();

@@ -29,8 +29,7 @@ void GameContext::MapBindings() {
   // 1. The framework's default bindings: made by AddCoreComponents.
 
   // 2. Module binders, in this order.
-  //    2.1 [camera] TopDownCameraBinder: BindInjections, BindCommands.
-  ZarvoApp::TopDownCamera::Binding::TopDownCameraBinder().BindInjections(binder).BindCommands(commands);
+  ZarvoApp::TopDownCamera::Binding::TopDownCameraBinder().BindInjections(binder).BindCommands(commands);  // 2.1
   ZarvoApp::Balance::Impl::Default::UnitModel::Binding::UpgradeSystemBinder("UnitConfigCollection")
       .BindInjections(binder);  // 2.2
 
@@ -52,7 +51,6 @@ void GameContext::MapBindings() {
       sequence.To<currency::AssignHardUpgradeCurrencyCommand>();
       sequence.To<ZarvoApp::Balance::Impl::Default::UnitModel::Binding::LoadDefaultUnitModelsCommand>();
     }
-    // [camera]  .To<InitializeDefaultCamera>()
     sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
     sequence.To<Internal::StartGameCommand>();
     sequence.InSequence();
@@ -62,7 +60,6 @@ void GameContext::MapBindings() {
   binder.Bind<UI::Buttons::SessionLength>().ToSingleton();
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
   //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
-  //    [economics] Wallet: singleton.
   binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
 }
 

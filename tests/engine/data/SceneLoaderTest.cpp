@@ -136,6 +136,15 @@ TEST_F(Loading, AssetsAndTemplatesByPath) {
   EXPECT_EQ(Resources::LoadAll<GameObject>("Templates").size(), 1u);
 }
 
+TEST_F(Loading, ANullEntryInAListOfValuesIsLeftOutWithAnError) {
+  ScopedLogCapture log;
+  auto holes = Resources::Load<SpeedTable>("Configs/Cycle/Holes");
+  ASSERT_TRUE(holes);
+  EXPECT_EQ(holes->speeds, (std::vector<float>{1.5f, 3.0f})) << "not read as a default entry";
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "Configs/Cycle/Holes: object 'Holes' field 'speeds': entry 1 is null; it is left out"))
+      << log->Dump();
+}
+
 TEST_F(Loading, AnAssetReferringBackToItselfLoadsWithThatReferenceEmpty) {
   ScopedLogCapture log;
   auto loop = Resources::Load<SpeedTable>("Configs/Cycle/Loop");
