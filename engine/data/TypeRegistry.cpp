@@ -97,6 +97,12 @@ const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::typ
   return it == _enums.end() ? nullptr : &it->second;
 }
 
+std::optional<std::type_index> TypeRegistry::ListElement(std::type_index list) const {
+  auto it = _listElements.find(list);
+  if (it == _listElements.end()) return std::nullopt;
+  return it->second;
+}
+
 // ---- value conversions ---------------------------------------------------------------------------
 
 namespace detail {

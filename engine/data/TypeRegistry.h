@@ -28,6 +28,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -70,6 +71,8 @@ struct FieldInfo {
   std::string name;
   std::function<void(void* obj, const Json& value, ReadContext& ctx)> read;
   std::function<void(const void* obj, Json& out, WriteContext& ctx)> write;
+  /// The member's C++ type, for writers that name types (lists: TypeRegistry::ListElement).
+  std::type_index valueType = typeid(void);
 };
 
 struct TypeInfo {
@@ -126,6 +129,11 @@ class TypeRegistry {
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(std::type_index type) const;
   const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type) const;
+  /// The element type of a std::vector type that appears as a member of a registered type.
+  std::optional<std::type_index> ListElement(std::type_index list) const;
+  /// Records the element type of std::vector M (and of the lists inside it).
+  template <class M>
+  void NoteShape();
   /// Full name of the most derived registered type of `o`, or empty.
   const TypeInfo* FindFor(const Object& o) const;
 
@@ -136,6 +144,7 @@ class TypeRegistry {
   std::unordered_map<std::string, std::vector<TypeInfo*>> _byShort;
   std::unordered_map<std::type_index, TypeInfo*> _byType;
   std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>> _enums;
+  std::unordered_map<std::type_index, std::type_index> _listElements;
 };
 
 // ---- value conversions --------------------------------------------------------------------------
@@ -162,6 +171,8 @@ auto ForJson(const T& v) {
   else return v;
 }
 
+template <class M> struct IsList : std::false_type {};
+template <class E> struct IsList<std::vector<E>> : std::true_type {};
 template <class M> struct IsReference : std::false_type {};
 template <class T> struct IsReference<Ref<T>> : std::true_type {};
 template <class T> struct IsReference<std::shared_ptr<T>> : std::true_type {};
@@ -420,7 +431,9 @@ class TypeRegistry::Builder {
         },
         [member](const void* obj, Json& out, WriteContext& ctx) {
           FieldTraits<M>::Write(out, static_cast<const C&>(*static_cast<const T*>(obj)).*member, ctx);
-        }});
+        },
+        typeid(M)});
+    TypeRegistry::Get().NoteShape<M>();
     return *this;
   }
   /// A value reached through a getter and a setter.
@@ -441,7 +454,9 @@ class TypeRegistry::Builder {
           if (ctx.fixups.size() == fixupsBefore) set(*target, *value);
           else ctx.fixups.push_back([set, target, value] { set(*target, *value); });
         },
-        [get](const void* obj, Json& out, WriteContext& ctx) { FieldTraits<M>::Write(out, get(*static_cast<const T*>(obj)), ctx); }});
+        [get](const void* obj, Json& out, WriteContext& ctx) { FieldTraits<M>::Write(out, get(*static_cast<const T*>(obj)), ctx); },
+        typeid(M)});
+    TypeRegistry::Get().NoteShape<M>();
     return *this;
   }
   /// Takes over the fields of a registered base type (register the base first).
@@ -458,7 +473,8 @@ class TypeRegistry::Builder {
       inherited.push_back(FieldInfo{
           f.name,
           [r](void* obj, const Json& v, ReadContext& ctx) { r(static_cast<B*>(static_cast<T*>(obj)), v, ctx); },
-          [w](const void* obj, Json& out, WriteContext& ctx) { w(static_cast<const B*>(static_cast<const T*>(obj)), out, ctx); }});
+          [w](const void* obj, Json& out, WriteContext& ctx) { w(static_cast<const B*>(static_cast<const T*>(obj)), out, ctx); },
+          f.valueType});
     }
     _info.fields.insert(_info.fields.begin(), inherited.begin(), inherited.end());
     return *this;
@@ -467,6 +483,15 @@ class TypeRegistry::Builder {
  private:
   TypeInfo& _info;
 };
+
+template <class M>
+void TypeRegistry::NoteShape() {
+  if constexpr (detail::IsList<M>::value) {
+    using E = typename M::value_type;
+    _listElements.emplace(typeid(M), typeid(E));
+    NoteShape<E>();
+  }
+}
 
 /// Registers the engine's own component types (Transform and the engine modules' components).
 void RegisterEngineTypes();

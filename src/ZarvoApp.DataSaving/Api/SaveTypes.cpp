@@ -17,6 +17,78 @@ Table& table() {
 
 void SaveTypes::SetModule(std::type_index type, std::string module) { table().modules[type] = std::move(module); }
 
+std::string SaveTypes::TypeName(std::type_index type) {
+  static const std::unordered_map<std::type_index, const char*> plain = {
+      {typeid(bool), "System.Boolean, mscorlib"},  {typeid(float), "System.Single, mscorlib"},
+      {typeid(double), "System.Double, mscorlib"}, {typeid(int32_t), "System.Int32, mscorlib"},
+      {typeid(int64_t), "System.Int64, mscorlib"}, {typeid(uint32_t), "System.UInt32, mscorlib"},
+      {typeid(std::string), "System.String, mscorlib"}};
+  if (auto p = plain.find(type); p != plain.end()) return p->second;
+  if (auto element = engine::TypeRegistry::Get().ListElement(type))
+    return "System.Collections.Generic.List`1[[" + TypeName(*element) + "]], mscorlib";
+  if (engine::TypeRegistry::Get().Find(type)) return RecordTypeName(type);
+  return "System.Object, mscorlib";
+}
+
+namespace {
+bool IsRecord(std::type_index type) {
+  const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(type);
+  return info && info->kind == engine::TypeInfo::Kind::Struct;
+}
+}  // namespace
+
+OrderedJson SaveTypes::Explicit(std::type_index type, const nlohmann::json& plain) {
+  auto& registry = engine::TypeRegistry::Get();
+  if (auto element = registry.ListElement(type); element && plain.is_array()) {
+    OrderedJson values = OrderedJson::array();
+    for (const auto& e : plain) values.push_back(Explicit(*element, e));
+    OrderedJson out = OrderedJson::object();
+    out["$type"] = TypeName(type);
+    out["$values"] = std::move(values);
+    return out;
+  }
+  if (IsRecord(type) && plain.is_object()) {
+    OrderedJson out = OrderedJson::object();
+    out["$type"] = RecordTypeName(type);
+    for (const engine::FieldInfo& f : registry.Find(type)->fields)
+      if (auto m = plain.find(f.name); m != plain.end()) out[f.name] = Explicit(f.valueType, *m);
+    return out;
+  }
+  return OrderedJson(plain);
+}
+
+bool SaveTypes::Plain(std::type_index type, nlohmann::json& value, std::string& error) {
+  auto& registry = engine::TypeRegistry::Get();
+  auto checkType = [&](const nlohmann::json& obj, const std::string& expected) {
+    auto t = obj.find("$type");
+    if (t == obj.end() || (t->is_string() && t->get<std::string>() == expected)) return true;
+    error = "the file describes " + t->dump() + ", not " + expected;
+    return false;
+  };
+  if (auto element = registry.ListElement(type)) {
+    if (value.is_object()) {
+      if (!checkType(value, TypeName(type))) return false;
+      auto v = value.find("$values");
+      if (v == value.end()) return error = "a list object without \"$values\"", false;
+      nlohmann::json values = std::move(*v);
+      value = std::move(values);
+    }
+    if (value.is_array())
+      for (auto& e : value)
+        if (!Plain(*element, e, error)) return false;
+    return true;
+  }
+  const engine::TypeInfo* info = registry.Find(type);
+  if (info && value.is_object()) {
+    if (!checkType(value, RecordTypeName(type))) return false;
+    value.erase("$type");
+    for (const engine::FieldInfo& f : info->fields)
+      if (auto m = value.find(f.name); m != value.end())
+        if (!Plain(f.valueType, *m, error)) return false;
+  }
+  return true;
+}
+
 std::string SaveTypes::RecordTypeName(std::type_index type) {
   const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(type);
   if (!info) return type.name();
@@ -69,7 +141,7 @@ bool SaveTypes::WriteRecord(std::type_index type, const void* obj, bool isExplic
   for (const engine::FieldInfo& f : info->fields) {
     engine::Json j;
     f.write(obj, j, ctx);
-    out[f.name] = OrderedJson(j);
+    out[f.name] = isExplicit ? Explicit(f.valueType, j) : OrderedJson(j);
   }
   if (!ctx.externals.empty() || !ctx.externalAssets.empty()) {
     error = "scene object and asset references cannot be saved";
@@ -88,17 +160,14 @@ bool SaveTypes::ReadRecord(std::type_index type, const nlohmann::json& in, bool 
     error = "expected an object of " + info->fullName + ", got " + std::string(in.type_name());
     return false;
   }
+  nlohmann::json plain;
   if (isExplicit) {
-    auto t = in.find("$type");
-    std::string expected = RecordTypeName(type);
-    if (t != in.end() && !(t->is_string() && t->get<std::string>() == expected)) {
-      error = "the file describes " + t->dump() + ", not " + expected;
-      return false;
-    }
+    plain = in;
+    if (!Plain(type, plain, error)) return false;
   }
   engine::ReadContext ctx;
   ctx.file = info->fullName;
-  info->ReadFields(obj, in, ctx);
+  info->ReadFields(obj, isExplicit ? plain : in, ctx);
   ctx.RunFixups();
   if (ctx.errors > 0) {
     error = std::to_string(ctx.errors) + " member(s) of " + info->fullName + " have the wrong kind of value";

@@ -49,6 +49,14 @@ class SaveTypes {
   static void SetModule(std::type_index type, std::string module);
   /// "Namespace.Type, Module" of a registered record (module defaults to the namespace).
   static std::string RecordTypeName(std::type_index type);
+  /// The "$type" value of any member type: records as above, lists as the serialiser's generic
+  /// list of their element's name, plain values by their runtime names.
+  static std::string TypeName(std::type_index type);
+  /// The explicit form of a member written plainly: records and lists inside get their "$type"
+  /// (lists become {"$type", "$values"}), recursively.
+  static OrderedJson Explicit(std::type_index type, const nlohmann::json& plain);
+  /// The reverse, in place: checks every "$type" that is present and strips the decoration.
+  static bool Plain(std::type_index type, nlohmann::json& value, std::string& error);
 
   /// The codec of T, made on first use.
   template <class T>
@@ -74,17 +82,6 @@ template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type 
 template <class T>
 constexpr bool IsPlainValue = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
 
-/// The serialiser's names for plain values inside a list's type name.
-template <class T>
-std::string PlainTypeName() {
-  if constexpr (std::is_same_v<T, bool>) return "System.Boolean, mscorlib";
-  else if constexpr (std::is_same_v<T, float>) return "System.Single, mscorlib";
-  else if constexpr (std::is_same_v<T, double>) return "System.Double, mscorlib";
-  else if constexpr (std::is_same_v<T, int32_t>) return "System.Int32, mscorlib";
-  else if constexpr (std::is_same_v<T, int64_t>) return "System.Int64, mscorlib";
-  else if constexpr (std::is_same_v<T, std::string>) return "System.String, mscorlib";
-  else return "System.Object, mscorlib";
-}
 }  // namespace detail
 
 template <class T>
@@ -117,7 +114,7 @@ SaveTypeCodec SaveTypes::Make() {
     const SaveTypeCodec* element = Ensure<E>();
     c.typeName = [element] {
       std::string e = element->typeName();
-      if (e.empty()) e = detail::PlainTypeName<E>();
+      if (e.empty()) e = TypeName(typeid(E));
       return "System.Collections.Generic.List`1[[" + e + "]], mscorlib";
     };
     c.write = [element, name = c.typeName](const void* obj, bool isExplicit, OrderedJson& out, std::string& error) {

@@ -39,6 +39,14 @@ struct Item {
   std::string Name;
   int32_t Count = 0;
 };
+// A record holding a record and lists, saved with type names.
+struct Order : ISaveable {
+  Item Main{"burger", 1};
+  std::vector<Item> Sides;
+  std::vector<float> Prices;
+  std::string GetPath() const override { return "orders/last"; }
+  bool IsExplicitSavingEnabled() const override { return true; }
+};
 struct Timer : ISaveable {
   float Length = 0;
   std::string GetPath() const override { return "General/timer"; }
@@ -56,6 +64,9 @@ class JsonFileSaveServiceTest : public ::testing::Test {
     SaveTypes::Register<ExplicitWallet>("Tests.Saving");
     SaveTypes::Register<Item>("Tests.Saving");
     engine::TypeRegistry::Struct<Timer>("Tests.Saving.Timer").Field("Length", &Timer::Length);
+    engine::TypeRegistry::Struct<Order>("Tests.Saving.Order")
+        .Field("Main", &Order::Main).Field("Sides", &Order::Sides).Field("Prices", &Order::Prices);
+    SaveTypes::Register<Order>("Tests.Saving");
   }
   void SetUp() override {
     _dir = fs::temp_directory_path() / ("snackora-save-" + std::to_string(::getpid()) + "-" +
@@ -207,6 +218,33 @@ TEST_F(JsonFileSaveServiceTest, ExplicitModeNamesTypesInBothDirections) {
   // Without explicit saving the same list is a bare array.
   ASSERT_TRUE(_service.Save("lists/plain", items, false));
   EXPECT_EQ(Read("lists/plain"), R"([{"Name":"fries","Count":2},{"Name":"cola","Count":1}])");
+}
+
+TEST_F(JsonFileSaveServiceTest, ExplicitModeNamesEveryNestedObject) {
+  Order o;
+  o.Sides = {{"fries", 2}};
+  o.Prices = {1.5f};
+  ASSERT_TRUE(_service.Save(o));
+  const std::string item = R"("$type":"Tests.Saving.Item, Tests.Saving")";
+  EXPECT_EQ(Read("orders/last"),
+            R"({"$type":"Tests.Saving.Order, Tests.Saving","Main":{)" + item + R"(,"Name":"burger","Count":1},)"
+            R"("Sides":{"$type":"System.Collections.Generic.List`1[[Tests.Saving.Item, Tests.Saving]], mscorlib",)"
+            R"("$values":[{)" + item + R"(,"Name":"fries","Count":2}]},)"
+            R"("Prices":{"$type":"System.Collections.Generic.List`1[[System.Single, mscorlib]], mscorlib","$values":[1.5]}})");
+
+  std::shared_ptr<Order> back;
+  ASSERT_TRUE(_service.Load(back));
+  EXPECT_EQ(back->Main.Name, "burger");
+  ASSERT_EQ(back->Sides.size(), 1u);
+  EXPECT_EQ(back->Sides[0].Count, 2);
+  EXPECT_EQ(back->Prices, std::vector<float>{1.5f});
+
+  // A nested object naming the wrong type fails the whole load; the caller's object is kept.
+  Write("orders/last", R"({"$type":"Tests.Saving.Order, Tests.Saving",)"
+                       R"("Main":{"$type":"Tests.Saving.Wallet, Tests.Saving","Name":"x"}})");
+  auto keep = std::make_shared<Order>();
+  EXPECT_FALSE(_service.Load(keep));
+  EXPECT_EQ(keep->Main.Name, "burger");
 }
 
 TEST_F(JsonFileSaveServiceTest, PathsLeavingTheDataFolderAreRefused) {
