@@ -49,47 +49,53 @@ void Selectable::Select() {
   if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting()) es->SetSelectedGameObject(gameObject());
 }
 
+Color TintFor(const ColorBlock& c, Selectable::SelectionState state) {
+  using S = Selectable::SelectionState;
+  switch (state) {
+    case S::Normal: return c.normalColor;
+    case S::Highlighted: return c.highlightedColor;
+    case S::Pressed: return c.pressedColor;
+    case S::Selected: return c.selectedColor;
+    case S::Disabled: return c.disabledColor;
+  }
+  return Color::black();
+}
+
+std::shared_ptr<Sprite> SpriteFor(const SpriteState& s, Selectable::SelectionState state) {
+  using S = Selectable::SelectionState;
+  switch (state) {
+    case S::Highlighted: return s.highlightedSprite;
+    case S::Pressed: return s.pressedSprite;
+    case S::Selected: return s.selectedSprite;
+    case S::Disabled: return s.disabledSprite;
+    default: return nullptr;
+  }
+}
+
+std::string TriggerFor(const AnimationTriggers& t, Selectable::SelectionState state) {
+  using S = Selectable::SelectionState;
+  switch (state) {
+    case S::Normal: return t.normalTrigger;
+    case S::Highlighted: return t.highlightedTrigger;
+    case S::Pressed: return t.pressedTrigger;
+    case S::Selected: return t.selectedTrigger;
+    case S::Disabled: return t.disabledTrigger;
+  }
+  return {};
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-  Color tint;
-  std::shared_ptr<Sprite> sprite;
-  std::string trigger;
-  switch (state) {
-    case SelectionState::Normal:
-      tint = colors.normalColor;
-      trigger = animationTriggers.normalTrigger;
-      break;
-    case SelectionState::Highlighted:
-      tint = colors.highlightedColor;
-      sprite = spriteState.highlightedSprite;
-      trigger = animationTriggers.highlightedTrigger;
-      break;
-    case SelectionState::Pressed:
-      tint = colors.pressedColor;
-      sprite = spriteState.pressedSprite;
-      trigger = animationTriggers.pressedTrigger;
-      break;
-    case SelectionState::Selected:
-      tint = colors.selectedColor;
-      sprite = spriteState.selectedSprite;
-      trigger = animationTriggers.selectedTrigger;
-      break;
-    case SelectionState::Disabled:
-      tint = colors.disabledColor;
-      sprite = spriteState.disabledSprite;
-      trigger = animationTriggers.disabledTrigger;
-      break;
-  }
   switch (transition) {
     case Transition::ColorTint:
       if (Graphic* g = targetGraphic.get())
-        g->CrossFadeColor(tint * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
+        g->CrossFadeColor(TintFor(colors, state) * colors.colorMultiplier, instant ? 0.0f : colors.fadeDuration, true, true);
       break;
     case Transition::SpriteSwap:
-      if (Image* img = image()) img->set_overrideSprite(sprite);
+      if (Image* img = image()) img->set_overrideSprite(SpriteFor(spriteState, state));
       break;
     case Transition::Animation:
-      TriggerAnimation(trigger);
+      TriggerAnimation(TriggerFor(animationTriggers, state));
       break;
     case Transition::None:
       break;

@@ -114,4 +114,10 @@ class Selectable : public Component,
   std::string _lastTrigger;
 };
 
+/// What each transition shows for a state (Normal has no sprite of its own: the image's sprite).
+/// A value outside the five states gets black, no sprite and no trigger.
+Color TintFor(const ColorBlock& colors, Selectable::SelectionState state);
+std::shared_ptr<Sprite> SpriteFor(const SpriteState& sprites, Selectable::SelectionState state);
+std::string TriggerFor(const AnimationTriggers& triggers, Selectable::SelectionState state);
+
 }  // namespace engine

@@ -11,6 +11,17 @@ namespace ZarvoApp::UI::ExtendedButton::Api {
 
 using State = ExtendedSelectionState;
 
+std::shared_ptr<engine::Asset> MaterialState::For(State state) const {
+  switch (state) {
+    case State::Normal: return normalMat;
+    case State::Highlighted: return highlightedMat;
+    case State::Pressed: return pressedMat;
+    case State::Selected: return selectedMat;
+    case State::Disabled: return disabledMat;
+  }
+  return nullptr;
+}
+
 engine::Image* TargetExtended::image() {
   engine::Graphic* graphic = _targetGraphic.get();
   if (!_isImage || !graphic) return nullptr;
@@ -33,38 +44,9 @@ void TargetExtended::DoTransitionState(State state, bool instant) {
   engine::Graphic* graphic = _targetGraphic.get();
   if (!_isActive || !graphic || !graphic->gameObject()->activeInHierarchy()) return;
 
-  switch (state) {
-    case State::Normal:
-      _tintColor = _colors.normalColor;
-      _transitionSprite = nullptr;
-      _material = _materialState.normalMat;
-      break;
-    case State::Highlighted:
-      _tintColor = _colors.highlightedColor;
-      _transitionSprite = _spriteState.highlightedSprite;
-      _material = _materialState.highlightedMat;
-      break;
-    case State::Pressed:
-      _tintColor = _colors.pressedColor;
-      _transitionSprite = _spriteState.pressedSprite;
-      _material = _materialState.pressedMat;
-      break;
-    case State::Selected:
-      _tintColor = _colors.selectedColor;
-      _transitionSprite = _spriteState.selectedSprite;
-      _material = _materialState.selectedMat;
-      break;
-    case State::Disabled:
-      _tintColor = _colors.disabledColor;
-      _transitionSprite = _spriteState.disabledSprite;
-      _material = _materialState.disabledMat;
-      break;
-    default:
-      _tintColor = engine::Color::black();
-      _transitionSprite = nullptr;
-      _material = nullptr;
-      break;
-  }
+  _tintColor = engine::TintFor(_colors, state);
+  _transitionSprite = engine::SpriteFor(_spriteState, state);
+  _material = _materialState.For(state);
 
   switch (_transition) {
     case ExtendedTransitions::ColorTint:

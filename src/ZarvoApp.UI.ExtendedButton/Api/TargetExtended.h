@@ -27,6 +27,8 @@ struct MaterialState {
   std::shared_ptr<engine::Asset> selectedMat;
   std::shared_ptr<engine::Asset> highlightedMat;
   std::shared_ptr<engine::Asset> disabledMat;
+  /// The material of a state; none outside the five states.
+  std::shared_ptr<engine::Asset> For(ExtendedSelectionState state) const;
 };
 
 class TargetExtended {
