@@ -28,6 +28,9 @@ struct SeriesCase {
   std::vector<std::pair<int, std::optional<std::pair<std::string, double>>>> expected;
 };
 
+// CTest lists each case by its name rather than by its bytes.
+void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
+
 std::pair<std::string, double> Soft(double v) { return {"soft", v}; }
 
 class CostSeriesTest : public ::testing::TestWithParam<SeriesCase> {
