@@ -81,6 +81,7 @@ struct PrimitiveCase {
   PrimitiveType type;
   Vector3 size;
 };
+void PrintTo(const PrimitiveCase& c, std::ostream* os) { *os << c.name; }
 
 class BuiltinMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 
