@@ -96,4 +96,13 @@ bool IsSafeRelativePath(std::string_view relative) {
   return true;
 }
 
+std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
+                                                        std::string* error) {
+  std::error_code ec;
+  std::filesystem::path copy = path.string() + ".corrupt";
+  for (int i = 1; std::filesystem::exists(copy, ec) && i < 100; ++i) copy = path.string() + ".corrupt." + std::to_string(i);
+  if (!WriteFileAtomic(copy, bytes, Flush::Data, error)) return std::nullopt;
+  return copy;
+}
+
 }  // namespace engine::FileSystem

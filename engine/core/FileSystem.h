@@ -21,6 +21,12 @@ enum class Flush {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, Flush flush = Flush::Data,
                      std::string* error = nullptr);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// Keeps `bytes` (the content of `path`, which could not be read back) in a copy beside it:
+/// "<path>.corrupt", or ".corrupt.1" ... ".corrupt.99" when earlier copies exist. The game then
+/// starts that data afresh and its next write replaces `path`, but the old bytes stay
+/// recoverable. Returns the copy's path, or nothing (with `error` set) when it cannot be written.
+std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
+                                                        std::string* error = nullptr);
 /// True when `relative` stays inside a base folder: not absolute, no "..", no backslash, no NUL.
 bool IsSafeRelativePath(std::string_view relative);
 

@@ -30,7 +30,11 @@ Prefs& Loaded() {
   if (auto text = FileSystem::ReadFile(path)) {
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) p.values = std::move(parsed);
-    else Debug::LogError("PlayerPrefs: " + path + " is unreadable; starting with empty preferences.");
+    else {
+      auto copy = FileSystem::KeepUnreadableCopy(path, *text);
+      Debug::LogError("PlayerPrefs: " + path + " is unreadable; starting with empty preferences" +
+                      (copy ? " (the old file is kept as " + copy->string() + ")." : "."));
+    }
   }
   return p;
 }

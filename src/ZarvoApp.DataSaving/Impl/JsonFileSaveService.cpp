@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 
 #include <cmath>
 #include <filesystem>
@@ -28,6 +29,7 @@ bool FindNonFinite(const Api::OrderedJson& json, const std::string& where, std::
   }
   return false;
 }
+
 }  // namespace
 
 std::string JsonFileSaveService::FileName(const std::string& path) {
@@ -101,6 +103,17 @@ bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& d
   }
   std::optional<std::string> text = engine::FileSystem::ReadFile(fileName);
   if (!text) return fail("the file cannot be read");
+  // Such a file would be replaced by the record's next save, taking what progress it still
+  // holds with it: a copy stays beside it.
+  auto unreadable = [&](const std::string& message) {
+    fail(message);
+    std::string error;
+    if (auto copy = engine::FileSystem::KeepUnreadableCopy(fileName, *text, &error))
+      engine::Debug::LogWarning("JsonFileSaveService.Load: kept a copy of the unreadable file as " + copy->string() + ".");
+    else
+      engine::Debug::LogError("JsonFileSaveService.Load: couldn't keep a copy of the unreadable file: " + error);
+    return false;
+  };
 
   try {
     nlohmann::json json = nlohmann::json::parse(*text);
@@ -112,11 +125,11 @@ bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& d
     if (!codec || !codec->create) return fail(std::string("type ") + type.name() + " cannot be created for loading");
     std::shared_ptr<void> fresh = codec->create();
     std::string error;
-    if (!codec->read(json, isExplicit, fresh.get(), error)) return fail(error);
+    if (!codec->read(json, isExplicit, fresh.get(), error)) return unreadable(error);
     data = std::move(fresh);
     return true;
   } catch (const std::exception& e) {
-    return fail(e.what());
+    return unreadable(e.what());
   }
 }
 

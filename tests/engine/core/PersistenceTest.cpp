@@ -55,12 +55,14 @@ TEST_F(DataFolder, UnreadablePrefsStartEmptyAndAreReplacedOnTheNextWrite) {
   Runtime rt;
   ScopedLogCapture log;
   EXPECT_EQ(PlayerPrefs::GetInt("coins", 3), 3);
-  EXPECT_TRUE(log->Contains(LogLevel::Error,
-                            "PlayerPrefs: " + Prefs().string() + " is unreadable; starting with empty preferences."))
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "PlayerPrefs: " + Prefs().string() +
+                                                " is unreadable; starting with empty preferences (the old file is kept as " +
+                                                Prefs().string() + ".corrupt)."))
       << log->Dump();
   PlayerPrefs::SetInt("coins", 5);
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("coins"), 5);
+  EXPECT_EQ(FileSystem::ReadFile(Prefs().string() + ".corrupt"), "{\"coins\": 4");
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Reload();
   EXPECT_FALSE(PlayerPrefs::HasKey("coins"));

@@ -168,10 +168,8 @@ TEST_F(JsonFileSaveServiceTest, FileContentCases) {
 }
 
 // Numbers too large for the member they are read into are damage, like a member of the wrong
-// kind: the load fails with its error line and the caller takes its fallback. Today the reader
-// (engine/data/TypeRegistry.h, the int32_t and float field traits, `out = v.get<T>()`) narrows
-// them silently: 4294967299 reads as level 3 and 1e300 as an infinite float. Enable once the
-// reader checks the range.
+// kind: the load fails with its error line and the caller takes its fallback (narrowed, they
+// would read as level 3 and an infinite float).
 TEST_F(JsonFileSaveServiceTest, NumbersOutOfTheMembersRangeFailToLoad) {
   for (const char* text : {R"({"Level":4294967299})", R"({"Level":-4294967296})"}) {
     SCOPED_TRACE(text);
@@ -184,6 +182,25 @@ TEST_F(JsonFileSaveServiceTest, NumbersOutOfTheMembersRangeFailToLoad) {
   auto timer = std::make_shared<Timer>();
   EXPECT_FALSE(_service.Load(timer));
   EXPECT_EQ(timer->Length, 0.0f);
+}
+
+TEST_F(JsonFileSaveServiceTest, UnreadableFileIsKeptAsACopyBeforeTheNextSaveReplacesIt) {
+  const std::string damaged = R"({"Id":"soft","Amount":123456.0,"Lev)";
+  Write("balance/currency/soft", damaged);
+  auto data = std::make_shared<Wallet>();
+  EXPECT_FALSE(_service.Load(data));
+  ASSERT_TRUE(_service.Save(*data));  // the game goes on with the default and saves it
+  EXPECT_EQ(Read("balance/currency/soft"), R"({"Id":"soft","Amount":10.0,"Level":1})");
+  EXPECT_EQ(engine::FileSystem::ReadFile(_dir / "balance/currency/soft.data.corrupt"), damaged);
+  EXPECT_NE(_log->Dump().find("kept a copy of the unreadable file as"), std::string::npos) << _log->Dump();
+
+  // A second damaged file does not replace the first copy; a missing file leaves no copy.
+  Write("balance/currency/soft", "[]");
+  EXPECT_FALSE(_service.Load(data));
+  EXPECT_EQ(engine::FileSystem::ReadFile(_dir / "balance/currency/soft.data.corrupt"), damaged);
+  EXPECT_EQ(engine::FileSystem::ReadFile(_dir / "balance/currency/soft.data.corrupt.1"), "[]");
+  EXPECT_FALSE(_service.Load("balance/currency/none", data, false));
+  EXPECT_FALSE(fs::exists(_dir / "balance/currency/none.data.corrupt"));
 }
 
 TEST_F(JsonFileSaveServiceTest, ExplicitModeNamesTypesInBothDirections) {
