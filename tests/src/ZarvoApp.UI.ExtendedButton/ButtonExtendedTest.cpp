@@ -89,6 +89,7 @@ TEST_F(ButtonExtendedTest, EveryStateReachesEveryActiveTarget) {
       {State::Highlighted, colors.highlightedColor, sprites.highlightedSprite, mats.highlightedMat},
       {State::Selected, colors.selectedColor, sprites.selectedSprite, mats.selectedMat},
       {State::Disabled, colors.disabledColor, sprites.disabledSprite, mats.disabledMat},
+      {static_cast<State>(5), Color::black(), nullptr, nullptr},  // outside the five states
       {State::Normal, colors.normalColor, nullptr, mats.normalMat},
   };
   for (const Case& c : cases) {
