@@ -59,6 +59,11 @@ void LogFailure(std::string_view command, std::string_view what) {
 
 void ShowLoadingScreenCommand::Execute() {
   const std::string key = Key ? *Key : std::string();
+  if (key.empty()) {
+    // The binder takes an empty name for the unnamed binding, which is the screen created last.
+    LogFailure(kName, "a loading screen key cannot be empty");
+    return;
+  }
   try {
     injectionBinder().GetInstance<Api::ILoadingScreen>(key)->Show(nullptr);
   } catch (const InjectionException& e) {
@@ -70,7 +75,7 @@ void ShowLoadingScreenCommand::Execute() {
 }
 
 void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
-  engine::GameObject* screenTemplate = key.empty() ? nullptr : engine::Resources::Load<engine::GameObject>(key);
+  engine::GameObject* screenTemplate = engine::Resources::Load<engine::GameObject>(key);
   if (!screenTemplate) {
     LogFailure(kName, "no loading screen template at '" + key + "'");
     return;

@@ -29,6 +29,11 @@ engine::Image* TargetExtended::image() {
   return _image.get();
 }
 
+void TargetExtended::set_image(engine::Image* value) {
+  _image = value;
+  _targetGraphic = value;
+}
+
 ExtendedUIAnimation* TargetExtended::Animation() {
   if (!_animationLookedUp) {
     _animationLookedUp = true;

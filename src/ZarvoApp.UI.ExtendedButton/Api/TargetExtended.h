@@ -50,6 +50,8 @@ class TargetExtended {
   ExtendedUIAnimation* Animation();
   /// The graphic as an image, when _isImage and it is one.
   engine::Image* image();
+  /// Makes `value` the target's image and its graphic.
+  void set_image(engine::Image* value);
 
   // Last chosen values.
   engine::Color _tintColor;

@@ -97,6 +97,16 @@ TEST_F(LoadingScreenTest, FailuresAreLoggedAndTheCallerGoesOn) {
   rt.Tick();
   EXPECT_TRUE(Screens().empty());
   EXPECT_EQ(engine::GameObject::Find("NotAScreen(Clone)"), nullptr) << "the unusable copy is removed";
+
+  // An empty key names no screen: it must not reach the unnamed binding (the screen created last).
+  Show("ScreenA");
+  LoadingScreen* a = Screens().at(0);
+  Hide();
+  rt.RunSeconds(0.3);
+  Show("");
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ShowLoadingScreenCommand: a loading screen key cannot be empty"));
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(Screens().size(), 1u);
 }
 
 TEST_F(LoadingScreenTest, WithoutARootTheScreenGoesUnderTheFirstCanvas) {

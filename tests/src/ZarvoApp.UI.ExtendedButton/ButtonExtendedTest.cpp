@@ -89,6 +89,7 @@ TEST_F(ButtonExtendedTest, EveryStateReachesEveryActiveTarget) {
       {State::Highlighted, colors.highlightedColor, sprites.highlightedSprite, mats.highlightedMat},
       {State::Selected, colors.selectedColor, sprites.selectedSprite, mats.selectedMat},
       {State::Disabled, colors.disabledColor, sprites.disabledSprite, mats.disabledMat},
+      {static_cast<State>(5), Color::black(), nullptr, nullptr},  // outside the five states
       {State::Normal, colors.normalColor, nullptr, mats.normalMat},
   };
   for (const Case& c : cases) {
@@ -119,6 +120,46 @@ TEST_F(ButtonExtendedTest, AnInactiveButtonReachesNoTargetAndNoHook) {
   EXPECT_EQ(icon->overrideSprite(), ownSprite);
   EXPECT_EQ(anim->selectionState(), State::Normal);
   EXPECT_FALSE(log->Contains("On Button pressed (interactable): \"ring!\" and \"purrrr...\""));
+}
+
+TEST_F(ButtonExtendedTest, SpriteSwapReachesOnlyAnActiveImageTheTargetMayTreatAsOne) {
+  struct Case {
+    const char* name;
+    bool isImage, graphicActive, swapped;
+  };
+  const Case cases[] = {
+      {"Image", true, true, true},
+      {"NotTreatedAsImage", false, true, false},
+      {"OnInactiveObject", true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Image* img = MakeImage(c.name, rect, {50, 10}, {20, 20});
+    img->sprite = ownSprite;
+    img->gameObject()->SetActive(c.graphicActive);
+    Api::TargetExtended target;
+    target._transition = ExtendedTransitions::SpriteSwap;
+    target._spriteState = sprites;
+    target._isImage = c.isImage;
+    target.set_image(img);
+    EXPECT_EQ(target._targetGraphic.get(), img) << "setting the image sets the graphic";
+    target.DoTransitionState(State::Pressed, true);
+    EXPECT_EQ(img->overrideSprite(), c.swapped ? sprites.pressedSprite : ownSprite);
+  }
+}
+
+TEST_F(ButtonExtendedTest, AnInactiveAnimationTargetIgnoresStatesAndPresses) {
+  engine::Image* badge = MakeImage("Badge", rect, {50, 10}, {20, 20});
+  auto* badgeAnim = badge->gameObject()->AddComponent<Api::DefaultButtonAnimation>();
+  Api::TargetExtended& target = button->_extendedTargets.emplace_back();
+  target._targetGraphic = badge;
+  target._transition = ExtendedTransitions::Animation;
+  target._isActive = false;
+  Press();
+  rt.RunSeconds(0.25);
+  EXPECT_EQ(badgeAnim->selectionState(), State::Normal);
+  EXPECT_FLOAT_EQ(badge->rectTransform()->localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(rect->localScale().x, 0.85f) << "the active animation target still plays";
 }
 
 TEST_F(ButtonExtendedTest, APressShrinksAnEnabledButtonAndShakesADisabledOne) {
