@@ -53,8 +53,14 @@ void WindowService::RegisterWindowContainer(IWindowContainer* manager) {
 void WindowService::UnregisterWindowContainer(IWindowContainer* manager) {
   if (!manager) return;
   WindowLayers layer = manager->WindowLayer();
-  if (_windowContainers.erase(layer) == 0)
+  auto it = _windowContainers.find(layer);
+  if (it == _windowContainers.end()) {
     Debug::LogWarning(Format("Window container does not exist with layer {0}", ToString(layer)));
+    return;
+  }
+  // A container refused at registration (its layer already had one) takes nothing away when it
+  // goes: the layer's own container keeps serving. The refusal was logged then.
+  if (it->second.Is(manager)) _windowContainers.erase(it);
 }
 
 // ---- open ------------------------------------------------------------------------------------

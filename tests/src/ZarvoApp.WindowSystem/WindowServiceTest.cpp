@@ -282,6 +282,9 @@ TEST_F(WindowServiceTest, ContainersOnePerLayer) {
   EXPECT_EQ(popups->shadeIns, 1) << "the first container keeps serving";
   EXPECT_EQ(second->shadeIns, 0);
   Settle();
+  service->UnregisterWindowContainer(second);  // the refused one goes away
+  EXPECT_EQ(service->container(WindowLayers::Popup), popups) << "it takes nothing with it";
+  EXPECT_FALSE(log->Contains("Window container does not exist with layer Popup"));
 
   service->UnregisterWindowContainer(popups);
   service->UnregisterWindowContainer(popups);
