@@ -296,6 +296,31 @@ TEST_F(WindowServiceTest, ContainersOnePerLayer) {
   EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "(none)");
 }
 
+// A queued request blocked meanwhile is skipped: the next one opens, and with none left the
+// shading (and its input blocker) goes down instead of staying up over an empty layer.
+TEST_F(WindowServiceTest, QueuedRequestsBlockedMeanwhileGiveWayToTheNext) {
+  Open(A);
+  Settle();
+  Open(B, QueueTypes::Queued);
+  Open(C, QueueTypes::Queued);
+  Open(D, QueueTypes::Queued);
+  service->BlockWindows({B, D});
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_TRUE(log->Contains("Window Tests.WindowSystem.PopupB is blocked!"));
+  EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "PopupC");
+  EXPECT_EQ(popups->shadeOuts, 0);
+
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_TRUE(log->Contains("Window Tests.WindowSystem.PopupD is blocked!"));
+  EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "(none)");
+  EXPECT_TRUE(service->queue().Queued(WindowLayers::Popup).empty());
+  EXPECT_EQ(popups->shadeOuts, 1);
+  EXPECT_FALSE(popups->shaded);
+  EXPECT_EQ(log->Count("No windows queued for layer Popup"), 1);
+}
+
 TEST_F(WindowServiceTest, ASecondCloseDuringTheHideDoesNotAdvanceTheQueueTwice) {
   Open(A);
   Settle();
