@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +162,37 @@ TEST_F(WindowServiceTest, EveryQueueModeShowsAtOnceOnAFreeLayer) {
   EXPECT_EQ(log->Count("Opening window PopupA (layer Popup)..."), 4);
   EXPECT_EQ(log->Count("Window PopupA closed (layer Popup)"), 4);
   EXPECT_EQ(log->Count("No windows queued for layer Popup"), 4);
+}
+
+// A window counts as open from its show on, but OnWindowOpen waits for the end of the show
+// animation; OnWindowClosed comes once the window is unregistered and released.
+TEST_F(WindowServiceTest, ObserversHearTheEndOfTheShowAndTheClose) {
+  std::vector<std::string> opened, closed;
+  bool openAtClose = true;
+  int openId = service->AddOnWindowOpen([&](IWindow* w) { opened.emplace_back(w->GetWindowType().Name()); });
+  int closedId = service->AddOnWindowClosed([&](IWindow* w) {
+    closed.emplace_back(w->GetWindowType().Name());
+    openAtClose = service->IsWindowOpen(w->GetWindowType());
+  });
+  Open(A);
+  EXPECT_TRUE(service->IsWindowOpen(A));
+  EXPECT_TRUE(opened.empty()) << "the show animation is still running";
+  Settle();
+  EXPECT_EQ(opened, std::vector<std::string>{"PopupA"});
+  service->CloseWindow(WindowLayers::Popup);
+  EXPECT_TRUE(closed.empty()) << "the hide animation is still running";
+  Settle();
+  EXPECT_EQ(closed, std::vector<std::string>{"PopupA"});
+  EXPECT_FALSE(openAtClose);
+
+  service->RemoveOnWindowOpen(openId);
+  service->RemoveOnWindowClosed(closedId);
+  Open(B);
+  Settle();
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(closed.size(), 1u);
 }
 
 TEST_F(WindowServiceTest, NoneOnABusyLayerIsDroppedWithoutALogLine) {
