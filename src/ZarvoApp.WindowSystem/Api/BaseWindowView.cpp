@@ -19,9 +19,11 @@ Window::IWindowAnimation* BaseWindowView::Animation() {
 
 void BaseWindowView::Show(AnimationTypes animType, std::function<void()> onShown) {
   _isInputAllowed = false;
+  _isHiding = false;
   auto finished = [this, life = engine::Ref<engine::Object>(this), onShown = std::move(onShown)] {
     if (!life) return;
-    _isInputAllowed = true;
+    // A window closed during its show (a forced request replaced it) stays locked while it hides.
+    if (!_isHiding) _isInputAllowed = true;
     if (onShown) onShown();
   };
   Window::IWindowAnimation* anim = Animation();
@@ -37,6 +39,7 @@ void BaseWindowView::Show(AnimationTypes animType, std::function<void()> onShown
 
 void BaseWindowView::Hide(AnimationTypes animType, std::function<void()> onHidden) {
   _isInputAllowed = false;
+  _isHiding = true;
   Window::IWindowAnimation* anim = Animation();
   if (!anim) {
     engine::Debug::LogError(engine::Str::Format("BaseWindowView.Hide: window {0} has no IWindowAnimation component!",

@@ -38,6 +38,7 @@ class BaseWindowView : public engine::inject::View, public IWindow {
   Window::IWindowAnimation* Animation();
 
   bool _isInputAllowed = true;
+  bool _isHiding = false;  ///< from the start of a hide until the window is released
   std::shared_ptr<WindowOptions> _options;
   Window::IWindowAnimation* _animCached = nullptr;  ///< on the same object: lives as long as this
   engine::RectTransform* _cachedTransform = nullptr;

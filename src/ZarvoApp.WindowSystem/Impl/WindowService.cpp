@@ -53,40 +53,49 @@ void WindowService::RegisterWindowContainer(IWindowContainer* manager) {
 void WindowService::UnregisterWindowContainer(IWindowContainer* manager) {
   if (!manager) return;
   WindowLayers layer = manager->WindowLayer();
-  if (_windowContainers.erase(layer) == 0)
+  auto it = _windowContainers.find(layer);
+  if (it == _windowContainers.end()) {
     Debug::LogWarning(Format("Window container does not exist with layer {0}", ToString(layer)));
+    return;
+  }
+  // A container refused at registration (its layer already had one) takes nothing away when it
+  // goes: the layer's own container keeps serving. The refusal was logged then.
+  if (it->second.Is(manager)) _windowContainers.erase(it);
 }
 
 // ---- open ------------------------------------------------------------------------------------
 
-void WindowService::OpenWindow(std::shared_ptr<OpenWindowRequest> request) {
+void WindowService::OpenWindow(std::shared_ptr<OpenWindowRequest> request) { TryOpenWindow(std::move(request)); }
+
+bool WindowService::TryOpenWindow(std::shared_ptr<OpenWindowRequest> request) {
   if (!request) {
     Debug::LogError("WindowService.OpenWindow: window request cannot be null!");
-    return;
+    return false;
   }
   // 1. One window per type.
   if (IsWindowOpen(request->Type)) {
     Debug::LogWarning(Format("Window {0} is already open!", request->Type.FullName()));
-    return;
+    return false;
   }
   // 2. Template; its layer is the request's layer.
   IWindow* windowAsset = nullptr;
   if (!_resource->TryLoadWindow(request->Type, windowAsset)) {
     Debug::LogWarning(Format("Couldn't load window asset for {0}!", request->Type.FullName()));
-    return;
+    return false;
   }
   WindowLayers layer = windowAsset->WindowLayer();
   // 3. Filter.
   if (_filter->IsWindowBlocked(request->Type)) {
     Debug::Log(Format("Window {0} is blocked!", request->Type.FullName()));
-    return;
+    return false;
   }
   // 4. Queue decision.
   int32_t openCount = GetOpenWindowsCount(layer);
-  if (!_queue->ProcessWindowRequest(layer, request, openCount > 0)) return;
+  if (!_queue->ProcessWindowRequest(layer, request, openCount > 0)) return false;
   // 5. Show now, or close the open window; the accepted request then opens from the queue.
   if (openCount == 0) ProcessWindowOpen(windowAsset, *request);
   else CloseWindow(layer);
+  return true;
 }
 
 void WindowService::ProcessWindowOpen(IWindow* windowAsset, const OpenWindowRequest& request) {
@@ -152,10 +161,11 @@ void WindowService::OnWindowHidden(IWindow* window) {
 }
 
 void WindowService::ProcessQueue(WindowLayers layer) {
-  if (auto next = _queue->Dequeue(layer)) {
-    OpenWindow(std::move(next));
-    return;
-  }
+  // A queued request that can no longer open (its type was blocked meanwhile) gives way to the
+  // next one. Stopping at it would leave the layer's shading and input blocker up, with no window
+  // to close them.
+  while (auto next = _queue->Dequeue(layer))
+    if (TryOpenWindow(std::move(next))) return;
   if (IWindowContainer* layerContainer = container(layer)) layerContainer->ShadeOut();
   Debug::Log(Format("No windows queued for layer {0}", ToString(layer)));
 }

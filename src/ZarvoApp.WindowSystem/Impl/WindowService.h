@@ -5,7 +5,7 @@
 // Open:   already open? -> template -> blocked? -> queue decision -> show now, or close the
 //         layer's window first (the accepted request then waits first in the layer's queue).
 // Close:  container not interactable -> hide the open window -> released, OnWindowClosed ->
-//         next request of the layer, or shade out when its queue is empty.
+//         next request of the layer that can open, or shade out when its queue is empty.
 // So the shading stays up while one window follows another on a layer.
 //
 // Makes all its parts itself; nothing is injected. Main thread only; callbacks arrive from the
@@ -67,6 +67,9 @@ class WindowService final : public Api::IWindowService, public Api::IWindowHandl
   engine::Event<Api::IWindow*> OnWindowClosed;
 
  private:
+  /// Open, telling whether the request was accepted (shown now, or waiting first in the layer's
+  /// queue while the open window closes).
+  bool TryOpenWindow(std::shared_ptr<Api::OpenWindowRequest> request);
   void ProcessWindowOpen(Api::IWindow* windowAsset, const Api::OpenWindowRequest& request);
   void ProcessCloseWindow(Api::IWindow* window);
   void OnWindowHidden(Api::IWindow* window);

@@ -90,6 +90,27 @@ TEST_F(SampleWindowsTest, CloseDuringTheShowAnimationIsIgnored) {
   EXPECT_EQ(log->Count("Window SimplePopup closed (layer Popup)"), 1);
 }
 
+// The "Another popup" button forces its pop-up in while the first one is still growing: the first
+// one's show ends while it already hides, and it must stay locked until it is gone.
+TEST_F(SampleWindowsTest, APopupReplacedDuringItsShowStaysLockedWhileItHides) {
+  Open(WS::WindowTypeOf<SimplePopup>());
+  auto* popup = OpenWindowOf<SimplePopup>(WS::WindowLayers::Popup);
+  ASSERT_NE(popup, nullptr);
+  engine::Ref<engine::Object> alive(popup);
+  rt.RunSeconds(0.05);
+  Open(WS::WindowTypeOf<AnotherSimplePopup>(), WS::QueueTypes::Force);
+  rt.RunSeconds(0.12);  // past the end of the show, before the end of the hide
+  ASSERT_TRUE(alive) << "still hiding";
+  EXPECT_FALSE(popup->IsInputAllowed());
+  popup->Close();
+  EXPECT_TRUE(log->Contains("Window.Close: input of window SimplePopup is not allowed."));
+  Settle();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(log->Count("Window SimplePopup closed (layer Popup)"), 1);
+  EXPECT_NE(OpenWindowOf<AnotherSimplePopup>(WS::WindowLayers::Popup), nullptr) << log->Dump();
+  EXPECT_FALSE(log->Contains("ProcessCloseWindow: window SimplePopup is already closing!")) << log->Dump();
+}
+
 TEST_F(SampleWindowsTest, TheWindowSlidesUpAndFadesIn) {
   Open(WS::WindowTypeOf<SimpleWindow>());
   auto* window = OpenWindowOf<SimpleWindow>(WS::WindowLayers::Window);

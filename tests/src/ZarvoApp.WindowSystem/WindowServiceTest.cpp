@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +164,37 @@ TEST_F(WindowServiceTest, EveryQueueModeShowsAtOnceOnAFreeLayer) {
   EXPECT_EQ(log->Count("No windows queued for layer Popup"), 4);
 }
 
+// A window counts as open from its show on, but OnWindowOpen waits for the end of the show
+// animation; OnWindowClosed comes once the window is unregistered and released.
+TEST_F(WindowServiceTest, ObserversHearTheEndOfTheShowAndTheClose) {
+  std::vector<std::string> opened, closed;
+  bool openAtClose = true;
+  int openId = service->AddOnWindowOpen([&](IWindow* w) { opened.emplace_back(w->GetWindowType().Name()); });
+  int closedId = service->AddOnWindowClosed([&](IWindow* w) {
+    closed.emplace_back(w->GetWindowType().Name());
+    openAtClose = service->IsWindowOpen(w->GetWindowType());
+  });
+  Open(A);
+  EXPECT_TRUE(service->IsWindowOpen(A));
+  EXPECT_TRUE(opened.empty()) << "the show animation is still running";
+  Settle();
+  EXPECT_EQ(opened, std::vector<std::string>{"PopupA"});
+  service->CloseWindow(WindowLayers::Popup);
+  EXPECT_TRUE(closed.empty()) << "the hide animation is still running";
+  Settle();
+  EXPECT_EQ(closed, std::vector<std::string>{"PopupA"});
+  EXPECT_FALSE(openAtClose);
+
+  service->RemoveOnWindowOpen(openId);
+  service->RemoveOnWindowClosed(closedId);
+  Open(B);
+  Settle();
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(closed.size(), 1u);
+}
+
 TEST_F(WindowServiceTest, NoneOnABusyLayerIsDroppedWithoutALogLine) {
   Open(A);
   Settle();
@@ -282,6 +314,9 @@ TEST_F(WindowServiceTest, ContainersOnePerLayer) {
   EXPECT_EQ(popups->shadeIns, 1) << "the first container keeps serving";
   EXPECT_EQ(second->shadeIns, 0);
   Settle();
+  service->UnregisterWindowContainer(second);  // the refused one goes away
+  EXPECT_EQ(service->container(WindowLayers::Popup), popups) << "it takes nothing with it";
+  EXPECT_FALSE(log->Contains("Window container does not exist with layer Popup"));
 
   service->UnregisterWindowContainer(popups);
   service->UnregisterWindowContainer(popups);
@@ -291,6 +326,31 @@ TEST_F(WindowServiceTest, ContainersOnePerLayer) {
   Open(B);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot get window container for layer Popup"));
   EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "(none)");
+}
+
+// A queued request blocked meanwhile is skipped: the next one opens, and with none left the
+// shading (and its input blocker) goes down instead of staying up over an empty layer.
+TEST_F(WindowServiceTest, QueuedRequestsBlockedMeanwhileGiveWayToTheNext) {
+  Open(A);
+  Settle();
+  Open(B, QueueTypes::Queued);
+  Open(C, QueueTypes::Queued);
+  Open(D, QueueTypes::Queued);
+  service->BlockWindows({B, D});
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_TRUE(log->Contains("Window Tests.WindowSystem.PopupB is blocked!"));
+  EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "PopupC");
+  EXPECT_EQ(popups->shadeOuts, 0);
+
+  service->CloseWindow(WindowLayers::Popup);
+  Settle();
+  EXPECT_TRUE(log->Contains("Window Tests.WindowSystem.PopupD is blocked!"));
+  EXPECT_EQ(OpenTypeOn(WindowLayers::Popup), "(none)");
+  EXPECT_TRUE(service->queue().Queued(WindowLayers::Popup).empty());
+  EXPECT_EQ(popups->shadeOuts, 1);
+  EXPECT_FALSE(popups->shaded);
+  EXPECT_EQ(log->Count("No windows queued for layer Popup"), 1);
 }
 
 TEST_F(WindowServiceTest, ASecondCloseDuringTheHideDoesNotAdvanceTheQueueTwice) {
