@@ -6,5 +6,8 @@ namespace engine {
 void RegisterUiTypes();      // engine/ui
 void RegisterRenderTypes();  // engine/render
 void RegisterInputTypes();   // engine/input
+void RegisterPhysicsTypes(); // engine/physics
+void RegisterNavTypes();     // engine/nav
+void RegisterAnimTypes();    // engine/anim
 
 }  // namespace engine

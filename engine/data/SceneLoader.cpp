@@ -292,6 +292,9 @@ void RegisterEngineTypes() {
   RegisterUiTypes();
   RegisterRenderTypes();
   RegisterInputTypes();
+  RegisterPhysicsTypes();
+  RegisterNavTypes();
+  RegisterAnimTypes();
 }
 
 }  // namespace engine
