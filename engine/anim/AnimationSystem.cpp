@@ -1,0 +1,55 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/Timeline.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+std::weak_ptr<AnimationSystem> g_system;
+
+template <class T>
+void Erase(std::vector<Ref<T>>& list, T* item, bool updating) {
+  for (auto& r : list)
+    if (r.get() == item) r.reset();  // holes are swept after the pass
+  if (!updating) std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+}  // namespace
+
+AnimationSystem& AnimationSystem::Get() {
+  if (auto s = g_system.lock()) return *s;
+  auto s = std::make_shared<AnimationSystem>();
+  g_system = s;
+  // The hook owns the system: it ends with the Runtime that runs it.
+  Runtime::Get().AddHook(FramePhase::Tweens, [s] { s->Update(); });
+  return *s;
+}
+
+AnimationSystem* AnimationSystem::Find() { return g_system.lock().get(); }
+
+void AnimationSystem::Add(Animator* a) { _animators.emplace_back(a); }
+void AnimationSystem::Remove(Animator* a) { Erase(_animators, a, _updating); }
+void AnimationSystem::Add(PlayableDirector* d) { _directors.emplace_back(d); }
+void AnimationSystem::Remove(PlayableDirector* d) { Erase(_directors, d, _updating); }
+
+void AnimationSystem::Update() {
+  _updating = true;
+  // Counts taken first: what is enabled during the pass waits for the next frame.
+  size_t animators = _animators.size();
+  for (size_t i = 0; i < animators; ++i)
+    if (Animator* a = _animators[i].get())
+      a->Evaluate(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  size_t directors = _directors.size();
+  for (size_t i = 0; i < directors; ++i)
+    if (PlayableDirector* d = _directors[i].get()) d->Tick();
+  _updating = false;
+  std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
+  std::erase_if(_directors, [](const Ref<PlayableDirector>& r) { return !r; });
+}
+
+}  // namespace engine
