@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Timeline.h"
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -69,6 +70,29 @@ class AnimTest : public ::testing::Test {
   }
 
   std::unique_ptr<Runtime> rt;
+};
+
+/// Reads resources from tests/fixtures/anim (no project settings there) and puts the game's
+/// folder back afterwards.
+class AnimFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterEngineTypes();
+    _oldResources = Application::resourcesPath();
+    Application::SetResourcesPath(std::string(SNACKORA_TEST_FIXTURES) + "/anim");
+    Runtime::Options options;
+    options.loadProjectSettings = false;
+    rt = std::make_unique<Runtime>(std::move(options));
+    rt->CreateScene("Test");
+  }
+  void TearDown() override {
+    rt.reset();
+    Application::SetResourcesPath(_oldResources);
+  }
+  std::unique_ptr<Runtime> rt;
+
+ private:
+  std::string _oldResources;
 };
 
 }  // namespace engine::animtest

@@ -229,6 +229,19 @@ TEST_F(AnimTest, AnOverrideLayerIsFoundByNameAndBlendsInByItsWeight) {
   }
 }
 
+TEST_F(AnimTest, AnAdditiveLayerAddsItsClipsChangeFromTheFirstKeyByItsWeight) {
+  Animator* a = MakeAnimated(AssetFromJson<AnimatorController>(R"({"$type": "Engine.AnimatorController",
+    "layers": [
+      {"name": "Base", "stateMachine": {"states": [{"name": "Stand", "clip": {"$type": "Engine.AnimationClip",
+         "length": 1, "curves": [{"path": "Body", "property": "position", "axes": "y", "keys": [{"time": 0, "value": [0, 1, 0]}]}]}}]}},
+      {"name": "Lean", "defaultWeight": 0.5, "blendingMode": "Additive", "stateMachine": {"states": [{"name": "Lean",
+         "clip": {"$type": "Engine.AnimationClip", "length": 1, "curves": [{"path": "Body", "property": "position", "axes": "y",
+         "keys": [{"time": 0, "value": [0, 3, 0]}, {"time": 1, "value": [0, 5, 0]}]}]}}]}}]})"));
+  a->Evaluate(0.5f);
+  // 1 from the base, plus half of the lean's change so far (4 - 3).
+  EXPECT_NEAR(a->transform()->Find("Body")->localPosition().y, 1.5f, 1e-4f);
+}
+
 TEST_F(AnimTest, ACrossFadeEntersTheNewStateAtOnceAndLeavesTheOldOneWhenItEnds) {
   auto controller = AssetFromJson<AnimatorController>(R"({"$type": "Engine.AnimatorController",
     "parameters": [{"name": "isWalking", "type": "Bool"}],
@@ -277,40 +290,30 @@ TEST_F(AnimTest, PlayJumpsToAStateAndWarnsOnceAboutUnknownOnes) {
 
 // ---- loading ----------------------------------------------------------------------------------
 
-TEST(AnimLoading, AControllerFileLoadsWithAClearErrorForATransitionToAnUnknownState) {
-  RegisterEngineTypes();
-  std::string oldResources = Application::resourcesPath();
-  Application::SetResourcesPath(std::string(SNACKORA_TEST_FIXTURES) + "/anim");
-  {
-    Runtime::Options options;
-    options.loadProjectSettings = false;
-    Runtime rt(std::move(options));
-    rt.CreateScene("Test");
-    ScopedLogCapture log;
-    auto controller = Resources::Load<AnimatorController>("Anim/Customer");
-    ASSERT_TRUE(controller);
-    EXPECT_TRUE(log->Contains(LogLevel::Error,
-                              "AnimatorController 'Anim/Customer': layer 'Base' state 'Idle' transition 0: no state "
-                              "named 'Wlak'; the transition is left out"))
-        << log->Dump();
-    EXPECT_EQ(log->lines.size(), 1u) << log->Dump();
-    ASSERT_EQ(controller->layers.size(), 2u);
-    EXPECT_EQ(controller->layers[0].stateMachine.states.size(), 3u);
-    ASSERT_EQ(controller->layers[0].stateMachine.states[0].transitions.size(), 1u) << "the good transition stays";
-    ASSERT_TRUE(controller->layers[0].stateMachine.states[1].clip);
-    EXPECT_TRUE(controller->layers[0].stateMachine.states[1].clip->loop);
+TEST_F(AnimFileTest, AControllerFileLoadsWithAClearErrorForATransitionToAnUnknownState) {
+  ScopedLogCapture log;
+  auto controller = Resources::Load<AnimatorController>("Anim/Customer");
+  ASSERT_TRUE(controller);
+  EXPECT_TRUE(log->Contains(LogLevel::Error,
+                            "AnimatorController 'Anim/Customer': layer 'Base' state 'Idle' transition 0: no state "
+                            "named 'Wlak'; the transition is left out"))
+      << log->Dump();
+  EXPECT_EQ(log->lines.size(), 1u) << log->Dump();
+  ASSERT_EQ(controller->layers.size(), 2u);
+  EXPECT_EQ(controller->layers[0].stateMachine.states.size(), 3u);
+  ASSERT_EQ(controller->layers[0].stateMachine.states[0].transitions.size(), 1u) << "the good transition stays";
+  ASSERT_TRUE(controller->layers[0].stateMachine.states[1].clip);
+  EXPECT_TRUE(controller->layers[0].stateMachine.states[1].clip->loop);
 
-    GameObject* go = GameObject::Create("Customer");
-    GameObject::Create("Body")->transform()->SetParent(go->transform(), false);
-    auto* a = go->AddComponent<Animator>();
-    a->controller = controller;
-    EXPECT_FLOAT_EQ(a->GetFloat("speed"), 1.5f);
-    EXPECT_EQ(a->GetLayerIndex("Carry"), 1);
-    a->SetBool("isEating", true);
-    rt.RunFrames(2);
-    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Eat"));
-  }
-  Application::SetResourcesPath(oldResources);
+  GameObject* go = GameObject::Create("Customer");
+  GameObject::Create("Body")->transform()->SetParent(go->transform(), false);
+  auto* a = go->AddComponent<Animator>();
+  a->controller = controller;
+  EXPECT_FLOAT_EQ(a->GetFloat("speed"), 1.5f);
+  EXPECT_EQ(a->GetLayerIndex("Carry"), 1);
+  a->SetBool("isEating", true);
+  rt->RunFrames(2);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Eat"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
@@ -126,6 +127,27 @@ TEST_F(TimelineTest, HoldKeepsTheLastFrameAndLoopStartsOverWithItsSignals) {
   EXPECT_EQ(director->state(), PlayState::Playing);
 }
 
+TEST_F(TimelineTest, UnscaledPlayersIgnoreTheTimeScaleAndManualOnesWaitToBeTold) {
+  struct RestoreScale {
+    ~RestoreScale() { Time::set_timeScale(1.0f); }
+  } restore;
+  Time::set_timeScale(0.0f);
+  director->timeUpdateMode = DirectorUpdateMode::UnscaledGameTime;
+  director->Play();
+  rt->RunFrames(40);  // 2/3 s at 60 frames per second
+  EXPECT_EQ(events, (Lines{"played", "Start", "Knock"}));
+  director->Stop();
+
+  director->timeUpdateMode = DirectorUpdateMode::Manual;
+  Time::set_timeScale(1.0f);
+  director->Play();
+  rt->RunFrames(90);
+  EXPECT_DOUBLE_EQ(director->time(), 0.0);
+  EXPECT_FALSE(door->activeSelf());
+  director->set_time(1.5);
+  EXPECT_TRUE(door->activeSelf());
+}
+
 TEST_F(TimelineTest, AStoppedListenerCanStopTheDirectorAgainWithoutASecondNotification) {
   // The cutscene pattern: the stop handler tidies up and stops the player itself.
   director->stopped.AddListener([](PlayableDirector* d) { d->Stop(); });
@@ -134,40 +156,31 @@ TEST_F(TimelineTest, AStoppedListenerCanStopTheDirectorAgainWithoutASecondNotifi
   EXPECT_EQ(std::count(events.begin(), events.end(), "stopped at 0"), 1);
 }
 
-TEST(TimelineLoading, ASceneDirectorPlaysItsTimelineFileOnTheBoundObject) {
-  RegisterEngineTypes();
-  std::string oldResources = Application::resourcesPath();
-  Application::SetResourcesPath(std::string(SNACKORA_TEST_FIXTURES) + "/anim");
-  {
-    Runtime::Options options;
-    options.loadProjectSettings = false;
-    Runtime rt(std::move(options));
-    ScopedLogCapture log;
-    Json scene = Json::parse(R"({"objects": [
-      {"name": "Props", "id": 1},
-      {"name": "Director", "components": [{"type": "PlayableDirector", "playableAsset": "Anim/Cutscene",
-        "playOnAwake": false, "wrapMode": "None", "bindings": [{"track": "Props", "object": 1}]}]}]})");
-    ASSERT_TRUE(SceneLoader::LoadJsonInto(rt.CreateScene("Test"), scene, "inline"));
-    EXPECT_TRUE(log->lines.empty()) << log->Dump();
-    auto* director = GameObject::Find("Director")->GetComponent<PlayableDirector>();
-    GameObject* props = GameObject::Find("Props");
-    ASSERT_TRUE(director && director->playableAsset);
-    EXPECT_EQ(director->GetGenericBinding("Props"), props);
-    EXPECT_DOUBLE_EQ(director->duration(), 2.0);
-    rt.RunSeconds(0.2);
-    EXPECT_TRUE(props->activeSelf()) << "not played on awake: nothing touched the props";
-    Lines signals;
-    director->signalRaised.AddListener([&](PlayableDirector*, const std::string& s) { signals.push_back(s); });
-    director->Play();
-    EXPECT_FALSE(props->activeSelf());
-    rt.RunSeconds(1.1);
-    EXPECT_TRUE(props->activeSelf());
-    EXPECT_EQ(signals, (Lines{"Bang"}));
-    rt.RunSeconds(1.0);
-    EXPECT_FALSE(props->activeSelf());
-    EXPECT_EQ(director->state(), PlayState::Paused);
-  }
-  Application::SetResourcesPath(oldResources);
+TEST_F(AnimFileTest, ASceneDirectorPlaysItsTimelineFileOnTheBoundObject) {
+  ScopedLogCapture log;
+  Json scene = Json::parse(R"({"objects": [
+    {"name": "Props", "id": 1},
+    {"name": "Director", "components": [{"type": "PlayableDirector", "playableAsset": "Anim/Cutscene",
+      "playOnAwake": false, "wrapMode": "None", "bindings": [{"track": "Props", "object": 1}]}]}]})");
+  ASSERT_TRUE(SceneLoader::LoadJsonInto(rt->activeScene(), scene, "inline"));
+  EXPECT_TRUE(log->lines.empty()) << log->Dump();
+  auto* director = GameObject::Find("Director")->GetComponent<PlayableDirector>();
+  GameObject* props = GameObject::Find("Props");
+  ASSERT_TRUE(director && director->playableAsset);
+  EXPECT_EQ(director->GetGenericBinding("Props"), props);
+  EXPECT_DOUBLE_EQ(director->duration(), 2.0);
+  rt->RunSeconds(0.2);
+  EXPECT_TRUE(props->activeSelf()) << "not played on awake: nothing touched the props";
+  Lines signals;
+  director->signalRaised.AddListener([&](PlayableDirector*, const std::string& s) { signals.push_back(s); });
+  director->Play();
+  EXPECT_FALSE(props->activeSelf());
+  rt->RunSeconds(1.1);
+  EXPECT_TRUE(props->activeSelf());
+  EXPECT_EQ(signals, (Lines{"Bang"}));
+  rt->RunSeconds(1.0);
+  EXPECT_FALSE(props->activeSelf());
+  EXPECT_EQ(director->state(), PlayState::Paused);
 }
 
 }  // namespace
