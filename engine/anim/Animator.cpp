@@ -134,22 +134,28 @@ void Animator::OnDisable() {
 
 // ---- parameters -----------------------------------------------------------------------------------
 
-void Animator::WarnOnce(int32_t key, const std::string& message) {
-  if (_warned.insert(key).second) Debug::LogWarning(message);
+bool Animator::Warned(WarnKind kind, int32_t hash) const {
+  return _warned.contains((static_cast<int64_t>(kind) << 32) | static_cast<uint32_t>(hash));
+}
+
+void Animator::WarnOnce(WarnKind kind, int32_t hash, const std::string& message) {
+  if (_warned.insert((static_cast<int64_t>(kind) << 32) | static_cast<uint32_t>(hash)).second) Debug::LogWarning(message);
 }
 
 int32_t Animator::ParameterIndex(int32_t hash, std::string_view paramName, std::string_view op,
                                  AnimatorControllerParameterType wanted) {
-  std::string who = "Animator." + std::string(op) + ": ";
-  std::string what = paramName.empty() ? "the parameter with hash " + std::to_string(hash)
-                                       : "parameter '" + std::string(paramName) + "'";
+  // The messages are built only when something is wrong: setters run every frame.
+  auto who = [&] { return "Animator." + std::string(op) + ": "; };
+  auto what = [&] {
+    return paramName.empty() ? "the parameter with hash " + std::to_string(hash) : "parameter '" + std::string(paramName) + "'";
+  };
   if (!EnsureBound()) {
-    WarnOnce(0, who + "'" + name() + "' has no controller");
+    if (!Warned(WarnKind::NoController, 0)) WarnOnce(WarnKind::NoController, 0, who() + "'" + name() + "' has no controller");
     return -1;
   }
   int32_t index = _bound->FindParameter(hash);
   if (index < 0) {
-    WarnOnce(hash, who + what + " does not exist on '" + name() + "'");
+    if (!Warned(WarnKind::Parameter, hash)) WarnOnce(WarnKind::Parameter, hash, who() + what() + " does not exist on '" + name() + "'");
     return -1;
   }
   auto type = _bound->parameters[static_cast<size_t>(index)].type;
@@ -157,7 +163,8 @@ int32_t Animator::ParameterIndex(int32_t hash, std::string_view paramName, std::
   bool fits = type == wanted || (wanted == AnimatorControllerParameterType::Bool && type == AnimatorControllerParameterType::Trigger) ||
               (wanted == AnimatorControllerParameterType::Trigger && type == AnimatorControllerParameterType::Bool);
   if (!fits) {
-    WarnOnce(hash, who + what + " of '" + name() + "' is a " + TypeLabel(type) + ", not a " + TypeLabel(wanted));
+    if (!Warned(WarnKind::Parameter, hash))
+      WarnOnce(WarnKind::Parameter, hash, who() + what() + " of '" + name() + "' is a " + TypeLabel(type) + ", not a " + TypeLabel(wanted));
     return -1;
   }
   return index;
@@ -296,7 +303,7 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
     if (layer >= 0 && l != layer) continue;
     if (int32_t s = _bound->FindState(l, hash); s >= 0) return JumpTo(l, s, normalizedTime);
   }
-  WarnOnce(hash, "Animator.Play: '" + name() + "' has no state '" + std::string(stateName) + "'" +
+  WarnOnce(WarnKind::State, hash, "Animator.Play: '" + name() + "' has no state '" + std::string(stateName) + "'" +
                      (layer >= 0 ? " in layer " + std::to_string(layer) : ""));
 }
 
@@ -306,7 +313,7 @@ void Animator::Play(int32_t stateNameHash, int32_t layer, float normalizedTime) 
     if (layer >= 0 && l != layer) continue;
     if (int32_t s = _bound->FindState(l, stateNameHash); s >= 0) return JumpTo(l, s, normalizedTime);
   }
-  WarnOnce(stateNameHash, "Animator.Play: '" + name() + "' has no state with hash " + std::to_string(stateNameHash));
+  WarnOnce(WarnKind::State, stateNameHash, "Animator.Play: '" + name() + "' has no state with hash " + std::to_string(stateNameHash));
 }
 
 void Animator::JumpTo(int32_t layer, int32_t state, float normalizedTime) {

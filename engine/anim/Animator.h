@@ -143,7 +143,9 @@ class Animator : public Component {
   bool EnsureBound();
   int32_t ParameterIndex(int32_t hash, std::string_view name, std::string_view op,
                          AnimatorControllerParameterType wanted);
-  void WarnOnce(int32_t key, const std::string& message);
+  enum class WarnKind { NoController = 0, Parameter = 1, State = 2 };
+  bool Warned(WarnKind kind, int32_t hash) const;
+  void WarnOnce(WarnKind kind, int32_t hash, const std::string& message);
   ParameterValue* Param(int32_t hash, std::string_view name, std::string_view op, AnimatorControllerParameterType t);
 
   const AnimatorState& StateOf(int32_t layer, int32_t state) const;
@@ -171,7 +173,7 @@ class Animator : public Component {
   std::vector<Binding> _bindings;
   std::vector<ClipBindings> _clipBindings;
   std::vector<int32_t> _touched;  ///< scratch: bindings a layer sampled this frame
-  std::unordered_set<int32_t> _warned;
+  std::unordered_set<int64_t> _warned;  ///< kind and name hash of what was warned about
   int32_t _bindCount = 0;  ///< bumped by each rebind: callbacks may rebind under a running step
   bool _registered = false;
 };
