@@ -275,6 +275,35 @@ TEST_F(AnimTest, ACrossFadeEntersTheNewStateAtOnceAndLeavesTheOldOneWhenItEnds) 
   EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+/// Swaps its animator's controller for another one when its state is left.
+class SwapBehaviour : public StateMachineBehaviour {
+ public:
+  static inline std::shared_ptr<AnimatorController> next;
+  void OnStateExit(Animator& a, const AnimatorStateInfo&, int32_t) override {
+    a.controller = next;
+    a.Rebind();
+  }
+};
+
+TEST_F(AnimTest, ABehaviourMayRebindItsAnimatorInTheMiddleOfATransition) {
+  StateMachineBehaviour::Register<SwapBehaviour>("Tests.Anim.SwapBehaviour");
+  SwapBehaviour::next = AssetFromJson<AnimatorController>(kCharacter);
+  Animator* a = MakeAnimated(AssetFromJson<AnimatorController>(R"({"$type": "Engine.AnimatorController",
+    "parameters": [{"name": "go", "type": "Trigger"}],
+    "layers": [{"name": "Base", "stateMachine": {"states": [
+      {"name": "First", "behaviours": ["Tests.Anim.SwapBehaviour"],
+       "transitions": [{"destination": "Second", "conditions": [{"mode": "If", "parameter": "go"}]}]},
+      {"name": "Second", "behaviours": ["Tests.Anim.ProbeBehaviour"]}]}}]})"));
+  a->Evaluate(0.1f);
+  a->SetTrigger("go");
+  a->Evaluate(0.1f);  // leaving First swaps the controller: Second is never entered
+  a->Evaluate(0.1f);
+  EXPECT_EQ(a->controller, SwapBehaviour::next);
+  EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_EQ(Seen(), (Lines{"enter Idle on Customer layer 0"}));
+  SwapBehaviour::next.reset();
+}
+
 TEST_F(AnimTest, PlayJumpsToAStateAndWarnsOnceAboutUnknownOnes) {
   Animator* a = MakeAnimated(AssetFromJson<AnimatorController>(kCharacter));
   a->Evaluate(0.1f);
