@@ -6,7 +6,10 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavWorld.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
+
+#include <cmath>
 
 namespace engine {
 
@@ -102,13 +105,33 @@ float NavMeshAgent::remainingDistance() const {
   Vector3 at(ag->npos[0], ag->npos[1], ag->npos[2]);
   if (_arrived || _finalApproach) return Vector3::Distance(at, _pathEnd);
   if (_remainingSerial == world->serial()) return _remaining;
-  const float* end = ag->corridor.getTarget();
-  auto corners = NavWorld::StraightPath(*world->crowd()->getNavMeshQuery(), at, Vector3(end[0], end[1], end[2]),
-                                        ag->corridor.getPath(), ag->corridor.getPathCount());
-  float d = corners.empty() ? kUnknown : 0.0f;
-  for (size_t i = 1; i < corners.size(); ++i) d += Vector3::Distance(corners[i - 1], corners[i]);
-  _remaining = d;
   _remainingSerial = world->serial();
+  _remaining = NavWorld::CornerDistance(*ag);
+  if (std::isfinite(_remaining)) return _remaining;
+  // The end lies beyond the corners the crowd looks ahead to: add the straight path on from the
+  // last corner, worked out again only when that corner or the path changes (rarely).
+  const int last = ag->ncorners - 1;
+  const Vector3 corner(ag->cornerVerts[last * 3], ag->cornerVerts[last * 3 + 1], ag->cornerVerts[last * 3 + 2]);
+  const float* end = ag->corridor.getTarget();
+  const Vector3 target(end[0], end[1], end[2]);
+  if (corner != _tailFrom || target != _tailTo || ag->corridor.getPathCount() != _tailPathCount) {
+    const dtPolyRef* path = ag->corridor.getPath();
+    const int n = ag->corridor.getPathCount();
+    int from = 0;
+    while (from < n && path[from] != ag->cornerPolys[last]) ++from;
+    if (from == n) from = 0;
+    auto corners = NavWorld::StraightPath(*world->crowd()->getNavMeshQuery(), corner, target, path + from, n - from);
+    _tail = corners.empty() ? kUnknown : 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i) _tail += Vector3::Distance(corners[i - 1], corners[i]);
+    _tailFrom = corner;
+    _tailTo = target;
+    _tailPathCount = n;
+  }
+  float d = Vector3::Distance(at, Vector3(ag->cornerVerts[0], ag->cornerVerts[1], ag->cornerVerts[2]));
+  for (int i = 1; i <= last; ++i)
+    d += dtVdist(&ag->cornerVerts[(i - 1) * 3], &ag->cornerVerts[i * 3]);
+  d += _tail;
+  _remaining = d;
   return d;
 }
 

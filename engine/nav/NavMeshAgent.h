@@ -80,6 +80,9 @@ class NavMeshAgent : public Component {
   Vector3 _placeTriedAt;
   mutable int64_t _remainingSerial = -1;
   mutable float _remaining = std::numeric_limits<float>::infinity();
+  mutable Vector3 _tailFrom, _tailTo;  ///< straight path beyond the crowd's corners, and its key
+  mutable int32_t _tailPathCount = -1;
+  mutable float _tail = 0.0f;
 };
 
 }  // namespace engine

@@ -34,15 +34,6 @@ constexpr float kMovedEpsilon = 1e-4f;
 
 Vector3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }
 
-/// Straight-line length from the agent through its corners, when the last corner is the path end.
-float CornerDistance(const dtCrowdAgent& ag) {
-  if (ag.ncorners == 0) return dtVdist(ag.npos, ag.corridor.getTarget());
-  if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::numeric_limits<float>::infinity();
-  float d = dtVdist(ag.npos, &ag.cornerVerts[0]);
-  for (int i = 1; i < ag.ncorners; ++i) d += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
-  return d;
-}
-
 Vector3 PlacementExtents(const NavMeshAgent& a) {
   float h = std::max(a.radius * 2.0f, 1.0f);
   return {h, std::max(a.height, 1.0f), h};
@@ -74,6 +65,14 @@ std::vector<Vector3> NavWorld::StraightPath(const dtNavMeshQuery& query, const V
   out.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) out.push_back(FromDt(&pts[static_cast<size_t>(i) * 3]));
   return out;
+}
+
+float NavWorld::CornerDistance(const dtCrowdAgent& ag) {
+  if (ag.ncorners == 0) return dtVdist(ag.npos, ag.corridor.getTarget());
+  if (!(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return std::numeric_limits<float>::infinity();
+  float d = dtVdist(ag.npos, &ag.cornerVerts[0]);
+  for (int i = 1; i < ag.ncorners; ++i) d += dtVdist(&ag.cornerVerts[(i - 1) * 3], &ag.cornerVerts[i * 3]);
+  return d;
 }
 
 // ---- lifetime -------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <vector>
 
 class dtCrowd;
+struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 namespace engine {
@@ -39,6 +40,10 @@ class NavWorld {
   /// Corners of the straight path from `start` to `end` through `polys` (start and end included).
   static std::vector<Vector3> StraightPath(const dtNavMeshQuery& query, const Vector3& start, const Vector3& end,
                                            const dtPolyRef* polys, int npolys);
+
+  /// Straight-line length from the crowd agent through its corners, when the last corner is the
+  /// path end; infinity when the end lies beyond them.
+  static float CornerDistance(const dtCrowdAgent& ag);
 
   /// The world of the running Runtime, made on first use (asserts without a Runtime).
   static NavWorld& Get();

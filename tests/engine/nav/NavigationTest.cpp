@@ -117,6 +117,32 @@ TEST_F(NavigationTest, AgentWalksAroundTheWallAndStopsWithinItsStoppingDistance)
   EXPECT_FALSE(agent->pathPending());
 }
 
+TEST_F(NavigationTest, RemainingDistanceFollowsAWindingPathBeyondTheCornersAhead) {
+  // Five staggered walls: the way through has more corners than the crowd looks ahead to.
+  GameObject* level = GameObject::Create("Zigzag");
+  Box("Floor", level->transform(), {0.0f, -0.05f, 0.0f}, {30.0f, 0.1f, 12.0f});
+  for (int i = 0; i < 5; ++i)
+    Box("Wall", level->transform(), {-8.0f + 4.0f * i, 1.0f, i % 2 ? -1.5f : 1.5f}, {0.6f, 2.0f, 9.0f});
+  level->AddComponent<NavMeshSurface>();
+  NavMeshAgent* agent = MakeAgent({-12.0f, 0.0f, 0.0f});
+  const Vector3 goal{12.0f, 0.0f, 0.0f};
+  ASSERT_TRUE(agent->SetDestination(goal));
+  auto pathLength = [&] {
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath(agent->transform()->position(), goal, path));
+    float d = 0.0f;
+    for (size_t i = 1; i < path.corners.size(); ++i) d += Vector3::Distance(path.corners[i - 1], path.corners[i]);
+    EXPECT_GT(path.corners.size(), 6u);
+    return d;
+  };
+  for (int second = 0; second < 4; ++second) {
+    rt->RunSeconds(second == 0 ? 1.0 / 60.0 : 1.0);
+    SCOPED_TRACE(second);
+    ASSERT_FALSE(agent->pathPending());
+    EXPECT_NEAR(agent->remainingDistance(), pathLength(), 0.3f);
+  }
+}
+
 TEST_F(NavigationTest, AutoBrakingDecidesTheSpeedIntoTheEnd) {
   MakeLevel();
   for (bool braking : {true, false}) {
