@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -91,8 +92,12 @@ bool NavMeshSurface::BuildNavMesh() {
   char line[160];
   std::snprintf(line, sizeof line, "' baked %d polygons in %.1f ms", data->polygonCount(), data->buildMilliseconds());
   Debug::Log("NavMeshSurface.BuildNavMesh: '" + name() + line);
-  _data = std::move(data);
-  if (_live) NavWorld::Get().SetMesh(_data);
+  std::shared_ptr<NavMeshData> old = std::exchange(_data, std::move(data));
+  if (_live) {
+    NavWorld& world = NavWorld::Get();
+    world.SetMesh(_data);
+    world.RemoveMesh(old.get());
+  }
   return true;
 }
 

@@ -94,10 +94,7 @@ NavWorld* NavWorld::Find() {
   return w && w->_runtime == &Runtime::Get() ? w.get() : nullptr;
 }
 
-NavWorld::~NavWorld() {
-  for (NavMeshAgent* a : _agents) a->_crowdIndex = -1;
-  FreeCrowd();
-}
+NavWorld::~NavWorld() { FreeCrowd(); }
 
 void NavWorld::FreeCrowd() {
   dtFreeCrowd(_crowd);
@@ -132,16 +129,21 @@ void NavWorld::BuildCrowd(int capacity) {
 }
 
 void NavWorld::SetMesh(std::shared_ptr<NavMeshData> mesh) {
+  if (!mesh) return;
+  std::erase(_meshes, mesh);
+  _meshes.push_back(mesh);
+  if (mesh == _mesh) return;
   _mesh = std::move(mesh);
   ++_meshVersion;
   BuildCrowd(std::max(kInitialCapacity, static_cast<int>(_agents.size()) * 2));
 }
 
 void NavWorld::RemoveMesh(const NavMeshData* mesh) {
+  std::erase_if(_meshes, [mesh](const std::shared_ptr<NavMeshData>& m) { return m.get() == mesh; });
   if (!mesh || _mesh.get() != mesh) return;
-  _mesh.reset();
+  _mesh = _meshes.empty() ? nullptr : _meshes.back();
   ++_meshVersion;
-  BuildCrowd(0);
+  BuildCrowd(std::max(kInitialCapacity, static_cast<int>(_agents.size()) * 2));
 }
 
 // ---- agents ---------------------------------------------------------------------------------------

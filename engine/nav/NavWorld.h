@@ -55,10 +55,11 @@ class NavWorld {
   NavWorld(const NavWorld&) = delete;
   NavWorld& operator=(const NavWorld&) = delete;
 
-  /// Makes `mesh` the current one: the crowd is rebuilt on it and every enabled agent is placed
-  /// again at its position (keeping its destination).
+  /// Makes `mesh` the current one (one mesh at a time: the last one set): the crowd is rebuilt
+  /// on it and every enabled agent is placed again at its position, keeping its destination.
   void SetMesh(std::shared_ptr<NavMeshData> mesh);
-  /// Drops `mesh` if it is the current one: agents leave the crowd and wait for a mesh.
+  /// Drops `mesh`; when it was the current one, the one set before it (still set) takes over,
+  /// or the agents leave the crowd and wait for a mesh.
   void RemoveMesh(const NavMeshData* mesh);
   const std::shared_ptr<NavMeshData>& mesh() const { return _mesh; }
 
@@ -84,6 +85,7 @@ class NavWorld {
 
   Runtime* _runtime = nullptr;
   std::shared_ptr<NavMeshData> _mesh;
+  std::vector<std::shared_ptr<NavMeshData>> _meshes;  ///< every mesh set, the current one last
   dtCrowd* _crowd = nullptr;
   int _capacity = 0;
   std::vector<NavMeshAgent*> _agents;  ///< enabled agents, placed or waiting for a mesh

@@ -305,6 +305,22 @@ TEST_F(NavigationTest, ANewRuntimeStartsWithoutMeshOrAgents) {
   EXPECT_TRUE(RunUntil([&] { return Arrived(*agent); }));
 }
 
+TEST_F(NavigationTest, TheLastEnabledSurfaceServesAndTheOneBeforeTakesOverWhenItGoes) {
+  NavMeshSurface* home = MakeLevel();
+  NavMeshAgent* agent = MakeAgent(A);
+  ASSERT_TRUE(agent->isOnNavMesh());
+  NavMeshSurface* away = MakeLevel();
+  away->transform()->set_position({100.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(away->BuildNavMesh());
+  EXPECT_EQ(NavMesh::current(), away->navMeshData());
+  EXPECT_FALSE(agent->isOnNavMesh()) << "nowhere near the other level";
+  away->gameObject()->SetActive(false);
+  EXPECT_EQ(NavMesh::current(), home->navMeshData());
+  EXPECT_TRUE(agent->isOnNavMesh());
+  agent->SetDestination(B);
+  EXPECT_TRUE(RunUntil([&] { return Arrived(*agent); }));
+}
+
 TEST_F(NavigationTest, SceneJsonPlacesASurfaceAndAnAgent) {
   Json scene = Json::parse(R"({"objects": [
     {"name": "Level", "components": [{"type": "Engine.NavMeshSurface", "agentRadius": 0.4, "agentClimb": 0.3}],
