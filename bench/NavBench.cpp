@@ -70,22 +70,9 @@ void BM_BareDetourCrowdFrame(benchmark::State& state) {
   dtNavMesh* mesh = nav.surface->navMeshData()->navMesh();
   dtCrowd* crowd = dtAllocCrowd();
   crowd->init(128, 2.0f, mesh);
-  dtObstacleAvoidanceParams oa = *crowd->getObstacleAvoidanceParams(0);
-  oa.velBias = 0.5f;
-  oa.adaptiveDivs = 5;
-  oa.adaptiveRings = 2;
-  oa.adaptiveDepth = 2;
-  crowd->setObstacleAvoidanceParams(0, &oa);
-  dtCrowdAgentParams p{};
-  p.radius = 0.5f;
-  p.height = 2.0f;
-  p.maxAcceleration = 8.0f;
-  p.maxSpeed = 2.7f;
-  p.collisionQueryRange = p.radius * 12.0f;
-  p.pathOptimizationRange = p.radius * 30.0f;
-  p.separationWeight = 2.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  // The same crowd settings as the agents' world.
+  engine::NavWorld::SetUpAvoidance(*crowd);
+  const dtCrowdAgentParams p = engine::NavWorld::AgentParams(0.5f, 2.0f, 8.0f, 2.7f);
   const float ext[3] = {4.0f, 4.0f, 4.0f};
   dtQueryFilter filter;
   auto request = [&](int idx, const engine::Vector3& target, engine::Vector3& snapped) {

@@ -118,13 +118,7 @@ void NavWorld::BuildCrowd(int capacity) {
     return;
   }
   _capacity = capacity;
-  // Medium-quality avoidance, as the crowd sample sets it up.
-  dtObstacleAvoidanceParams params = *_crowd->getObstacleAvoidanceParams(0);
-  params.velBias = 0.5f;
-  params.adaptiveDivs = 5;
-  params.adaptiveRings = 2;
-  params.adaptiveDepth = 2;
-  _crowd->setObstacleAvoidanceParams(0, &params);
+  SetUpAvoidance(*_crowd);
   for (NavMeshAgent* a : _agents) Place(*a, a->transform()->position() - Vector3(0.0f, a->baseOffset, 0.0f));
 }
 
@@ -162,11 +156,21 @@ void NavWorld::RemoveAgent(NavMeshAgent* agent) {
   _agents.erase(it);
 }
 
-void NavWorld::FillParams(const NavMeshAgent& a, float maxSpeed, dtCrowdAgentParams& p) const {
-  p = dtCrowdAgentParams{};
-  p.radius = std::clamp(a.radius, 0.05f, kMaxAgentRadius);
-  p.height = std::max(a.height, 0.1f);
-  p.maxAcceleration = std::max(a.acceleration, 0.0f);
+void NavWorld::SetUpAvoidance(dtCrowd& crowd) {
+  // Medium quality, as Detour's crowd sample sets it up.
+  dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+  params.velBias = 0.5f;
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 2;
+  crowd.setObstacleAvoidanceParams(0, &params);
+}
+
+dtCrowdAgentParams NavWorld::AgentParams(float radius, float height, float acceleration, float maxSpeed) {
+  dtCrowdAgentParams p{};
+  p.radius = std::clamp(radius, 0.05f, kMaxAgentRadius);
+  p.height = std::max(height, 0.1f);
+  p.maxAcceleration = std::max(acceleration, 0.0f);
   p.maxSpeed = std::max(maxSpeed, 0.0f);
   p.collisionQueryRange = p.radius * 12.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
@@ -175,6 +179,7 @@ void NavWorld::FillParams(const NavMeshAgent& a, float maxSpeed, dtCrowdAgentPar
                   DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
+  return p;
 }
 
 bool NavWorld::Place(NavMeshAgent& a, const Vector3& position) {
@@ -191,8 +196,7 @@ bool NavWorld::Place(NavMeshAgent& a, const Vector3& position) {
     a._placeTriedAt = position;
     return false;
   }
-  dtCrowdAgentParams params;
-  FillParams(a, a.speed, params);
+  dtCrowdAgentParams params = AgentParams(a.radius, a.height, a.acceleration, a.speed);
   int idx = _crowd->addAgent(&nearest->position.x, &params);
   if (idx < 0) {  // full: a crowd twice the size, everyone placed again
     BuildCrowd(_capacity * 2);
@@ -298,8 +302,7 @@ void NavWorld::Prepare(NavMeshAgent& a, float dt) {
   }
   if (maxSpeed != a._appliedSpeed || a.acceleration != a._appliedAcceleration || a.radius != a._appliedRadius ||
       a.height != a._appliedHeight) {
-    dtCrowdAgentParams params;
-    FillParams(a, maxSpeed, params);
+    dtCrowdAgentParams params = AgentParams(a.radius, a.height, a.acceleration, maxSpeed);
     _crowd->updateAgentParameters(a._crowdIndex, &params);
     a._appliedSpeed = maxSpeed;
     a._appliedAcceleration = a.acceleration;

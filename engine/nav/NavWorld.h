@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
 
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
 #include <cstdint>
@@ -17,9 +18,6 @@
 #include <optional>
 #include <vector>
 
-class dtCrowd;
-struct dtCrowdAgent;
-struct dtCrowdAgentParams;
 
 namespace engine {
 
@@ -44,6 +42,11 @@ class NavWorld {
   /// Straight-line length from the crowd agent through its corners, when the last corner is the
   /// path end; infinity when the end lies beyond them.
   static float CornerDistance(const dtCrowdAgent& ag);
+
+  /// The crowd settings every agent moves with: medium-quality avoidance as profile 0, and the
+  /// per-agent parameters for an agent of that size, acceleration and top speed.
+  static void SetUpAvoidance(dtCrowd& crowd);
+  static dtCrowdAgentParams AgentParams(float radius, float height, float acceleration, float maxSpeed);
 
   /// The world of the running Runtime, made on first use (asserts without a Runtime).
   static NavWorld& Get();
@@ -81,7 +84,6 @@ class NavWorld {
   void FreeCrowd();
   void Prepare(NavMeshAgent& agent, float dt);
   void Apply(NavMeshAgent& agent, float dt);
-  void FillParams(const NavMeshAgent& agent, float maxSpeed, dtCrowdAgentParams& out) const;
 
   Runtime* _runtime = nullptr;
   std::shared_ptr<NavMeshData> _mesh;
