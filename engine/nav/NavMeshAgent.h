@@ -4,10 +4,12 @@
 // `angularSpeed` degrees per second.
 //
 //   SetDestination   snaps the point to the mesh (within 4 m) and asks for a path; the same
-//                    destination again (as states do every frame) changes nothing.
-//   pathPending      true from a new destination until the crowd has planned the first part of
-//                    the path (at the next frame update); also while an enabled agent waits for
-//                    a mesh.
+//                    destination again (as states do every frame) changes nothing. False when
+//                    the agent is disabled or no mesh point is that close (the old path stays);
+//                    an enabled agent still waiting for a mesh keeps it for when it is placed.
+//   pathPending      true from a new destination until the crowd has planned the path (at the
+//                    next frame update; a long one may take a few); also while an enabled agent
+//                    waits for a mesh.
 //   remainingDistance  length of the straight path still ahead; infinity while no path is known
 //                    (no destination, path pending, off the mesh).
 //   stoppingDistance the agent stops once the path end is this close.
