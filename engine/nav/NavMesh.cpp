@@ -1,0 +1,224 @@
+// Baking with Recast (one tile over the whole geometry) and the static mesh queries.
+#include "engine/nav/NavMesh.h"
+
+#include "engine/core/Debug.h"
+#include "engine/nav/NavWorld.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxQueryNodes = 4096;
+constexpr unsigned short kWalkFlag = 1;
+
+/// Frees Recast intermediates on every way out of Build.
+struct RecastScratch {
+  rcHeightfield* solid = nullptr;
+  rcCompactHeightfield* chf = nullptr;
+  rcContourSet* cset = nullptr;
+  rcPolyMesh* pmesh = nullptr;
+  rcPolyMeshDetail* dmesh = nullptr;
+  ~RecastScratch() {
+    rcFreeHeightField(solid);
+    rcFreeCompactHeightfield(chf);
+    rcFreeContourSet(cset);
+    rcFreePolyMesh(pmesh);
+    rcFreePolyMeshDetail(dmesh);
+  }
+};
+
+/// Recast reports through a context; only its errors matter to us.
+class BuildContext : public rcContext {
+ public:
+  BuildContext() : rcContext(true) {}
+
+ protected:
+  void doLog(const rcLogCategory category, const char* msg, const int len) override {
+    if (category == RC_LOG_ERROR) Debug::LogError("NavMeshData.Build: " + std::string(msg, static_cast<size_t>(len)));
+  }
+};
+
+}  // namespace
+
+void NavMeshGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable) {
+  auto base = static_cast<int32_t>(vertices.size() / 3);
+  for (const Vector3* v : {&a, &b, &c}) {
+    vertices.push_back(v->x);
+    vertices.push_back(v->y);
+    vertices.push_back(v->z);
+  }
+  triangles.insert(triangles.end(), {base, base + 1, base + 2});
+  walkable.push_back(isWalkable ? 1 : 0);
+}
+
+NavMeshData::~NavMeshData() {
+  dtFreeNavMeshQuery(_query);
+  dtFreeNavMesh(_mesh);
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
+  auto started = std::chrono::steady_clock::now();
+  const int nverts = static_cast<int>(geometry.vertices.size() / 3);
+  const int ntris = static_cast<int>(geometry.triangles.size() / 3);
+  if (ntris == 0) {
+    Debug::LogWarning("NavMeshData.Build: no geometry to bake");
+    return nullptr;
+  }
+
+  rcConfig cfg{};
+  cfg.cs = s.voxelSize > 0.0f ? s.voxelSize : s.agentRadius / 3.0f;
+  cfg.cs = std::max(cfg.cs, 0.01f);
+  // Fine heights: the mesh lies at most one cell above the floor it was baked from.
+  cfg.ch = cfg.cs * 0.25f;
+  cfg.walkableSlopeAngle = s.agentSlope;
+  cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
+  cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
+  cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / cfg.cs));
+  cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+  cfg.maxSimplificationError = 1.3f;
+  cfg.minRegionArea = static_cast<int>(s.minRegionArea / (cfg.cs * cfg.cs));
+  cfg.mergeRegionArea = 400;
+  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  cfg.detailSampleDist = cfg.cs * 6.0f;
+  cfg.detailSampleMaxError = cfg.ch;
+  rcCalcBounds(geometry.vertices.data(), nverts, cfg.bmin, cfg.bmax);
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  BuildContext ctx;
+  RecastScratch r;
+  r.solid = rcAllocHeightfield();
+  if (!r.solid || !rcCreateHeightfield(&ctx, *r.solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return nullptr;
+  std::vector<unsigned char> areas(static_cast<size_t>(ntris));
+  for (int i = 0; i < ntris; ++i) areas[i] = geometry.walkable[i] ? RC_WALKABLE_AREA : RC_NULL_AREA;
+  if (!rcRasterizeTriangles(&ctx, geometry.vertices.data(), nverts, geometry.triangles.data(), areas.data(), ntris,
+                            *r.solid, cfg.walkableClimb))
+    return nullptr;
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+
+  r.chf = rcAllocCompactHeightfield();
+  if (!r.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.chf))
+    return nullptr;
+  rcFreeHeightField(r.solid);
+  r.solid = nullptr;
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *r.chf)) return nullptr;
+  if (!rcBuildDistanceField(&ctx, *r.chf)) return nullptr;
+  if (!rcBuildRegions(&ctx, *r.chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+
+  r.cset = rcAllocContourSet();
+  if (!r.cset || !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset)) return nullptr;
+  r.pmesh = rcAllocPolyMesh();
+  if (!r.pmesh || !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh)) return nullptr;
+  r.dmesh = rcAllocPolyMeshDetail();
+  if (!r.dmesh ||
+      !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.dmesh))
+    return nullptr;
+  if (r.pmesh->npolys == 0) {
+    Debug::LogWarning("NavMeshData.Build: nothing walkable in the geometry");
+    return nullptr;
+  }
+  for (int i = 0; i < r.pmesh->npolys; ++i)
+    r.pmesh->flags[i] = r.pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+  dtNavMeshCreateParams params{};
+  params.verts = r.pmesh->verts;
+  params.vertCount = r.pmesh->nverts;
+  params.polys = r.pmesh->polys;
+  params.polyAreas = r.pmesh->areas;
+  params.polyFlags = r.pmesh->flags;
+  params.polyCount = r.pmesh->npolys;
+  params.nvp = r.pmesh->nvp;
+  params.detailMeshes = r.dmesh->meshes;
+  params.detailVerts = r.dmesh->verts;
+  params.detailVertsCount = r.dmesh->nverts;
+  params.detailTris = r.dmesh->tris;
+  params.detailTriCount = r.dmesh->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentClimb;
+  rcVcopy(params.bmin, r.pmesh->bmin);
+  rcVcopy(params.bmax, r.pmesh->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int dataSize = 0;
+  if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
+    Debug::LogError("NavMeshData.Build: the baked mesh does not fit one Detour tile");
+    return nullptr;
+  }
+
+  std::shared_ptr<NavMeshData> out(new NavMeshData());
+  out->_settings = s;
+  out->_polygons = r.pmesh->npolys;
+  out->_mesh = dtAllocNavMesh();
+  if (!out->_mesh || dtStatusFailed(out->_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    Debug::LogError("NavMeshData.Build: Detour refused the baked mesh");
+    return nullptr;
+  }
+  out->_query = dtAllocNavMeshQuery();
+  if (!out->_query || dtStatusFailed(out->_query->init(out->_mesh, kMaxQueryNodes))) return nullptr;
+  out->_buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return out;
+}
+
+// ---- queries --------------------------------------------------------------------------------------
+
+std::shared_ptr<NavMeshData> NavMesh::current() {
+  NavWorld* world = NavWorld::Find();
+  return world ? world->mesh() : nullptr;
+}
+
+bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance) {
+  hit = NavMeshHit{};
+  auto mesh = current();
+  if (!mesh || !(maxDistance >= 0.0f)) return false;
+  auto nearest = NavWorld::Nearest(*mesh, sourcePosition, Vector3(maxDistance, maxDistance, maxDistance));
+  if (!nearest) return false;
+  float d = Vector3::Distance(nearest->position, sourcePosition);
+  if (d > maxDistance) return false;
+  hit.position = nearest->position;
+  hit.distance = d;
+  hit.hit = true;
+  return true;
+}
+
+bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path) {
+  path.ClearCorners();
+  auto mesh = current();
+  if (!mesh) return false;
+  auto from = NavWorld::Nearest(*mesh, source, NavWorld::kDestinationExtents);
+  auto to = NavWorld::Nearest(*mesh, target, NavWorld::kDestinationExtents);
+  if (!from || !to) return false;
+  constexpr int kMaxPolys = 512;
+  dtPolyRef polys[kMaxPolys];
+  int npolys = 0;
+  dtQueryFilter filter;
+  dtStatus status = mesh->query()->findPath(from->ref, to->ref, &from->position.x, &to->position.x, &filter, polys,
+                                            &npolys, kMaxPolys);
+  if (dtStatusFailed(status) || npolys == 0) return false;
+  Vector3 end = to->position;
+  if (polys[npolys - 1] != to->ref)
+    mesh->query()->closestPointOnPoly(polys[npolys - 1], &to->position.x, &end.x, nullptr);
+  path.corners = NavWorld::StraightPath(*mesh->query(), from->position, end, polys, npolys);
+  if (path.corners.empty()) return false;
+  path.status = polys[npolys - 1] == to->ref && !dtStatusDetail(status, DT_PARTIAL_RESULT)
+                    ? NavMeshPathStatus::PathComplete
+                    : NavMeshPathStatus::PathPartial;
+  return true;
+}
+
+}  // namespace engine

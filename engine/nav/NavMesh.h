@@ -1,0 +1,93 @@
+// Navigation mesh: the baked walkable surface (Recast) and the queries on it (Detour).
+//
+// `NavMeshData` owns one baked single-tile Detour mesh and its query object. The scene's
+// NavMeshSurface bakes one at start and hands it to the running Runtime's navigation world; the
+// static `NavMesh` queries below and every NavMeshAgent work on that world's current mesh (the
+// last surface enabled; one mesh at a time). Main thread only.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine {
+
+/// Bake settings (world units; slope in degrees).
+struct NavMeshBuildSettings {
+  float agentRadius = 0.5f;
+  float agentHeight = 2.0f;
+  float agentSlope = 45.0f;  ///< steepest walkable surface
+  float agentClimb = 0.4f;   ///< highest step an agent walks up
+  float voxelSize = 0.0f;    ///< cell size; 0 = agentRadius / 3
+  float minRegionArea = 2.0f;  ///< walkable islands smaller than this (m^2) are dropped
+};
+
+/// World-space triangles to bake: three indices per triangle, and per triangle whether its
+/// upward side may be walked on (false: it only blocks).
+struct NavMeshGeometry {
+  std::vector<float> vertices;  ///< x, y, z per vertex
+  std::vector<int32_t> triangles;
+  std::vector<uint8_t> walkable;  ///< one per triangle
+
+  void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable);
+};
+
+class NavMeshData {
+ public:
+  ~NavMeshData();
+  NavMeshData(const NavMeshData&) = delete;
+  NavMeshData& operator=(const NavMeshData&) = delete;
+
+  /// Bakes with Recast; nullptr (logged) when nothing walkable came out.
+  static std::shared_ptr<NavMeshData> Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
+
+  dtNavMesh* navMesh() const { return _mesh; }
+  dtNavMeshQuery* query() const { return _query; }
+  const NavMeshBuildSettings& settings() const { return _settings; }
+  int32_t polygonCount() const { return _polygons; }
+  double buildMilliseconds() const { return _buildMs; }
+
+ private:
+  NavMeshData() = default;
+  dtNavMesh* _mesh = nullptr;
+  dtNavMeshQuery* _query = nullptr;
+  NavMeshBuildSettings _settings;
+  int32_t _polygons = 0;
+  double _buildMs = 0.0;
+};
+
+struct NavMeshHit {
+  Vector3 position;
+  Vector3 normal = Vector3::up();
+  float distance = std::numeric_limits<float>::infinity();
+  bool hit = false;
+};
+
+enum class NavMeshPathStatus { PathComplete = 0, PathPartial = 1, PathInvalid = 2 };
+
+struct NavMeshPath {
+  std::vector<Vector3> corners;
+  NavMeshPathStatus status = NavMeshPathStatus::PathInvalid;
+  void ClearCorners() { corners.clear(); status = NavMeshPathStatus::PathInvalid; }
+};
+
+class NavMesh {
+ public:
+  /// The nearest point of the current mesh within `maxDistance` of `sourcePosition`. False (hit
+  /// left with hit = false, distance infinite) when there is no mesh or no point that close.
+  static bool SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance);
+  /// The straight-line corners from `source` to `target` (both snapped to the mesh first). False
+  /// when either end is off the mesh; a target on another island gives a partial path to the
+  /// closest reachable point (status PathPartial, result true).
+  static bool CalculatePath(const Vector3& source, const Vector3& target, NavMeshPath& path);
+  /// The current mesh of the running Runtime, or nullptr.
+  static std::shared_ptr<NavMeshData> current();
+};
+
+}  // namespace engine
