@@ -133,18 +133,29 @@ Routine AskLaw(std::shared_ptr<HttpRequest> request, Seen* seen) {
 
 Component* Owner() { return GameObject::Create("Owner")->AddComponent<coretest::Marker>(); }
 
+/// A request to "/hold", in flight until the server's gate opens.
+class HttpRequestInFlight : public ::testing::Test {
+ protected:
+  /// Starts the routine that awaits the request, on a new object; returns its component.
+  Component* Await() {
+    Component* owner = Owner();
+    owner->StartRoutine(AskLaw(request, &seen));
+    return owner;
+  }
+
+  LocalServer server;
+  Runtime rt;
+  std::shared_ptr<HttpRequest> request = HttpRequest::Get(server.url("/hold"));
+  Seen seen;
+};
+
 }  // namespace
 
 // The answer arrives in the middle of frame 2: nothing of it shows in that frame; frame 3 sees
 // the whole of it from its start, and the awaiting routine resumes in frame 3.
-TEST(HttpRequest, TheAnswerShowsInTheFrameAfterItArrives) {
-  LocalServer server;
-  Runtime rt;
-  auto request = HttpRequest::Get(server.url("/hold"));
-  Seen seen;
-  Owner()->StartRoutine(AskLaw(request, &seen));
-
-  std::vector<std::string> frames;  // "<frame>:<done at Update>/<done at LateUpdate>"
+TEST_F(HttpRequestInFlight, TheAnswerShowsInTheFrameAfterItArrives) {
+  Await();
+  std::vector<std::string> frames;  // "<frame>:<done when Update begins>/<done when it ends>"
   auto* watcher = GameObject::Create("Watcher")->AddComponent<coretest::Probe>();
   watcher->onUpdate = [&](coretest::Probe&) {
     bool atUpdate = request->isDone();
@@ -283,10 +294,7 @@ TEST(HttpRequest, AddressParts) {
   }
 }
 
-TEST(HttpRequest, ATimeOutEndsARequestWithoutAnAnswer) {
-  LocalServer server;
-  Runtime rt;
-  auto request = HttpRequest::Get(server.url("/hold"));
+TEST_F(HttpRequestInFlight, ATimeOutEndsARequestWithoutAnAnswer) {
   request->set_timeout(1);
   request->SendWebRequest();
   request->set_timeout(100);  // refused once sent
@@ -298,12 +306,8 @@ TEST(HttpRequest, ATimeOutEndsARequestWithoutAnAnswer) {
   EXPECT_TRUE(WorkersEnded(rt)) << "the time-out cuts the connection";
 }
 
-TEST(HttpRequest, AbortEndsTheRequestAtOnce) {
-  LocalServer server;
-  Runtime rt;
-  auto request = HttpRequest::Get(server.url("/hold"));
-  Seen seen;
-  Owner()->StartRoutine(AskLaw(request, &seen));
+TEST_F(HttpRequestInFlight, AbortEndsTheRequestAtOnce) {
+  Await();
   rt.RunFrames(3);
   EXPECT_EQ(HttpRequest::runningWorkers(), 1);
   request->Abort();
@@ -326,14 +330,10 @@ TEST(HttpRequest, AbortEndsTheRequestAtOnce) {
   EXPECT_EQ(unsent->error(), "Request aborted");
 }
 
-TEST(HttpRequest, DestroyingTheAwaitingObjectDropsTheRequest) {
-  LocalServer server;
-  Runtime rt;
-  auto request = HttpRequest::Get(server.url("/hold"));
+TEST_F(HttpRequestInFlight, DestroyingTheAwaitingObjectDropsTheRequest) {
   std::weak_ptr<HttpRequest> watch = request;
-  Seen seen;
-  Component* owner = Owner();
-  owner->StartRoutine(AskLaw(std::move(request), &seen));
+  Component* owner = Await();
+  request.reset();
   rt.RunFrames(2);
   Object::Destroy(owner->gameObject());
   rt.RunFrames(2);
