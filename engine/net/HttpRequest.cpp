@@ -1,0 +1,422 @@
+#include "engine/net/HttpRequest.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/net/Url.h"
+
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+namespace engine::net {
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+using SteadyClock = std::chrono::steady_clock;
+
+struct HttpOutcome {
+  HttpResult result = HttpResult::InProgress;
+  long responseCode = 0;
+  std::string error;
+  std::string body;
+  Headers headers;
+};
+
+namespace {
+
+std::atomic<int> g_workers{0};
+
+constexpr const char* kAborted = "Request aborted";
+constexpr const char* kTimedOut = "Request timeout";
+/// Without a time-out of the request's own the wait for data is unbounded; the network
+/// library needs a number, and a day is as good as forever for a game session.
+constexpr time_t kUnboundedSeconds = 24 * 60 * 60;
+/// How long the end of a Runtime waits for its workers before leaving them to end on their own.
+constexpr auto kShutdownGrace = std::chrono::milliseconds(1000);
+
+HttpOutcome Failure(std::string error) {
+  HttpOutcome o;
+  o.result = HttpResult::ConnectionError;
+  o.error = std::move(error);
+  return o;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+template <class List>
+auto FindHeader(List& headers, std::string_view name) {
+  return std::find_if(headers.begin(), headers.end(), [name](const auto& h) { return SameName(h.first, name); });
+}
+
+std::string ErrorText(httplib::Error e) {
+  switch (e) {
+    case httplib::Error::Connection: return "Cannot connect to destination host";
+    case httplib::Error::ConnectionTimeout: return kTimedOut;
+    case httplib::Error::Canceled: return kAborted;
+    case httplib::Error::Read: return "Failed to receive data";
+    case httplib::Error::Write: return "Failed to send data";
+    case httplib::Error::ExceedRedirectCount: return "Redirect limit exceeded";
+    case httplib::Error::SSLConnection: return "Unable to complete SSL connection";
+    case httplib::Error::SSLLoadingCerts: return "Unable to load SSL certificates";
+    case httplib::Error::SSLServerVerification: return "Cert verify failed";
+    default: return "Request failed: " + httplib::to_string(e);
+  }
+}
+
+}  // namespace
+
+/// One request's transfer, shared by the main thread and the worker. The settings are fixed
+/// before the worker starts; the rest is guarded by the mutex.
+struct HttpTransfer {
+  Url url;
+  Headers headers;
+  int timeout = 0;
+  std::optional<SteadyClock::time_point> deadline;
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool settled = false;  ///< an outcome is in (the first one counts: answer, time-out or abort)
+  bool taken = false;    ///< the main thread has shown it
+  HttpOutcome outcome;
+  bool cancelled = false;
+  bool finished = true;      ///< no worker running for it
+  std::vector<int> sockets;  ///< duplicates of the worker's sockets, so another thread can cut them
+
+  ~HttpTransfer() { CloseSockets(); }
+
+  /// Records the outcome unless one is in already.
+  void Settle(HttpOutcome o) {
+    std::lock_guard lock(mutex);
+    if (settled) return;
+    settled = true;
+    outcome = std::move(o);
+    changed.notify_all();
+  }
+
+  /// The outcome, once; nothing while none is in.
+  std::optional<HttpOutcome> Take() {
+    std::lock_guard lock(mutex);
+    if (!settled || taken) return std::nullopt;
+    taken = true;
+    return std::move(outcome);
+  }
+
+  /// Cuts the connection; the worker's calls then fail at once. A connection attempt still
+  /// resolving the name or not yet begun is left to end by itself.
+  void Cancel() {
+    std::lock_guard lock(mutex);
+    cancelled = true;
+    for (int fd : sockets) ::shutdown(fd, SHUT_RDWR);
+  }
+
+  bool isCancelled() {
+    std::lock_guard lock(mutex);
+    return cancelled;
+  }
+
+  bool expired() const { return deadline && SteadyClock::now() >= *deadline; }
+
+  // ---- worker side ----
+  void AddSocket(int fd) {
+    // A duplicate keeps the socket's number ours until we close it, so a cut never hits a
+    // socket the network library has closed and the system has handed to someone else.
+    int copy = ::dup(fd);
+    std::lock_guard lock(mutex);
+    if (copy < 0) return;
+    sockets.push_back(copy);
+    if (cancelled) ::shutdown(copy, SHUT_RDWR);
+  }
+
+  void CloseSockets() {
+    std::lock_guard lock(mutex);
+    for (int fd : sockets) ::close(fd);
+    sockets.clear();
+  }
+
+  void MarkFinished() {
+    std::lock_guard lock(mutex);
+    finished = true;
+    changed.notify_all();
+  }
+
+  bool WaitSettled(SteadyClock::time_point until) {
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, until, [this] { return settled; });
+  }
+
+  bool WaitFinished(SteadyClock::time_point until) {
+    std::unique_lock lock(mutex);
+    return changed.wait_until(lock, until, [this] { return finished; });
+  }
+
+  bool isFinished() {
+    std::lock_guard lock(mutex);
+    return finished;
+  }
+};
+
+namespace {
+
+HttpOutcome Perform(HttpTransfer& t) {
+  if (t.isCancelled()) return Failure(kAborted);
+  httplib::Client client(t.url.scheme + "://" + t.url.host + ":" + std::to_string(t.url.port));
+  if (!client.is_valid()) return Failure("Cannot connect to destination host (no client for " + t.url.scheme + ")");
+  client.set_keep_alive(false);
+  client.set_follow_location(true);
+  client.set_url_encode(false);  // the target goes out as written: query strings stay as they are
+  time_t seconds = t.timeout > 0 ? t.timeout : kUnboundedSeconds;
+  if (t.timeout > 0) client.set_connection_timeout(seconds);
+  client.set_read_timeout(seconds);
+  client.set_write_timeout(seconds);
+  client.set_socket_options([&t](socket_t fd) { t.AddSocket(fd); });
+
+  httplib::Headers headers(t.headers.begin(), t.headers.end());
+  auto res = client.Get(t.url.target(), headers, [&t](uint64_t, uint64_t) { return !t.isCancelled(); });
+  t.CloseSockets();
+  if (!res) {
+    if (t.isCancelled()) return Failure(kAborted);
+    if (t.expired()) return Failure(kTimedOut);
+    return Failure(ErrorText(res.error()));
+  }
+  HttpOutcome o;
+  o.responseCode = res->status;
+  o.body = std::move(res->body);
+  o.headers.assign(res->headers.begin(), res->headers.end());
+  if (res->status >= 400) {
+    o.result = HttpResult::ProtocolError;
+    o.error = res->version + " " + std::to_string(res->status);
+    if (!res->reason.empty()) o.error += " " + res->reason;
+  } else {
+    o.result = HttpResult::Success;
+  }
+  return o;
+}
+
+void RunWorker(const std::shared_ptr<HttpTransfer>& t) {
+  // Writing to a connection cut by an abort must fail with EPIPE, not kill the game with
+  // SIGPIPE (TLS writes go through plain write()). The signal is sent to the writing thread,
+  // so blocking it here is enough.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  try {
+    t->Settle(Perform(*t));
+  } catch (const std::exception& e) {
+    t->Settle(Failure(std::string("Request failed: ") + e.what()));
+  } catch (...) {
+    t->Settle(Failure("Request failed"));
+  }
+  t->MarkFinished();
+}
+
+}  // namespace
+
+// ---- the requests of one Runtime -----------------------------------------------------------------
+
+/// Owned by its frame hook, so it ends with the Runtime that runs it.
+class HttpManager {
+ public:
+  static HttpManager& Get();
+  HttpManager() = default;
+  HttpManager(const HttpManager&) = delete;
+  HttpManager& operator=(const HttpManager&) = delete;
+  ~HttpManager();
+
+  void Add(const std::shared_ptr<HttpRequest>& request, const std::shared_ptr<HttpTransfer>& transfer, bool withWorker);
+  /// Start of a frame: time-outs, then every outcome that came in since the last frame.
+  void Update();
+
+ private:
+  struct Entry {
+    std::weak_ptr<HttpRequest> request;
+    std::shared_ptr<HttpTransfer> transfer;
+    std::thread worker;
+    bool shown = false;
+  };
+  std::vector<Entry> _entries;
+};
+
+namespace {
+std::weak_ptr<HttpManager> g_manager;
+}
+
+HttpManager& HttpManager::Get() {
+  if (auto m = g_manager.lock()) return *m;
+  auto m = std::make_shared<HttpManager>();
+  g_manager = m;
+  Runtime::Get().AddHook(FramePhase::Input, [m] { m->Update(); });
+  return *m;
+}
+
+void HttpManager::Add(const std::shared_ptr<HttpRequest>& request, const std::shared_ptr<HttpTransfer>& transfer,
+                      bool withWorker) {
+  Entry e{request, transfer, {}, false};
+  if (withWorker) {
+    transfer->finished = false;  // the worker does not exist yet: no lock needed
+    ++g_workers;
+    try {
+      e.worker = std::thread([transfer] {
+        RunWorker(transfer);
+        --g_workers;
+      });
+    } catch (const std::system_error& err) {
+      --g_workers;
+      transfer->finished = true;
+      transfer->Settle(Failure(std::string("Request failed: no worker thread (") + err.what() + ")"));
+    }
+  }
+  _entries.push_back(std::move(e));
+}
+
+void HttpManager::Update() {
+  for (auto& e : _entries) {
+    if (!e.shown) {
+      auto request = e.request.lock();
+      if (!request || request->isDone()) {
+        // Released by its owners or aborted: nobody is waiting for the answer.
+        e.transfer->Cancel();
+        e.shown = true;
+      } else {
+        if (e.transfer->expired()) {
+          e.transfer->Settle(Failure(kTimedOut));
+          e.transfer->Cancel();
+        }
+        if (auto outcome = e.transfer->Take()) {
+          request->Show(std::move(*outcome));
+          e.shown = true;
+        }
+      }
+    }
+    if (e.shown && e.transfer->isFinished() && e.worker.joinable()) e.worker.join();
+  }
+  std::erase_if(_entries, [](const Entry& e) { return e.shown && !e.worker.joinable(); });
+}
+
+HttpManager::~HttpManager() {
+  for (auto& e : _entries) {
+    e.transfer->Settle(Failure(kAborted));
+    e.transfer->Cancel();
+    if (auto request = e.request.lock(); request && !request->isDone())
+      request->Show(Failure(std::string(kAborted) + " (the runtime ended)"));
+  }
+  auto until = SteadyClock::now() + kShutdownGrace;
+  for (auto& e : _entries) {
+    if (!e.worker.joinable()) continue;
+    if (e.transfer->WaitFinished(until)) e.worker.join();
+    else e.worker.detach();  // it holds only its transfer record and ends with its connection attempt
+  }
+}
+
+// ---- HttpRequest ---------------------------------------------------------------------------------
+
+bool HttpAsyncOperation::isDone() const { return _request->isDone(); }
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url) {
+  return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url)));
+}
+
+HttpRequest::~HttpRequest() {
+  if (_transfer && !isDone()) _transfer->Cancel();
+}
+
+bool HttpRequest::CheckUnsent(const char* operation) const {
+  if (!_sent) return true;
+  Debug::LogError(std::string("HttpRequest.") + operation + ": the request was already sent (" + _url + ")");
+  return false;
+}
+
+void HttpRequest::set_timeout(int seconds) {
+  if (CheckUnsent("set_timeout")) _timeout = std::max(seconds, 0);
+}
+
+void HttpRequest::set_chunkedTransfer(bool on) {
+  if (CheckUnsent("set_chunkedTransfer")) _chunkedTransfer = on;
+}
+
+void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
+  if (!CheckUnsent("SetRequestHeader")) return;
+  auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+  if (name.empty() || breaks(name) || breaks(value)) {
+    Debug::LogError("HttpRequest.SetRequestHeader: invalid header \"" + name + "\" (empty name or a line break)");
+    return;
+  }
+  if (auto it = FindHeader(_requestHeaders, name); it != _requestHeaders.end()) it->second = value;
+  else _requestHeaders.emplace_back(name, value);
+}
+
+std::string HttpRequest::GetRequestHeader(std::string_view name) const {
+  auto it = FindHeader(_requestHeaders, name);
+  return it == _requestHeaders.end() ? std::string() : it->second;
+}
+
+std::string HttpRequest::GetResponseHeader(std::string_view name) const {
+  auto it = FindHeader(_responseHeaders, name);
+  return it == _responseHeaders.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<HttpAsyncOperation> HttpRequest::SendWebRequest() {
+  auto op = std::make_shared<HttpAsyncOperation>(shared_from_this());
+  if (!CheckUnsent("SendWebRequest") || isDone()) return op;  // sent before, or aborted unsent
+  _sent = true;
+  if (!Runtime::Exists()) {
+    Debug::LogError("HttpRequest.SendWebRequest: no Runtime to complete the request on (" + _url + ")");
+    Show(Failure("Request failed: no Runtime"));
+    return op;
+  }
+  _transfer = std::make_shared<HttpTransfer>();
+  std::string refused;
+  std::optional<Url> url = Url::Parse(_url, &refused);
+  if (!url) {
+    _transfer->Settle(Failure(std::move(refused)));
+    HttpManager::Get().Add(shared_from_this(), _transfer, false);
+    return op;
+  }
+  _transfer->url = std::move(*url);
+  _transfer->headers = _requestHeaders;
+  _transfer->timeout = _timeout;
+  if (_timeout > 0) _transfer->deadline = SteadyClock::now() + std::chrono::seconds(_timeout);
+  HttpManager::Get().Add(shared_from_this(), _transfer, true);
+  return op;
+}
+
+void HttpRequest::Abort() {
+  if (isDone()) return;
+  if (_transfer) {
+    _transfer->Settle(Failure(kAborted));
+    _transfer->Cancel();
+  }
+  Show(Failure(kAborted));
+}
+
+void HttpRequest::Show(HttpOutcome&& outcome) {
+  _responseCode = outcome.responseCode;
+  _error = std::move(outcome.error);
+  _download._text = std::move(outcome.body);
+  _download._done = outcome.result == HttpResult::Success || outcome.result == HttpResult::ProtocolError;
+  _responseHeaders = std::move(outcome.headers);
+  _result = outcome.result;
+}
+
+bool HttpRequest::WaitForAnswer(std::chrono::milliseconds wait) {
+  if (isDone() || !_transfer) return isDone();
+  return _transfer->WaitSettled(SteadyClock::now() + wait);
+}
+
+int HttpRequest::runningWorkers() { return g_workers.load(); }
+
+}  // namespace engine::net
