@@ -2,6 +2,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ void RegisterPhysicsTypes() {
       .Field("radius", &CapsuleCollider::radius)
       .Field("height", &CapsuleCollider::height)
       .Field("direction", &CapsuleCollider::direction);
+
+  TypeRegistry::Component<PhysicsRaycaster>("Engine.PhysicsRaycaster").Field("eventMask", &PhysicsRaycaster::eventMask);
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +268,15 @@ TEST_F(PhysicsTest, ExplosionPushesBodiesAwayStrongerNearerAndNotBeyondItsRadius
   probe->AddExplosionForce(10.0f, {1.0f, 0, 0}, 6.0f, 0.0f, ForceMode::Impulse);  // nearest point 2.75 away
   EXPECT_NEAR(probe->velocity().x, 10.0f * (1.0f - 2.75f / 6.0f) / 2.0f, 1e-3f);
 
+  // Switched from kinematic and pushed at once, with no step or query in between: the push counts.
+  auto* late = Object("Late", {0, 10, 0})->AddComponent<SphereCollider>();
+  Rigidbody* lateBody = Body(late, true, false);
+  rt.RunFrames(2);
+  lateBody->isKinematic = false;
+  lateBody->AddForce({0, 0, 3}, ForceMode::Impulse);
+  rt.RunFrames(2);
+  EXPECT_NEAR(lateBody->velocity().z, 3.0f, 1e-4f);
+
   // A kinematic body is not pushed.
   props[0]->isKinematic = true;
   props[0]->set_velocity(Vector3::zero());
@@ -407,4 +419,51 @@ TEST_F(PhysicsTest, SceneJsonPlacesBodiesAndCollidersWithTheirFields) {
   EXPECT_EQ(copy->GetComponent<BoxCollider>()->size, Vector3(1, 1, 2));
 }
 
+namespace {
+/// Counts the taps (pointer down then up) it receives.
+class Tappable : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+ public:
+  std::vector<std::string> events;
+  void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
+  void OnPointerUp(PointerEventData&) override { events.push_back("up"); }
+  void OnPointerClick(PointerEventData&) override { events.push_back("click"); }
+};
+}  // namespace
+
+using PhysicsRaycasterTest = UiTestScene;
+
+TEST_F(PhysicsRaycasterTest, PointerEventsReachSceneObjectsThroughTheirCollidersUnderTheUi) {
+  GameObject* camGo = Object("Camera", {0, 10, 0});
+  camGo->transform()->set_rotation(Quaternion::Euler(90, 0, 0));  // looking straight down
+  auto* cam = camGo->AddComponent<Camera>();
+  auto* caster = camGo->AddComponent<PhysicsRaycaster>();
+  BoxCollider* counter = Box("Counter", {0, 0, 0}, {2, 1, 2}, 10);
+  Box("Floor", {0, -1, 0}, {50, 1, 50}, 8);
+  auto* tap = counter->gameObject()->AddComponent<Tappable>();
+
+  const Vector2 centre{400, 300};
+  auto hits = events->RaycastAll(centre);
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].gameObject, counter->gameObject()) << "nearest first";
+  EXPECT_NEAR(hits[0].distance, 9.5f - cam->nearClipPlane, 1e-3f) << "from the near plane";
+  EXPECT_NEAR(hits[0].worldPosition.y, 0.5f, 1e-3f);
+
+  caster->eventMask = ~(1 << 10);
+  EXPECT_EQ(events->RaycastAll(centre).front().gameObject->name(), "Floor") << "event mask";
+  caster->eventMask = Physics::AllLayers;
+  cam->cullingMask = 1 << 8;
+  EXPECT_EQ(events->RaycastAll(centre).front().gameObject->name(), "Floor") << "only what the camera draws";
+  cam->cullingMask = -1;
+
+  events->PointerDown(0, centre);
+  events->PointerUp(0, centre);
+  EXPECT_EQ(tap->events, (std::vector<std::string>{"down", "up", "click"}));
+
+  tap->events.clear();
+  Image* panel = MakeImage("Panel", canvas->transform(), centre, {100, 100});
+  EXPECT_EQ(events->RaycastAll(centre).front().gameObject, panel->gameObject()) << "the UI is over the world";
+  events->PointerDown(0, centre);
+  events->PointerUp(0, centre);
+  EXPECT_TRUE(tap->events.empty());
+}
 }  // namespace engine::testing
