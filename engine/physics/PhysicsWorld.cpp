@@ -135,17 +135,13 @@ Vector3 VelocityOf(const Collider* c) {
   return rb ? rb->velocity() : Vector3::zero();
 }
 
-Collision Describe(Collider* other, const Vector3& otherVelocity, const Vector3& selfVelocity, const Vector3& point,
-                   const Vector3& normal) {
-  Collision col;
+/// The record of a new contact for each side: who the other is and how fast it comes.
+void DescribeSide(Collision& col, Collider* other, const Vector3& otherVelocity, const Vector3& selfVelocity) {
   col.collider = other;
   col.rigidbody = other->attachedRigidbody();
   col.transform = col.rigidbody ? col.rigidbody->transform() : other->transform();
   col.gameObject = other->gameObject();
   col.relativeVelocity = otherVelocity - selfVelocity;
-  col.point = point;
-  col.normal = normal;
-  return col;
 }
 
 struct TouchCollector : btCollisionWorld::ContactResultCallback {
@@ -313,6 +309,8 @@ void PhysicsWorld::Detach(Collider* c) {
     RigidbodyState& b = *s.body->_state;
     std::erase(b.children, c);
     if (b.compound) b.compound->removeChildShape(s.shape.get());
+    // The body never points at a freed shape, even until its rebuild.
+    if (b.body && b.body->getCollisionShape() == s.shape.get()) b.body->setCollisionShape(b.compound.get());
     b.dirty = true;
   }
   s.body = nullptr;
@@ -328,8 +326,15 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
   btTransform inverse = PoseOf(rb->transform()).inverse();
   for (Collider* c : s.children)
     compound->addChildShape(inverse * ColliderPose(c, c->_state->key), c->_state->shape.get());
-  body.setCollisionShape(compound.get());
   s.compound = std::move(compound);
+  // The usual body, one collider centred on it, takes the collider's shape itself: Bullet's
+  // compound adds a layer of work to every contact.
+  btCollisionShape* shape = s.compound.get();
+  if (s.compound->getNumChildShapes() == 1) {
+    const btTransform& local = s.compound->getChildTransform(0);
+    if (local.getOrigin().length2() < 1e-12f && local.getRotation().getAngle() < 1e-6f) shape = s.compound->getChildShape(0);
+  }
+  body.setCollisionShape(shape);
 
   s.kinematic = rb->isKinematic;
   s.mass = rb->mass;
@@ -341,7 +346,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
     body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
     btScalar m = std::max(rb->mass, 1e-7f);
     btVector3 inertia(0, 0, 0);
-    if (s.compound->getNumChildShapes() > 0) s.compound->calculateLocalInertia(m, inertia);
+    if (s.compound->getNumChildShapes() > 0) shape->calculateLocalInertia(m, inertia);
     for (int i = 0; i < 3; ++i)
       if (!(inertia[i] > 0)) inertia[i] = 0.1f * m;  // no shape: a ball of about a metre
     body.setMassProps(m, inertia);
@@ -352,7 +357,7 @@ void PhysicsWorld::RebuildBody(Rigidbody* rb) {
   // CCD keeps small fast bodies (thrown props) from passing through thin floors.
   btVector3 centre;
   btScalar radius = 0;
-  if (s.compound->getNumChildShapes() > 0) s.compound->getBoundingSphere(centre, radius);
+  if (s.compound->getNumChildShapes() > 0) shape->getBoundingSphere(centre, radius);
   body.setCcdMotionThreshold(radius * 0.5f);
   body.setCcdSweptSphereRadius(radius * 0.4f);
   _world->addRigidBody(&body);
@@ -490,17 +495,16 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::FindContacts()
     Collider* c0 = ColliderOf(m->getBody0(), touch->m_index0);
     Collider* c1 = ColliderOf(m->getBody1(), touch->m_index1);
     if (!c0 || !c1) continue;
-    Vector3 normalOn1 = FromBt(touch->m_normalWorldOnB);  // from body 1 towards body 0
-    Vector3 point = FromBt(touch->getPositionWorldOnB());
-    Vector3 v0 = VelocityOf(c0), v1 = VelocityOf(c1);
     bool swap = c1->_state->seq < c0->_state->seq;
-    Collider* a = swap ? c1 : c0;
-    Collider* b = swap ? c0 : c1;
-    PairKey key{a->_state->seq, b->_state->seq};
+    PairKey key{swap ? c1->_state->seq : c0->_state->seq, swap ? c0->_state->seq : c1->_state->seq};
     if (found.count(key)) continue;
-    Collision for0 = Describe(c1, v1, v0, point, normalOn1);
-    Collision for1 = Describe(c0, v0, v1, point, -normalOn1);
-    found.emplace(key, Pair{a, b, swap ? for1 : for0, swap ? for0 : for1});
+    // The records are filled in by Deliver for new contacts only.
+    Vector3 normal = FromBt(touch->m_normalWorldOnB);  // from body 1 towards body 0
+    Pair pair{swap ? c1 : c0, swap ? c0 : c1, {}, {}};
+    pair.forA.point = pair.forB.point = FromBt(touch->getPositionWorldOnB());
+    pair.forA.normal = swap ? -normal : normal;
+    pair.forB.normal = -pair.forA.normal;
+    found.emplace(key, std::move(pair));
   }
   return found;
 }
@@ -528,6 +532,15 @@ std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair> PhysicsWorld::FindTriggerOve
   return found;
 }
 
+void PhysicsWorld::Describe(Pair& pair) {
+  Collider* a = pair.a.get();
+  Collider* b = pair.b.get();
+  if (!a || !b) return;
+  Vector3 va = VelocityOf(a), vb = VelocityOf(b);
+  DescribeSide(pair.forA, b, vb, va);
+  DescribeSide(pair.forB, a, va, vb);
+}
+
 void PhysicsWorld::Deliver(std::map<PairKey, Pair>& current, std::map<PairKey, Pair> found, bool triggers) {
   struct Event {
     int kind;  // 0 exit, 1 enter, 2 stay
@@ -541,6 +554,7 @@ void PhysicsWorld::Deliver(std::map<PairKey, Pair>& current, std::map<PairKey, P
       events.push_back({0, oldIt->second});
       ++oldIt;
     } else if (oldIt == current.end() || newIt->first < oldIt->first) {
+      if (!triggers) Describe(newIt->second);
       events.push_back({1, newIt->second});
       ++newIt;
     } else {

@@ -124,6 +124,7 @@ class PhysicsWorld {
   void WriteBack();
   std::map<PairKey, Pair> FindContacts();
   std::map<PairKey, Pair> FindTriggerOverlaps();
+  static void Describe(Pair& pair);
   void Deliver(std::map<PairKey, Pair>& current, std::map<PairKey, Pair> found, bool triggers);
   /// Removes the pairs of `c` and sends their exits.
   void ExitPairsOf(const Collider* c);
