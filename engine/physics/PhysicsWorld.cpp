@@ -39,6 +39,8 @@ ColliderShapeKey KeyOf(const Collider* c) {
   k.shape = c->shape();
   k.isTrigger = c->isTrigger;
   k.scale = c->transform()->lossyScale();
+  for (const Transform* t = c->transform()->parent(); t; t = t->parent())
+    k.parents = k.parents * 31 + reinterpret_cast<uintptr_t>(t);
   switch (k.shape) {
     case Collider::Shape::Box: {
       auto* b = static_cast<const BoxCollider*>(c);
@@ -402,8 +404,9 @@ void PhysicsWorld::Sync(bool stepping) {
   }
   for (Collider* c : _colliders) {
     ColliderState& s = *c->_state;
-    if (s.built && s.key == KeyOf(c)) continue;
-    Rigidbody* body = s.built ? s.body : BodyFor(c);
+    ColliderShapeKey key = KeyOf(c);
+    if (s.built && s.key == key) continue;
+    Rigidbody* body = s.built && s.key.parents == key.parents ? s.body : BodyFor(c);
     Detach(c);
     Attach(c, body);
   }

@@ -20,6 +20,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct ColliderShapeKey {
   float radius = 0, height = 0;
   int32_t direction = 1;
   bool isTrigger = false;
+  uintptr_t parents = 0;  ///< the chain of parents: re-parenting may change the body
   bool operator==(const ColliderShapeKey&) const = default;
 };
 

@@ -359,6 +359,18 @@ TEST_F(PhysicsTest, QueriesSeeTransformAndColliderChangesBeforeTheNextStep) {
   // Turned into a trigger: ignored by a query that ignores triggers.
   child->isTrigger = true;
   EXPECT_FALSE(Physics::Raycast({0, 5, 15}, {0, 0, 1}, 100.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+
+  // Re-parented under a body, a collider belongs to it: a static trigger now notices it.
+  BoxCollider* sensor = Box("Sensor", {30, 0, 0}, Vector3::one(), 0, true);
+  auto* sensorLog = sensor->gameObject()->AddComponent<ContactLog>();
+  BoxCollider* part = Box("Part", {30, 0, 0});
+  Rigidbody* cart = Body(Box("Cart", {30, 5, 0}), true, false);
+  rt.RunFrames(3);
+  EXPECT_TRUE(sensorLog->events.empty()) << "static against static: nothing";
+  part->transform()->SetParent(cart->transform());
+  rt.RunFrames(3);
+  EXPECT_EQ(part->attachedRigidbody(), cart);
+  EXPECT_EQ(sensorLog->events, std::vector<std::string>{"Enter:Part"});
 }
 
 TEST_F(PhysicsTest, SceneJsonPlacesBodiesAndCollidersWithTheirFields) {
