@@ -18,9 +18,6 @@ constexpr float kFarthest = 10000.0f;
 // Colliders that a cast starts inside of (a ray: within this radius of its origin) are not hit.
 constexpr float kRayStartRadius = 1e-4f;
 
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
 struct CastHit {
   Collider* collider;
   float fraction;
@@ -42,6 +39,16 @@ struct Filter {
   bool Accepts(const Collider* c) const { return c && world.Accepts(c, layerMask, triggers) && !skip.count(c); }
 };
 
+/// The collider a cast result names when the filter lets it through (else nullptr), and the
+/// hit's normal in world space.
+Collider* Accept(const Filter& filter, const btCollisionObject* obj, const btCollisionWorld::LocalShapeInfo* info,
+                 const btVector3& normal, bool normalInWorldSpace, Vector3& worldNormal) {
+  Collider* c = PhysicsWorld::ColliderOf(obj, info ? info->m_triangleIndex : -1);
+  if (!filter.Accepts(c)) return nullptr;
+  worldNormal = FromBt((normalInWorldSpace ? normal : obj->getWorldTransform().getBasis() * normal).normalized());
+  return c;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
   const Filter& filter;
   bool closestOnly;
@@ -51,12 +58,10 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
-    if (!filter.Accepts(c)) return m_closestHitFraction;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({c, r.m_hitFraction, {}, FromBt(n.normalized())});
+    Vector3 n;
+    Collider* c = Accept(filter, r.m_collisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace, n);
+    if (!c) return m_closestHitFraction;
+    hits.push_back({c, r.m_hitFraction, {}, n});
     m_collisionObject = r.m_collisionObject;
     if (closestOnly) m_closestHitFraction = r.m_hitFraction;
     return m_closestHitFraction;
@@ -69,12 +74,10 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   explicit SweepCollector(const Filter& f) : filter(f) {}
   bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
-    if (!filter.Accepts(c)) return m_closestHitFraction;
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    hits.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n.normalized())});
+    Vector3 n;
+    Collider* c = Accept(filter, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace, n);
+    if (!c) return m_closestHitFraction;
+    hits.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), n});
     m_closestHitFraction = r.m_hitFraction;
     return m_closestHitFraction;
   }

@@ -27,11 +27,6 @@ constexpr float kFriction = 0.6f;
 constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.01f;
 
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-btQuaternion Bt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quaternion FromBt(const btQuaternion& q) { return Quaternion::FromXYZW(q.x(), q.y(), q.z(), q.w()); }
-
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 ColliderShapeKey KeyOf(const Collider* c) {
@@ -93,7 +88,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShapeKey& k) {
   return nullptr;
 }
 
-btTransform PoseOf(const Transform* t) { return btTransform(Bt(t->rotation()), Bt(t->position())); }
+btTransform PoseOf(const Transform* t) { return btTransform(BtRotation(t->rotation()), Bt(t->position())); }
 
 /// The collider's shape placement from its Transform: the Transform's pose, then the scaled centre.
 btTransform ColliderPose(const Collider* c, const ColliderShapeKey& k) {
@@ -389,6 +384,13 @@ void PhysicsWorld::Refresh(Rigidbody* rb) {
   else if (s.gravity != rb->useGravity) ApplyBodyValues(rb);
 }
 
+btRigidBody* PhysicsWorld::Pushable(Rigidbody* rb) {
+  PhysicsWorld* w = Find();
+  if (!w || !rb->_state->body) return nullptr;
+  w->Refresh(rb);
+  return rb->isKinematic ? nullptr : rb->_state->body.get();
+}
+
 // ---- sync (scene -> Bullet) ----------------------------------------------------------------------
 
 void PhysicsWorld::Sync(bool stepping) {
@@ -431,7 +433,7 @@ void PhysicsWorld::PlaceBody(Rigidbody* rb, bool stepping) {
   }
   if (!moved) return;
   btRigidBody& body = *s.body;
-  btTransform pose(Bt(q), Bt(p));
+  btTransform pose(BtRotation(q), Bt(p));
   body.setWorldTransform(pose);
   // A kinematic body keeps its previous placement as the interpolation one, from which Bullet
   // derives the velocity it pushes with; a dynamic one is simply put there.

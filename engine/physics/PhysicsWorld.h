@@ -29,6 +29,11 @@
 
 namespace engine {
 
+inline btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline btQuaternion BtRotation(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline Quaternion FromBt(const btQuaternion& q) { return Quaternion::FromXYZW(q.x(), q.y(), q.z(), q.w()); }
+
 /// What a collider's Bullet shape was built from; a difference means a rebuild.
 struct ColliderShapeKey {
   Collider::Shape shape = Collider::Shape::Box;
@@ -92,6 +97,9 @@ class PhysicsWorld {
   void Sync(bool stepping = false);
   /// Applies a body's changed editor values now (before a force acts on it).
   void Refresh(Rigidbody* rb);
+  /// The Bullet body a force may act on (refreshed first), or nullptr when kinematic or not in
+  /// a world.
+  static btRigidBody* Pushable(Rigidbody* rb);
   void Step(float dt);
 
   Vector3 gravity() const { return _gravity; }

@@ -8,11 +8,6 @@
 
 namespace engine {
 
-namespace {
-btVector3 Bt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-}  // namespace
-
 Rigidbody::Rigidbody() : _state(std::make_unique<RigidbodyState>()) {}
 
 Rigidbody::~Rigidbody() {
@@ -26,15 +21,22 @@ void Rigidbody::OnDisable() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->Unregister(this);
 }
 
+namespace {
+/// Sets a velocity on the body (waking it), or keeps it for when the body enters the world.
+void SetVelocity(btRigidBody* body, Vector3& kept, const Vector3& v, void (btRigidBody::*set)(const btVector3&)) {
+  if (!body) {
+    kept = v;
+    return;
+  }
+  (body->*set)(Bt(v));
+  body->activate(true);
+}
+}  // namespace
+
 Vector3 Rigidbody::velocity() const { return _state->body ? FromBt(_state->body->getLinearVelocity()) : _state->velocity; }
 
 void Rigidbody::set_velocity(const Vector3& v) {
-  if (!_state->body) {
-    _state->velocity = v;
-    return;
-  }
-  _state->body->setLinearVelocity(Bt(v));
-  _state->body->activate(true);
+  SetVelocity(_state->body.get(), _state->velocity, v, &btRigidBody::setLinearVelocity);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -42,12 +44,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::set_angularVelocity(const Vector3& w) {
-  if (!_state->body) {
-    _state->angularVelocity = w;
-    return;
-  }
-  _state->body->setAngularVelocity(Bt(w));
-  _state->body->activate(true);
+  SetVelocity(_state->body.get(), _state->angularVelocity, w, &btRigidBody::setAngularVelocity);
 }
 
 Vector3 Rigidbody::position() const {
@@ -57,15 +54,13 @@ Vector3 Rigidbody::position() const {
 
 Quaternion Rigidbody::rotation() const {
   if (!_state->inWorld) return transform()->rotation();
-  btQuaternion q = _state->body->getWorldTransform().getRotation();
-  return Quaternion::FromXYZW(q.x(), q.y(), q.z(), q.w());
+  return FromBt(_state->body->getWorldTransform().getRotation());
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-  if (!_state->body) return;
-  PhysicsWorld::Get().Refresh(this);
-  if (isKinematic) return;
-  btRigidBody& b = *_state->body;
+  btRigidBody* body = PhysicsWorld::Pushable(this);
+  if (!body) return;
+  btRigidBody& b = *body;
   switch (mode) {
     case ForceMode::Force: b.applyCentralForce(Bt(force)); break;
     case ForceMode::Acceleration: b.applyCentralForce(Bt(force * mass)); break;
@@ -76,10 +71,9 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-  if (!_state->body) return;
-  PhysicsWorld::Get().Refresh(this);
-  if (isKinematic) return;
-  btRigidBody& b = *_state->body;
+  btRigidBody* body = PhysicsWorld::Pushable(this);
+  if (!body) return;
+  btRigidBody& b = *body;
   switch (mode) {
     case ForceMode::Force: b.applyTorque(Bt(torque)); break;
     case ForceMode::Impulse: b.applyTorqueImpulse(Bt(torque)); break;
