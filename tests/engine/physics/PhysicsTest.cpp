@@ -97,6 +97,13 @@ TEST_F(PhysicsTest, FallingBodyLandsOnStaticBoxRestsAndReportsTheContactOnce) {
   rt.RunFrames(3);
   EXPECT_GT(crate->transform()->position().y, 2.9f);
   EXPECT_EQ(log->events, (std::vector<std::string>{"Hit:Ground", "Left:Ground"}));
+
+  // Landed again, then the ground goes: the contact ends once and the crate falls on.
+  rt.RunSeconds(1.5);
+  Object::Destroy(GameObject::Find("Ground"));
+  rt.RunSeconds(0.5);
+  EXPECT_EQ(log->events, (std::vector<std::string>{"Hit:Ground", "Left:Ground", "Hit:Ground", "Left:Ground"}));
+  EXPECT_LT(crate->transform()->position().y, 0.0f);
 }
 
 TEST(PhysicsWorldTest, EachRuntimeStartsAFreshWorldAndRunsReplayExactly) {
