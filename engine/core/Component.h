@@ -34,6 +34,8 @@ namespace engine {
 class GameObject;
 class Transform;
 class Runtime;
+class Collider;
+struct Collision;
 
 class Component : public Object {
  public:
@@ -85,6 +87,14 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool hasFocus) {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
+  // Physics notifications (engine/physics), delivered after the fixed step that found the change
+  // to the components of both objects involved (and of an attached body's object). An exit also
+  // comes when a collider inside is disabled, deactivated or destroyed.
+  virtual void OnTriggerEnter(Collider* other) {}
+  virtual void OnTriggerStay(Collider* other) {}
+  virtual void OnTriggerExit(Collider* other) {}
+  virtual void OnCollisionEnter(const Collision& collision) {}
+  virtual void OnCollisionExit(const Collision& collision) {}
 
   std::string_view TypeName() const override { return "Component"; }
 

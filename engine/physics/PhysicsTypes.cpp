@@ -1,8 +1,44 @@
 // Registers the physics module's component types with the type registry.
 #include "engine/data/EngineTypes.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-void RegisterPhysicsTypes() {}
+namespace {
+/// The fields every collider has.
+template <class T>
+TypeRegistry::Builder<T> ColliderType(const char* fullName) {
+  auto builder = TypeRegistry::Component<T>(fullName);
+  builder.Field("isTrigger", &Collider::isTrigger).Field("center", &T::center);
+  return builder;
+}
+}  // namespace
+
+void RegisterPhysicsTypes() {
+  TypeRegistry::Enum<ForceMode>({{"Force", 0}, {"Acceleration", 5}, {"Impulse", 1}, {"VelocityChange", 2}});
+
+  TypeRegistry::Component<Rigidbody>("Engine.Rigidbody")
+      .Field("mass", &Rigidbody::mass)
+      .Field("drag", &Rigidbody::drag)
+      .Field("angularDrag", &Rigidbody::angularDrag)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Property<Vector3>("velocity", [](const Rigidbody& r) { return r.velocity(); },
+                         [](Rigidbody& r, const Vector3& v) { r.set_velocity(v); })
+      .Property<Vector3>("angularVelocity", [](const Rigidbody& r) { return r.angularVelocity(); },
+                         [](Rigidbody& r, const Vector3& v) { r.set_angularVelocity(v); });
+
+  ColliderType<BoxCollider>("Engine.BoxCollider").Field("size", &BoxCollider::size);
+  ColliderType<SphereCollider>("Engine.SphereCollider").Field("radius", &SphereCollider::radius);
+  ColliderType<CapsuleCollider>("Engine.CapsuleCollider")
+      .Field("radius", &CapsuleCollider::radius)
+      .Field("height", &CapsuleCollider::height)
+      .Field("direction", &CapsuleCollider::direction);
+
+  TypeRegistry::Component<PhysicsRaycaster>("Engine.PhysicsRaycaster").Field("eventMask", &PhysicsRaycaster::eventMask);
+}
 
 }  // namespace engine
