@@ -54,6 +54,9 @@ class LocalServer {
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });
+    // stop() does nothing to a server that is not running yet, which would leave the thread in
+    // accept() for good: wait until it listens.
+    while (!_server.is_running()) std::this_thread::sleep_for(1ms);
   }
   ~LocalServer() {
     Open();
