@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Timeline.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -11,7 +12,7 @@
 namespace engine {
 
 namespace {
-std::weak_ptr<AnimationSystem> g_system;
+PerRuntime<AnimationSystem> g_system;
 
 template <class T>
 void Erase(std::vector<Ref<T>>& list, T* item, bool updating) {
@@ -22,15 +23,12 @@ void Erase(std::vector<Ref<T>>& list, T* item, bool updating) {
 }  // namespace
 
 AnimationSystem& AnimationSystem::Get() {
-  if (auto s = g_system.lock()) return *s;
-  auto s = std::make_shared<AnimationSystem>();
-  g_system = s;
-  // The hook owns the system: it ends with the Runtime that runs it.
-  Runtime::Get().AddHook(FramePhase::Tweens, [s] { s->Update(); });
-  return *s;
+  return g_system.Get([](Runtime& rt, const std::shared_ptr<AnimationSystem>& s) {
+    rt.AddHook(FramePhase::Tweens, [s] { s->Update(); });
+  });
 }
 
-AnimationSystem* AnimationSystem::Find() { return g_system.lock().get(); }
+AnimationSystem* AnimationSystem::Find() { return g_system.Find(); }
 
 void AnimationSystem::Add(Animator* a) { _animators.emplace_back(a); }
 void AnimationSystem::Remove(Animator* a) { Erase(_animators, a, _updating); }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ namespace engine {
 
 namespace {
 
-std::weak_ptr<NavWorld> g_world;
+PerRuntime<NavWorld> g_world;
 
 constexpr int kInitialCapacity = 128;
 constexpr float kMaxAgentRadius = 2.0f;
@@ -78,21 +79,12 @@ float NavWorld::CornerDistance(const dtCrowdAgent& ag) {
 // ---- lifetime -------------------------------------------------------------------------------------
 
 NavWorld& NavWorld::Get() {
-  Runtime& rt = Runtime::Get();
-  if (auto w = g_world.lock(); w && w->_runtime == &rt) return *w;
-  auto w = std::make_shared<NavWorld>();
-  w->_runtime = &rt;
-  g_world = w;
-  // The hook owns the world: it ends with the Runtime that runs it.
-  rt.AddHook(FramePhase::Tweens, [w] { w->Update(Time::deltaTime()); });
-  return *w;
+  return g_world.Get([](Runtime& rt, const std::shared_ptr<NavWorld>& w) {
+    rt.AddHook(FramePhase::Tweens, [w] { w->Update(Time::deltaTime()); });
+  });
 }
 
-NavWorld* NavWorld::Find() {
-  if (!Runtime::Exists()) return nullptr;
-  auto w = g_world.lock();
-  return w && w->_runtime == &Runtime::Get() ? w.get() : nullptr;
-}
+NavWorld* NavWorld::Find() { return g_world.Find(); }
 
 NavWorld::~NavWorld() { FreeCrowd(); }
 

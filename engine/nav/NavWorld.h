@@ -85,7 +85,6 @@ class NavWorld {
   void Prepare(NavMeshAgent& agent, float dt);
   void Apply(NavMeshAgent& agent, float dt);
 
-  Runtime* _runtime = nullptr;
   std::shared_ptr<NavMeshData> _mesh;
   std::vector<std::shared_ptr<NavMeshData>> _meshes;  ///< every mesh set, the current one last
   dtCrowd* _crowd = nullptr;

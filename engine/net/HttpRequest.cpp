@@ -1,6 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/Url.h"
 
@@ -252,15 +253,13 @@ class HttpManager {
 };
 
 namespace {
-std::weak_ptr<HttpManager> g_manager;
+PerRuntime<HttpManager> g_manager;
 }
 
 HttpManager& HttpManager::Get() {
-  if (auto m = g_manager.lock()) return *m;
-  auto m = std::make_shared<HttpManager>();
-  g_manager = m;
-  Runtime::Get().AddHook(FramePhase::Input, [m] { m->Update(); });
-  return *m;
+  return g_manager.Get([](Runtime& rt, const std::shared_ptr<HttpManager>& m) {
+    rt.AddHook(FramePhase::Input, [m] { m->Update(); });
+  });
 }
 
 void HttpManager::Add(const std::shared_ptr<HttpRequest>& request, const std::shared_ptr<HttpTransfer>& transfer,

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 namespace {
 
-std::weak_ptr<PhysicsWorld> g_world;
+PerRuntime<PhysicsWorld> g_world;
 
 // Bullet's user index on collision objects: what the user pointer points to.
 constexpr int kOwnObject = 1;  // a Collider
@@ -160,15 +161,12 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 // ---- the world of the Runtime --------------------------------------------------------------------
 
 PhysicsWorld& PhysicsWorld::Get() {
-  if (auto w = g_world.lock()) return *w;
-  auto w = std::make_shared<PhysicsWorld>();
-  g_world = w;
-  // The hook owns the world: it ends with the Runtime that runs it.
-  Runtime::Get().AddHook(FramePhase::Physics, [w] { w->Step(Time::fixedDeltaTime()); });
-  return *w;
+  return g_world.Get([](Runtime& rt, const std::shared_ptr<PhysicsWorld>& w) {
+    rt.AddHook(FramePhase::Physics, [w] { w->Step(Time::fixedDeltaTime()); });
+  });
 }
 
-PhysicsWorld* PhysicsWorld::Find() { return g_world.lock().get(); }
+PhysicsWorld* PhysicsWorld::Find() { return g_world.Find(); }
 
 PhysicsWorld::PhysicsWorld()
     : _config(std::make_unique<btDefaultCollisionConfiguration>()),

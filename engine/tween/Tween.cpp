@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
@@ -307,21 +308,17 @@ void Sequence::KillChildren() {
 // ================================================================================================
 
 namespace {
-std::weak_ptr<TweenManager> g_manager;
+PerRuntime<TweenManager> g_manager;
 }
 
 TweenManager& TweenManager::Get() {
-  if (auto m = g_manager.lock()) return *m;
-  auto m = std::make_shared<TweenManager>();
-  g_manager = m;
-  // The hooks own the manager: it ends with the Runtime that runs them.
-  Runtime& rt = Runtime::Get();
-  rt.AddHook(FramePhase::Tweens, [m] { m->Update(UpdateType::Normal); });
-  rt.AddHook(FramePhase::FixedTweens, [m] { m->Update(UpdateType::Fixed); });
-  return *m;
+  return g_manager.Get([](Runtime& rt, const std::shared_ptr<TweenManager>& m) {
+    rt.AddHook(FramePhase::Tweens, [m] { m->Update(UpdateType::Normal); });
+    rt.AddHook(FramePhase::FixedTweens, [m] { m->Update(UpdateType::Fixed); });
+  });
 }
 
-TweenManager* TweenManager::Find() { return g_manager.lock().get(); }
+TweenManager* TweenManager::Find() { return g_manager.Find(); }
 
 void TweenManager::Add(const TweenPtr& t) {
   if (t) _tweens.push_back(t);
