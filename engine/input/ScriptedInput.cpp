@@ -74,8 +74,11 @@ struct LineParser {
   /// Every finger of a pinch or hold `width` px wide around `centre` must stay on the screen.
   bool FingersFit(const Vector2& centre, float width) {
     if (centre.x - width * 0.5f >= 0.0f && centre.x + width * 0.5f <= screen.x) return true;
-    return Fail("the fingers, " + std::to_string(static_cast<int>(width)) + " px apart around x " +
-                std::to_string(static_cast<int>(centre.x)) + ", would leave the screen");
+    // Printed as floating point: a wild amount makes a width no int holds.
+    char apart[64];
+    std::snprintf(apart, sizeof apart, "%.0f px apart around x %.0f", static_cast<double>(width),
+                  static_cast<double>(centre.x));
+    return Fail(std::string("the fingers, ") + apart + ", would leave the screen");
   }
 
   bool Parse(ScriptAction& a) {
@@ -98,6 +101,8 @@ struct LineParser {
       a.kind = ScriptAction::Kind::Pinch;
       double amount = 0;
       if (!Args({2, 4}, "amount duration [x y]") || !Number(2, "amount", amount) || !Duration(3, true, a.duration)) return false;
+      // Beyond this no screen fits the fingers anyway; it also keeps the float conversion exact.
+      if (std::fabs(amount) > 1e6) return Fail("amount " + tokens[2] + " is wider than any screen");
       a.amount = static_cast<float>(amount);
       a.from = centre;
       if (tokens.size() == 6 && !Point(4, a.from)) return false;

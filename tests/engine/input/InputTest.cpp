@@ -178,6 +178,8 @@ TEST(InputScriptParser, NamesTheLineAndTheFaultOfEachMalformedLine) {
       {"7", "line 1: expected '<time> <action> ...', got '7'"},
       {"1 pinch 1200 0.5", "line 1: the fingers, 1400 px apart around x 640, would leave the screen"},
       {"1 hold 3 1 30 300", "line 1: the fingers, 120 px apart around x 30, would leave the screen"},
+      {"1 pinch -9999999999179 0.5", "line 1: amount -9999999999179 is wider than any screen"},
+      {"1 pinch 999999 0.5", "line 1: the fingers, 1000199 px apart around x 640, would leave the screen"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.line, {1280, 720});
