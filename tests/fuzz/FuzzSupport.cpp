@@ -13,7 +13,12 @@ namespace {
 struct Scratch {
   std::filesystem::path path;
   Scratch() {
-    path = std::filesystem::temp_directory_path() / ("snackora-fuzz-" + std::to_string(::getpid()));
+    // In memory where the system offers it: the loaders sync what they write (a copy of each
+    // unreadable save), which on a disk would make every run wait for it.
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                               : std::filesystem::temp_directory_path();
+    path = base / ("snackora-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
   }
   ~Scratch() {

@@ -11,8 +11,8 @@
 
 namespace fuzz {
 
-/// A folder of this process under the system's temp folder, made on first use and removed when
-/// the process exits normally.
+/// A folder of this process in /dev/shm (or the system's temp folder), made on first use and
+/// removed when the process exits normally.
 const std::filesystem::path& ScratchFolder();
 /// RegisterEngineTypes and RegisterGameTypes, once; the log goes nowhere (a fuzzer feeds
 /// millions of damaged inputs, and their log lines are expected).
