@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
   // folder would truncate this one's log and overwrite its saves.
   std::string folderError;
   if (!engine::Application::OpenDataFolder(&folderError)) {
-    std::string text = folderError + ". One game at a time can use a data folder: close the other one, or give this one "
-                       "another folder with --data-dir.";
+    std::string text = folderError + ".";
+    if (folderError.find(" is in use ") != std::string::npos)
+      text += " One game at a time can use a data folder: close the other one, or give this one another folder with "
+              "--data-dir.";
     std::fprintf(stderr, "snackora: %s\n", text.c_str());
     if (options.screenshot.empty() && !options.headless) engine::ShowErrorDialog("Snackora cannot start", text);
     return 1;

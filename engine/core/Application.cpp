@@ -54,7 +54,9 @@ bool Application::OpenDataFolder(std::string* error) {
   std::string why;
   s.dataLock = FileSystem::FolderLock::Acquire(folder, &why);
   if (!s.dataLock) {
-    if (error) *error = "the data folder " + folder + " is " + why;
+    if (error)
+      *error = why == "in use by another process" ? "the data folder " + folder + " is " + why
+                                                  : "the data folder " + folder + " cannot be used: " + why;
     return false;
   }
   // With the lock held no other game writes here, so every temporary file is a dead run's.

@@ -77,6 +77,13 @@ TEST_F(DataFolderTest, ASecondHolderIsRefusedWithTheFolderNamedUntilTheFirstLets
   EXPECT_TRUE(fs::exists(dir.path() / "soft.data.tmp77")) << "a folder in use is left alone";
   other.reset();
   EXPECT_TRUE(Application::OpenDataFolder(&error)) << error;
+
+  // A data folder that cannot be made says why, and names it.
+  Application::CloseDataFolder();
+  Touch("file");
+  Application::SetPersistentDataPath((dir.path() / "file").string());
+  EXPECT_FALSE(Application::OpenDataFolder(&error));
+  EXPECT_EQ(error.rfind("the data folder " + (dir.path() / "file").string() + " cannot be used: ", 0), 0u) << error;
 }
 
 // A game killed at random moments of a save storm: after the next start no temporary file is
@@ -92,12 +99,12 @@ TEST_F(DataFolderTest, KillsDuringASaveStormLeaveNoTemporaryFileAfterTheNextStar
     if (child == 0) {
       std::string error;
       if (!Application::OpenDataFolder(&error)) ::_exit(3);
-      // Big enough that a kill often lands between writing and renaming.
-      const std::string padding(64 * 1024, ' ');
+      // Synced like the game's saves: a kill often lands between writing and renaming.
+      const std::string padding(16 * 1024, ' ');
       for (long n = 0;; ++n) {
         const std::string& file = files[static_cast<size_t>(n) % files.size()];
         std::string text = R"({"_amount":)" + std::to_string(n) + R"(,"pad":")" + padding + R"("})";
-        engine::FileSystem::WriteFileAtomic(dir.path() / file, text, engine::FileSystem::Flush::None);
+        engine::FileSystem::WriteFileAtomic(dir.path() / file, text, engine::FileSystem::Flush::Data);
       }
     }
     ::usleep(static_cast<useconds_t>(2000 + random() % 20000));
