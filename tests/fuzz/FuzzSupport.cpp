@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "engine/core/Debug.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/EngineTypes.h"
 #include "game/GameTypes.h"
 
 #include <cstdlib>
