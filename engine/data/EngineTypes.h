@@ -9,5 +9,6 @@ void RegisterInputTypes();   // engine/input
 void RegisterPhysicsTypes(); // engine/physics
 void RegisterNavTypes();     // engine/nav
 void RegisterAnimTypes();    // engine/anim
+void RegisterAudioTypes();   // engine/audio
 
 }  // namespace engine

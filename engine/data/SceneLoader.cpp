@@ -295,6 +295,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterNavTypes();
   RegisterAnimTypes();
+  RegisterAudioTypes();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "game/GameTypes.h"
+#include "game/GameSounds.h"
 
 #include "Game.Core.Public/UI/GameUiTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
@@ -8,6 +9,7 @@
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace snackora {
 
@@ -20,6 +22,12 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
+      .Field("_payoutSound", &GameSounds::_payoutSound)
+      .Field("_purchaseSound", &GameSounds::_purchaseSound)
+      .Field("_ambienceSound", &GameSounds::_ambienceSound)
+      .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
+      .Field("_ambienceFade", &GameSounds::_ambienceFade);
 }
 
 }  // namespace snackora
