@@ -19,6 +19,12 @@ void GameSounds::ExtendedStart() {
     engine::Debug::LogWarning("GameSounds.ExtendedStart: no soft currency registered, " + gameObject()->name() +
                               " plays no payout or till sounds.");
   }
+  _units = Units;
+  if (_units) {
+    _unlockObserver = ZarvoApp::Utils::MakeObserver<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&>(
+        [this](auto&) { engine::AudioSystem::Get().PlayOneShot(_unlockSound); });
+    _units->OnUnitUnlockFinished().Add(_unlockObserver);
+  }
   if (isActiveAndEnabled())
     _ambience = engine::AudioSystem::Get().PlayLoop(_ambienceSound, engine::AudioGroup::Ambience, _ambienceVolume, _ambienceFade);
 }
@@ -45,6 +51,8 @@ void GameSounds::OnDisable() {
 void GameSounds::OnDestroy() {
   if (_currency && _observer) _currency->OnAmountChange().Remove(_observer);
   _currency.reset();
+  if (_units && _unlockObserver) _units->OnUnitUnlockFinished().Remove(_unlockObserver);
+  _units.reset();
   ExtendedView::OnDestroy();
 }
 

@@ -1,6 +1,6 @@
 // GameSounds: the restaurant's sounds that answer the economy, and the room tone. Once the game
 // state is ready it listens to the soft currency: a rise (a payout) plays the coin, a fall (a
-// purchase or an upgrade paid for) rings the till; and it fades in the customers' chatter as a
+// purchase or an upgrade paid for) rings the till, a finished unlock plays its fanfare; and it fades in the customers' chatter as a
 // quiet ambience loop, which fades out while the object is disabled. Sounds placed in the
 // restaurant (the kitchen, the drive-in, the playground) are PlacedSound components there.
 // A scene component under GameRoot. Main thread only.
@@ -8,6 +8,7 @@
 
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 
 #include <memory>
@@ -22,11 +23,13 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
 
   std::string _payoutSound = "Audio/CoinPayout";        ///< editable
   std::string _purchaseSound = "Audio/Purchase";        ///< editable
+  std::string _unlockSound = "Audio/UnlockFinished";    ///< editable
   std::string _ambienceSound = "Audio/CustomerChatter"; ///< editable
   float _ambienceVolume = 1.0f;                         ///< editable [Limit: 0 to 1]
   float _ambienceFade = 2.0f;                           ///< editable [Units: s]
 
   engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
+  engine::inject::Inject<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister> Units{this};
 
   void ExtendedStart() override;
   void OnEnable() override;
@@ -41,6 +44,8 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
 
   std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _currency;
   ZarvoApp::Utils::Observer<ZarvoApp::Balance::Currency::Api::ICurrency&, double> _observer;
+  std::shared_ptr<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister> _units;
+  ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _unlockObserver;
   double _lastAmount = 0.0;
   uint32_t _ambience = 0;
 };

@@ -25,6 +25,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
       .Field("_payoutSound", &GameSounds::_payoutSound)
       .Field("_purchaseSound", &GameSounds::_purchaseSound)
+      .Field("_unlockSound", &GameSounds::_unlockSound)
       .Field("_ambienceSound", &GameSounds::_ambienceSound)
       .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
       .Field("_ambienceFade", &GameSounds::_ambienceFade);
