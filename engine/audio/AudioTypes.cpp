@@ -1,7 +1,7 @@
 // Registers the audio module's component types with the type registry.
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/PlacedSound.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {

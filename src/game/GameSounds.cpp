@@ -1,6 +1,6 @@
 #include "game/GameSounds.h"
 
-#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +10,7 @@ namespace snackora {
 using ZarvoApp::Balance::Currency::Api::ICurrency;
 
 void GameSounds::ExtendedStart() {
-  _currency = Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  _currency = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (_currency) {
     _lastAmount = _currency->Amount();
     _observer = ZarvoApp::Utils::MakeObserver<ICurrency&, double>([this](ICurrency&, double amount) { AmountChanged(amount); });

@@ -8,7 +8,7 @@
 
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 
 #include <memory>
@@ -29,7 +29,7 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
   float _ambienceFade = 2.0f;                           ///< editable [Units: s]
 
   engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
-  engine::inject::Inject<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister> Units{this};
+  engine::inject::Inject<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitUnlockEvents> Units{this};
 
   void ExtendedStart() override;
   void OnEnable() override;
@@ -44,7 +44,7 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
 
   std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _currency;
   ZarvoApp::Utils::Observer<ZarvoApp::Balance::Currency::Api::ICurrency&, double> _observer;
-  std::shared_ptr<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister> _units;
+  std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitUnlockEvents> _units;
   ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _unlockObserver;
   double _lastAmount = 0.0;
   uint32_t _ambience = 0;

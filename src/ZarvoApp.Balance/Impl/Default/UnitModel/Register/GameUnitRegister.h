@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
@@ -19,7 +20,9 @@
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register {
 
-class GameUnitRegister final : public IGameUnitRegister, public engine::inject::Injectable {
+class GameUnitRegister final : public IGameUnitRegister,
+                               public UpgradeSystem::Api::Register::IUnitUnlockEvents,
+                               public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister";
   static constexpr const char* CLASS_NAME = "GameUnitRegister";
