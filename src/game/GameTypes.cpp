@@ -3,6 +3,7 @@
 #include "Game.Core.Public/UI/GameUiTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoApp::Cheats::RegisterCheatsTypes();
 }
 
 }  // namespace snackora

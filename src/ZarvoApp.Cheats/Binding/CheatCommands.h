@@ -1,0 +1,40 @@
+// The cheat menu's commands.
+//   InitializeCheatsCommand      first in the app's start sequence. Without a connected cheat
+//                                service (a release build) it does nothing. Otherwise it builds
+//                                the cheat screen under GetCheatRoot from "CheatViewConfig",
+//                                binds it as IMainCheatView (shared by every context), sets it as
+//                                the cheat panel and shows the classes of the absent key.
+//   ReleaseContextCheatsCommand  takes the absent key's classes off the screen again.
+// Main thread only.
+#pragma once
+
+#include "ZarvoApp.Cheats/Api/ICheatService.h"
+#include "engine/inject/Command.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace ZarvoApp::Cheats::Binding {
+
+class InitializeCheatsCommand : public engine::inject::Command {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Binding.InitializeCheatsCommand";
+  static constexpr const char* SCREEN_TEMPLATE_NOTE = "the CheatScreenView template of CheatViewConfig";
+
+  engine::inject::Inject<Api::ICheatService> Service{this, engine::inject::Optional};
+
+  void Execute() override;
+  /// The rectangle that hosts the cheat screen: the scene's CheatsRoot, else the first canvas
+  /// under the context's view object, else that object's own rectangle, else nothing.
+  engine::RectTransform* GetCheatRoot();
+};
+
+class ReleaseContextCheatsCommand : public engine::inject::Command {
+ public:
+  engine::inject::Inject<Api::ICheatService> Service{this, engine::inject::Optional};
+  engine::inject::Inject<Api::IMainCheatView> CheatView{this, engine::inject::Optional};
+  void Execute() override;
+};
+
+}  // namespace ZarvoApp::Cheats::Binding
