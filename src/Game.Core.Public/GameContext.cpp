@@ -3,6 +3,7 @@
 #include "Game.Core.Internal/GameStateModel.h"
 #include "Game.Core.Internal/InitializeGameWindowsCommand.h"
 #include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/InitializeGameCheatsCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
 #include "Tramwick.Economics/Wallet.h"
@@ -53,6 +54,8 @@ void GameContext::MapBindings() {
     }
     sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
     sequence.To<Internal::StartGameCommand>();
+    // Registers the "game" cheats when the cheat menu is connected; nothing otherwise.
+    sequence.To<InitializeGameCheatsCommand>();
     sequence.InSequence();
   }
 

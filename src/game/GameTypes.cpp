@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "game/GameCheatClasses.h"
+
 #include "Game.Core.Public/UI/GameUiTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
@@ -22,6 +24,7 @@ void RegisterGameTypes() {
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
   ZarvoApp::Cheats::RegisterCheatsTypes();
+  RegisterGameCheatClasses();
 }
 
 }  // namespace snackora

@@ -1,0 +1,16 @@
+#include "game/GameCheatClasses.h"
+
+#include "Economics/EconomicsCheats.h"
+#include "Game.Core.Public/GameCheats.h"
+#include "game/Upgrades/UpgradesCheats.h"
+
+namespace snackora {
+
+void RegisterGameCheatClasses() {
+  using ZarvoApp::Cheats::Api::CheatClassRegistry;
+  CheatClassRegistry::Add(Economics::EconomicsCheats::Declaration());
+  CheatClassRegistry::Add(Upgrades::UpgradesCheats::Declaration());
+  CheatClassRegistry::Add(Game::Core::Public::GameCheats::Declaration());
+}
+
+}  // namespace snackora
