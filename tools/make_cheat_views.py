@@ -60,7 +60,8 @@ def button(target):
 
 
 def layout(preferred_height=None, preferred_width=None, flexible_width=None, ignore=False):
-    c = {"type": "Engine.UI.LayoutElement"}
+    # No share of spare height: rows keep their height however much room the page has.
+    c = {"type": "Engine.UI.LayoutElement", "flexibleHeight": 0}
     if preferred_height is not None:
         c["preferredHeight"] = preferred_height
     if preferred_width is not None:
@@ -140,11 +141,11 @@ templates["CheatPage"] = obj("CheatPage", rect(), [
 ])
 
 templates["CheatGroup"] = obj("CheatGroup", rect((0, 1), (1, 1), (0, 100)), [
-    column(6, 0),
+    column(6, 0), layout(),
     view(V + "CheatGroupView", {"_titleText": 3, "_root": 2}),
 ], [
     obj("Title", rect(), [text("", 22, "MiddleLeft", MUTED, 3), layout(30)]),
-    obj("Root", rect(), [column(6, 0)], oid=2),
+    obj("Root", rect(), [column(6, 0), layout()], oid=2),
 ])
 
 templates["CheatSplitter"] = obj("CheatSplitter", rect((0, 1), (1, 1), (0, 4)), [

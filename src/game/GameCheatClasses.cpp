@@ -2,6 +2,7 @@
 
 #include "Economics/EconomicsCheats.h"
 #include "Game.Core.Public/GameCheats.h"
+#include "Snackora.Cutscenes/Cheats/CutsceneCheats.h"
 #include "game/Upgrades/UpgradesCheats.h"
 
 namespace snackora {
@@ -11,6 +12,7 @@ void RegisterGameCheatClasses() {
   CheatClassRegistry::Add(Economics::EconomicsCheats::Declaration());
   CheatClassRegistry::Add(Upgrades::UpgradesCheats::Declaration());
   CheatClassRegistry::Add(Game::Core::Public::GameCheats::Declaration());
+  CheatClassRegistry::Add(ZarvoApp::Cutscene::CutsceneCheats::Declaration());
 }
 
 }  // namespace snackora

@@ -3,6 +3,8 @@
 #include "game/GameCheatClasses.h"
 
 #include "Game.Core.Public/UI/GameUiTypes.h"
+#include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Cheats/CheatsTypes.h"
@@ -24,6 +26,8 @@ void RegisterGameTypes() {
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
   ZarvoApp::Cheats::RegisterCheatsTypes();
+  ZarvoApp::Cutscene::RegisterCutsceneTypes();
+  Cutscenes::RegisterCutscenesTypes();
   RegisterGameCheatClasses();
 }
 
