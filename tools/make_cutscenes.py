@@ -144,7 +144,7 @@ customer = obj("UnluckyCustomer", start, (0, 90, 0), oid=10, active=False, compo
                        "components": [{"type": "Engine.UI.Text", "text": "x_x !", "fontSize": 44,
                                        "alignment": "MiddleCenter", "color": "#D62839FF", "raycastTarget": False}]}]}]),
 ])
-walkway = obj("Walkway", (0, 0, 0), components=[
+walkway = obj("Walkway", (0, 0, 0), oid=22, active=False, components=[
     {"type": "Engine.NavMeshSurface", "agentRadius": 0.35, "agentHeight": 1.8}], children=[
     # A strip of the sidewalk the customer walks on, and the ground the tray's props land on.
     obj("Strip", ((start[0] + spot[0]) / 2, 0.07, start[2]), scale=(9.0, 0.02, 2.4), components=[
@@ -153,7 +153,7 @@ walkway = obj("Walkway", (0, 0, 0), components=[
         {"type": "Engine.BoxCollider"}])])
 write("Cutscenes/UnluckyCustomer", obj("UnluckyCustomerScene", components=[
     {"type": "Cutscenes.Unlucky_Customer.UnluckyCustomerScene", "_customer": 10, "_focusPos": 21,
-     "_camerafocusOffset": [3.5, 0, -2.5]}], children=[
+     "_camerafocusOffset": [3.5, 0, -2.5], "_walkway": 22}], children=[
     walkway, obj("Spot", spot, oid=21), customer]))
 
 # --- the delivery van cutscene ----------------------------------------------------------------

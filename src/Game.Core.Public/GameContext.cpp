@@ -70,6 +70,17 @@ void GameContext::MapBindings() {
   binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
 }
 
+GameContext::~GameContext() {
+  // The cheat classes of this context hold its services: they leave with it.
+  ReleaseGameCheatsCommand release;
+  try {
+    injectionBinder().Inject(release);
+    release.Execute();
+  } catch (const inj::InjectionException& e) {
+    engine::Debug::LogError(std::string("GameContext: couldn't release the game cheats: ") + e.what());
+  }
+}
+
 void GameContext::Launch() {
   MVCSContext::Launch();
   if (auto start = injectionBinder().TryGetInstance<StartGameSignal>()) start->Dispatch();

@@ -12,4 +12,10 @@ void InitializeGameCheatsCommand::Execute() {
   if (CheatView) CheatView->DisplayCheats(cheats);
 }
 
+void ReleaseGameCheatsCommand::Execute() {
+  if (!Service) return;
+  auto removed = Service->UnregisterCheats(std::string(InitializeGameCheatsCommand::CONTEXT_KEY));
+  if (CheatView) CheatView->HideCheats(removed);
+}
+
 }  // namespace Game::Core::Public

@@ -17,4 +17,13 @@ class InitializeGameCheatsCommand : public engine::inject::Command {
   void Execute() override;
 };
 
+/// Undoes InitializeGameCheatsCommand when the game context goes: unregisters the context
+/// "game" and takes its pages off the cheat screen. Nothing without a connected cheat service.
+class ReleaseGameCheatsCommand : public engine::inject::Command {
+ public:
+  engine::inject::Inject<ZarvoApp::Cheats::Api::ICheatService> Service{this, engine::inject::Optional};
+  engine::inject::Inject<ZarvoApp::Cheats::Api::IMainCheatView> CheatView{this, engine::inject::Optional};
+  void Execute() override;
+};
+
 }  // namespace Game::Core::Public

@@ -29,7 +29,8 @@ void RegisterCutscenesTypes() {
   TypeRegistry::Component<UnluckyCustomerScene>(UnluckyCustomerScene::FULL_NAME)
       .Field("_customer", &UnluckyCustomerScene::_customer)
       .Field("_focusPos", &UnluckyCustomerScene::_focusPos)
-      .Field("_camerafocusOffset", &UnluckyCustomerScene::_camerafocusOffset);
+      .Field("_camerafocusOffset", &UnluckyCustomerScene::_camerafocusOffset)
+      .Field("_walkway", &UnluckyCustomerScene::_walkway);
 }
 
 }  // namespace Cutscenes

@@ -1,6 +1,8 @@
 // UnluckyCustomerScene: starts the unlucky-customer gag: activates the customer (which runs it
 // from the start, unless it is still active) and points the camera at the spot (focus on
-// `_focusPos` + `_camerafocusOffset`, zoom 10). A view of the game context. Main thread only.
+// `_focusPos` + `_camerafocusOffset`, zoom 10). A scene whose customer walks on a navigation mesh
+// of its own keeps that mesh in `_walkway`, active only while the customer is (so it never
+// replaces the restaurant's mesh otherwise). A view of the game context. Main thread only.
 #pragma once
 
 #include "ZarvoApp.TopDownCamera/Binding/CameraSignals.h"
@@ -20,8 +22,10 @@ class UnluckyCustomerScene : public engine::inject::View {
   engine::Ref<engine::GameObject> _customer;
   engine::Ref<engine::Transform> _focusPos;
   engine::Vector3 _camerafocusOffset;
+  engine::Ref<engine::GameObject> _walkway;  ///< optional
 
   void Activate();
+  void Update() override;
   std::string_view TypeName() const override { return FULL_NAME; }
 };
 

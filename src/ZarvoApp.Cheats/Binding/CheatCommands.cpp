@@ -13,6 +13,16 @@ namespace ZarvoApp::Cheats::Binding {
 
 using namespace Impl::View;
 
+MainCheatViewHandle::MainCheatViewHandle(CheatScreenView* screen) : _screen(screen) {}
+
+void MainCheatViewHandle::DisplayCheats(const Api::CheatClassGroups& cheats) {
+  if (_screen) _screen->DisplayCheats(cheats);
+}
+
+void MainCheatViewHandle::HideCheats(const Api::CheatClassGroups& cheats) {
+  if (_screen) _screen->HideCheats(cheats);
+}
+
 engine::RectTransform* InitializeCheatsCommand::GetCheatRoot() {
   if (auto* root = engine::Object::FindObjectOfType<CheatsRoot>(true))
     if (auto* rect = dynamic_cast<engine::RectTransform*>(root->transform())) return rect;
@@ -39,7 +49,7 @@ void InitializeCheatsCommand::Execute() {
   }
   screen->Initialize(service->QuickAccessRegister(), std::make_unique<DefaultCheatViewActivator>(), std::move(builder),
                      service->ShowOnStart());
-  injectionBinder().Bind<Api::IMainCheatView>().ToValue(engine::inject::NonOwning<CheatScreenView>(screen)).CrossContext();
+  injectionBinder().Bind<Api::IMainCheatView>().ToValue(std::make_shared<MainCheatViewHandle>(screen)).CrossContext();
   Api::Cheats::CheatPanel = screen;
   screen->DisplayCheats(service->RegisterCheats(std::nullopt));
 }

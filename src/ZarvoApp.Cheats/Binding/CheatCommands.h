@@ -11,11 +11,25 @@
 #include "ZarvoApp.Cheats/Api/ICheatService.h"
 #include "engine/inject/Command.h"
 
+#include "ZarvoApp.Cheats/Impl/View/CheatScreenViews.h"
+
 namespace engine {
 class RectTransform;
 }
 
 namespace ZarvoApp::Cheats::Binding {
+
+/// The cheat screen as the contexts see it: forwards to the screen while it exists, so a late
+/// caller (a context going away after the screen) finds nothing instead of a destroyed object.
+class MainCheatViewHandle final : public Api::IMainCheatView {
+ public:
+  explicit MainCheatViewHandle(Impl::View::CheatScreenView* screen);
+  void DisplayCheats(const Api::CheatClassGroups& cheats) override;
+  void HideCheats(const Api::CheatClassGroups& cheats) override;
+
+ private:
+  engine::Ref<Impl::View::CheatScreenView> _screen;
+};
 
 class InitializeCheatsCommand : public engine::inject::Command {
  public:

@@ -42,7 +42,7 @@ class UnluckyCustomerTest : public ::testing::Test {
     customer = scene->_customer.get();
     logic = customer->GetComponent<UnluckyCustomer>();
     tray = logic->_explosion.get();
-    rt.RunFrames(2);  // the walkway bakes its mesh
+    rt.RunFrames(2);
   }
   std::vector<engine::Vector3> PropPositions() const {
     std::vector<engine::Vector3> out;
@@ -72,6 +72,7 @@ class UnluckyCustomerTest : public ::testing::Test {
 TEST_F(UnluckyCustomerTest, WalksTripsThrowsTheTrayShowsTheEmojiAndGoes) {
   ASSERT_TRUE(scene && logic && tray);
   ASSERT_FALSE(customer->activeSelf());
+  ASSERT_FALSE(scene->_walkway->activeSelf()) << "the gag's mesh stays out of the way while idle";
   const auto restingProps = PropPositions();
   engine::Vector3 start = customer->transform()->position();
 
@@ -101,6 +102,8 @@ TEST_F(UnluckyCustomerTest, WalksTripsThrowsTheTrayShowsTheEmojiAndGoes) {
 
   rt.RunSeconds(logic->_lifeTime - walked);
   EXPECT_FALSE(customer->activeSelf()) << "gone once its life time has passed";
+  rt.RunFrames(1);
+  EXPECT_FALSE(scene->_walkway->activeSelf());
 
   // A second run starts over from the start with the props back on the tray.
   scene->Activate();

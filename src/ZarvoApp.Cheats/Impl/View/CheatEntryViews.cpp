@@ -173,8 +173,8 @@ void ACheatInputView::Select() {
 
 // --- CheatBooleanInputView ---------------------------------------------------------------------
 
-void CheatBooleanInputView::Start() {
-  ACheatInputView::Start();
+void CheatBooleanInputView::Awake() {
+  ACheatInputView::Awake();
   if (_button && !_wired) {
     _wired = true;
     _button->onClick.AddListener([this] { SetIsOn(!_isOn); });
@@ -229,6 +229,9 @@ void CheatTextInputView::Initialize(const CheatParameterInfo& info) {
   if (!_inputField) return;
   if (content) _inputField->contentType = *content;
   _inputField->set_text(info.DefaultValue.value_or(""));
+  // The parameter's name moves up and out of the way while the field is edited.
+  _inputField->onSelect.AddListener([this](const std::string&) { SetSelected(true); });
+  _inputField->onDeselect.AddListener([this](const std::string&) { SetSelected(false); });
 }
 
 // --- CheatDataGetterView / CheatMessageView ----------------------------------------------------

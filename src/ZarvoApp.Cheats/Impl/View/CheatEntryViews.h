@@ -7,6 +7,7 @@
 #include "ZarvoApp.Cheats/Api/CheatReferences.h"
 #include "ZarvoApp.Cheats/Impl/View/CheatViewBase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +44,7 @@ using ::ZarvoApp::Cheats::Impl::View::CheatEntryView;
 using ::ZarvoApp::Cheats::Impl::View::CheatViewBuilder;
 
 /// The input field of one parameter of an operation.
-class ACheatInputView : public CheatEntryView {
+class ACheatInputView : public CheatEntryView, public engine::IPointerDownHandler {
  public:
   using CheatEntryView::Initialize;
   engine::Ref<engine::RectTransform> _cheatNameContainer;
@@ -58,6 +59,7 @@ class ACheatInputView : public CheatEntryView {
   void SetSelected(bool selected);
   /// A press makes this object the UI's selected object.
   void Select();
+  void OnPointerDown(engine::PointerEventData& e) override { Select(); }
   std::string_view TypeName() const override { return "Core.Cheats.View.ACheatInputView"; }
 
  protected:
@@ -78,7 +80,7 @@ class CheatBooleanInputView : public ACheatInputView {
   Api::CheatValue InputValue() const override { return Api::CheatValue(_isOn); }
   bool IsValid() const override { return true; }
   void Initialize(const Api::CheatParameterInfo& info) override;
-  void Start() override;
+  void Awake() override;
   std::string_view TypeName() const override { return "Core.Cheats.View.CheatBooleanInputView"; }
 
  private:
