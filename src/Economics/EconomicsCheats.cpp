@@ -1,6 +1,6 @@
 #include "Economics/EconomicsCheats.h"
 
-#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -24,7 +24,7 @@ const CheatClassDeclaration& EconomicsCheats::Declaration() {
 }
 
 std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> EconomicsCheats::Soft(const char* operation) {
-  auto soft = Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (!soft)
     engine::Debug::LogWarning(std::string("EconomicsCheats.") + operation +
                               (Balance ? ": no soft currency registered" : ": no currency balance injected"));

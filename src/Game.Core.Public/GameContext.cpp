@@ -1,8 +1,8 @@
 #include "Game.Core.Public/GameContext.h"
 
 #include "Game.Core.Internal/GameStateModel.h"
-#include "Game.Core.Internal/InitializeGameWindowsCommand.h"
-#include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/InitializeGameWindowsCommand.h"
+#include "Game.Core.Public/StartGameCommand.h"
 #include "Game.Core.Public/InitializeGameCheatsCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
@@ -44,7 +44,7 @@ void GameContext::MapBindings() {
   // 4. The start sequence (binding it also makes StartGameSignal a singleton here).
   {
     auto sequence = commands.Bind<StartGameSignal>();
-    sequence.To<Internal::InitializeGameWindowsCommand>();
+    sequence.To<InitializeGameWindowsCommand>();
     {
       namespace currency = ZarvoApp::Balance::Impl::Default::Currency::Binding;
       sequence.To<currency::InitializeSoftCurrencyCommand>();
@@ -54,7 +54,7 @@ void GameContext::MapBindings() {
       sequence.To<ZarvoApp::Balance::Impl::Default::UnitModel::Binding::LoadDefaultUnitModelsCommand>();
     }
     sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
-    sequence.To<Internal::StartGameCommand>();
+    sequence.To<StartGameCommand>();
     // Registers the "game" cheats when the cheat menu is connected; nothing otherwise.
     sequence.To<InitializeGameCheatsCommand>();
     sequence.InSequence();

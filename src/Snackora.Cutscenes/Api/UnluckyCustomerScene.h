@@ -5,7 +5,7 @@
 // replaces the restaurant's mesh otherwise). A view of the game context. Main thread only.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Binding/CameraSignals.h"
+#include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/View.h"
 

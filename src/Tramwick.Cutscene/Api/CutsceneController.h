@@ -6,7 +6,7 @@
 // by Id. A view of the game context (its two camera signals are injected). Main thread only.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Binding/CameraSignals.h"
+#include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
 #include "engine/anim/Timeline.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/View.h"
