@@ -1,11 +1,16 @@
 #include "game/GameTypes.h"
 #include "game/GameSounds.h"
 
+#include "game/GameCheatClasses.h"
+
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
+#include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.EngineBridge/EngineBridgeTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
@@ -30,6 +35,10 @@ void RegisterGameTypes() {
   Tramwick::Economics::RegisterEconomicsTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
+  ZarvoApp::Cheats::RegisterCheatsTypes();
+  ZarvoApp::Cutscene::RegisterCutsceneTypes();
+  Cutscenes::RegisterCutscenesTypes();
+  RegisterGameCheatClasses();
   engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
       .Field("_payoutSound", &GameSounds::_payoutSound)
       .Field("_purchaseSound", &GameSounds::_purchaseSound)
