@@ -18,6 +18,10 @@
 #include <cstring>
 #include <filesystem>
 
+#ifndef SNACKORA_DEVELOPMENT_BUILD
+#define SNACKORA_DEVELOPMENT_BUILD 0
+#endif
+
 int main(int argc, char** argv) {
   engine::LaunchOptions options = engine::ParseCommandLine(argc, argv);
   if (!options.errors.empty()) {
@@ -58,7 +62,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "snackora: cannot open the log file %s (%s); logging to the console only\n", logFile.c_str(),
                  why.c_str());
   }
-  engine::Application::SetDevelopmentBuild(options.dev);
+  // A development build connects the cheat menu (CheatsBinder) and the developer gestures.
+  engine::Application::SetDevelopmentBuild(options.dev || SNACKORA_DEVELOPMENT_BUILD);
   engine::Random::InitState(options.hasSeed
                                 ? options.seed
                                 : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
