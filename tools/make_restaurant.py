@@ -229,9 +229,8 @@ def drive_in():
     path = [marker("CarPathPoint%d" % i, p) for i, p in enumerate([
         (LANE_X, 0, -9.0), (LANE_X, 0, 10.2), (LANE_X, 0, LANE_Z_BACK), (LANE_X_WEST, 0, LANE_Z_BACK),
         (LANE_X_WEST, 0, -9.0)])]
-    cars = [car("Car%d" % i, m, pos, yaw) for i, (m, pos, yaw) in enumerate([
-        ("CarRed", (LANE_X, 0, 10.2), 0), ("CarBlue", (LANE_X, 0, 4.0), 0), ("CarYellow", (2.0, 0, LANE_Z_BACK), -90)])]
-    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path), group("Cars", cars)])
+    # The cars themselves drive in the simulation (tools/make_simulation.py), built with car() below.
+    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path)])
 
 def car(name, body, pos, yaw):
     parts = [box("Body", body, (0, 0.55, 0), (1.8, 0.7, 3.6)),
@@ -303,12 +302,16 @@ def lighting():
     settings = obj("RenderSettings", components=[{"type": "Engine.RenderSettings", "ambientLight": "#9A9EAE"}])
     return group("Lighting", [sun, settings])
 
-root = group("Restaurant", [lighting(), ground(), floors(), walls(), dining(), counter(), kitchen(), bathroom(),
-                            drive_in(), playground(), greenery(), navigation()])
-with open(OUT, "w") as f:
-    json.dump(root, f, indent=1)
-    f.write("\n")
+def build():
+    return group("Restaurant", [lighting(), ground(), floors(), walls(), dining(), counter(), kitchen(), bathroom(),
+                                drive_in(), playground(), greenery(), navigation()])
 
 def count(o):
     return 1 + sum(count(c) for c in o.get("children", []))
-print("objects:", count(root))
+
+if __name__ == "__main__":
+    root = build()
+    with open(OUT, "w") as f:
+        json.dump(root, f, indent=1)
+        f.write("\n")
+    print("objects:", count(root))

@@ -1,13 +1,18 @@
 #include "game/GameTypes.h"
 
 #include "Game.Core.Public/UI/GameUiTypes.h"
+#include "Snackora.AI/AITypes.h"
+#include "Snackora.Area/AreaTypes.h"
+#include "Snackora.UI/UITypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
+#include "game/SimulationOverlay.h"
 
 namespace snackora {
 
@@ -20,6 +25,11 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  UI::RegisterSnackoraUITypes();
+  Crowd::RegisterAreaTypes();
+  ZarvoApp::AreaSystem::RegisterAreaSystemTypes();
+  AI::RegisterAITypes();
+  RegisterSimulationTypes();
 }
 
 }  // namespace snackora
