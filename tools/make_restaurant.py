@@ -150,12 +150,14 @@ def counter():
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
-    for i in range(7):
+    # The rope line stops a step short of the counter, so whoever has bought can walk out sideways,
+    # and is wide enough for one customer to walk past another standing in it.
+    for i in range(1, 7):
         z = 6.4 - i * 1.1
-        for side, x in (("L", -5.9), ("R", -4.1)):
+        for side, x in (("L", -6.2), ("R", -3.8)):
             posts.append(cyl("QueuePost%s%d" % (side, i), "QueuePost", (x, 0.1, z), 0.14, 1.0))
-    for side, x in (("L", -5.9), ("R", -4.1)):
-        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, 6.4 - 3.3), (0.06, 0.06, 6.6), shadows=False))
+    for side, x in (("L", -6.2), ("R", -3.8)):
+        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, (5.3 - 0.2) / 2), (0.06, 0.06, 5.5), shadows=False))
     counter_place = marker("CounterPlace", (-5.0, 0.1, 6.6))
     food_bubble = marker("FoodBubble", (-5.0, 2.6, 7.6))
     purchase_fx = group("PurchaseParticles", [], pos=(-5.0, 1.4, 7.2), components=[{
@@ -266,6 +268,13 @@ def playground():
         p.append(box("FenceN%d" % i, "Fence", (x, 0.4, cz + 7), (0.12, 0.8, 0.12)))
     p.append(box("FenceRailS", "Fence", (cx, 0.6, cz - 7), (12, 0.1, 0.08)))
     p.append(box("FenceRailN", "Fence", (cx, 0.6, cz + 7), (12, 0.1, 0.08)))
+    # Closed at the sides too: passers-by walk round the playground, not through its narrow gaps.
+    for i in range(1, 14):
+        z = cz - 7 + i
+        p.append(box("FenceW%d" % i, "Fence", (cx - 6, 0.4, z), (0.12, 0.8, 0.12)))
+        p.append(box("FenceE%d" % i, "Fence", (cx + 6, 0.4, z), (0.12, 0.8, 0.12)))
+    p.append(box("FenceRailW", "Fence", (cx - 6, 0.6, cz), (0.08, 0.1, 14)))
+    p.append(box("FenceRailE", "Fence", (cx + 6, 0.6, cz), (0.08, 0.1, 14)))
     p.append(marker("PlaygroundArea", (cx, 0, cz)))
     return group("Playground", p)
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/Cars/Car.h"
+#include "game/KitchenFireDrill.h"
 #include "game/Playground/Playground.h"
 #include "game/SimulationOverlay.h"
 #include "game/Spawner/SpawnManager.h"
@@ -105,6 +106,7 @@ void RegisterSimulationTypes() {
   TypeRegistry::Component<Catcher>(Catcher::FULL_NAME).Field("_agent", &Catcher::_agent).Field("_target", &Catcher::_target);
   TypeRegistry::Component<RunnerKid>(RunnerKid::FULL_NAME).Field("_agent", &RunnerKid::_agent).Field("_area", &RunnerKid::_area);
 
+  TypeRegistry::Component<KitchenFireDrill>(KitchenFireDrill::FULL_NAME);
   TypeRegistry::Component<SimulationOverlay>(SimulationOverlay::FULL_NAME).Field("_text", &SimulationOverlay::_text);
 }
 

@@ -68,7 +68,13 @@ void Customer::RegisterWithShop() {
 void Customer::SetStateContext() {
   if (!_cafe) _cafe = engine::Object::FindObjectOfType<Cafe>();
   if (!_bathroom) {
-    if (engine::GameObject* go = engine::GameObject::FindWithTag("Bathroom")) _bathroom = go->GetComponent<InteractionManager>();
+    // The first object tagged "Bathroom" that has the places (the building's own bathroom
+    // group carries the tag too).
+    for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Bathroom"))
+      if (auto* m = go->GetComponent<InteractionManager>()) {
+        _bathroom = m;
+        break;
+      }
   }
   if (!_cafe) engine::Debug::LogError(std::string(FULL_NAME) + ".SetStateContext: the scene has no Cafe, customers take bags");
   if (!_bathroom)

@@ -1,6 +1,7 @@
 #include "game/Static_Crowd/Audience.h"
 
 #include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Snackora.AI/Api/Seat.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/math/Quaternion.h"
@@ -99,6 +100,8 @@ std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
     else
       c->transform()->set_rotation(seat->transform()->rotation());
     seat->ActivateFood();
+    // A chair a diner sits on is not free for the customers.
+    if (auto* customerSeat = seat->GetComponent<AI::Seat>()) customerSeat->IsOcuppied = true;
     _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));
     out.push_back(c);
   }
