@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
+#include "game/Cars/Car.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +115,19 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
       ADD_FAILURE() << "at " << engine::Time::timeAsDouble() << " s: " << what << (failures == 1 ? "\nthen:\n" + everyone() : "");
   };
 
+  // Ten minutes in, the kitchen catches fire: the cooks panic, then put it out from their places.
+  const double fireAt = engine::Time::timeAsDouble() + 10.0 * 60.0;
+  auto* fire = engine::Object::FindObjectOfType<AI::Kitchen::Fire>();
+  ASSERT_TRUE(fire);
   while (engine::Time::timeAsDouble() < end && failures < 10) {
     rt->RunFrames(30);
     const double now = engine::Time::timeAsDouble();
+    if (now >= fireAt && !AI::Kitchen::Kitchen::FireActive) {
+      AI::Kitchen::Kitchen::FireActive = true;
+      rt->Tick();
+      EXPECT_TRUE(fire->isBurning());
+      for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->PanicState);
+    }
     std::map<const AI::InteractionPoint*, std::string> holders;
     std::map<const AI::Seat*, std::string> seated;
     auto hold = [&](const CharacterStateContext& ctx, const std::string& who) {
@@ -163,6 +174,12 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
     }
     for (auto* s : staff) hold(*s->stateContext(), s->gameObject()->name());
   }
+
+  EXPECT_FALSE(fire->isBurning()) << "put out by the cook at the fire's place";
+  for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->CookingState) << s->gameObject()->name();
+  auto* window = engine::Object::FindObjectOfType<Cars::DriveInCabin>();
+  ASSERT_TRUE(window);
+  EXPECT_GT(window->served(), 20) << "cars keep coming round to the drive-in window";
 
   const AI::RestaurantCounts& n = stats->counts();
   EXPECT_GT(n.served, 100) << stats->Summary();
