@@ -99,7 +99,8 @@ Snackora, an idle burger-restaurant game. Without options it opens the desktop w
   --seed N            seed of the game's random source (a headless run is then reproducible)
   --log-level L       error, warning or info (default info)
   --scene NAME        start in that scene instead of the first of the scene list (development)
-  --dev               development build: developer gestures (a three-finger hold of 2 s)
+  --dev               development build: the cheat menu (F2, or three fingers held 1 s, opens it)
+                      and the developer gestures (a three-finger hold of 2 s)
   --help              this text
 )";
 }

@@ -1,14 +1,19 @@
 #include "game/GameTypes.h"
 
+#include "game/GameCheatClasses.h"
+
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
 #include "Snackora.AI/AITypes.h"
 #include "Snackora.Area/AreaTypes.h"
+#include "Snackora.Cutscenes/CutscenesTypes.h"
 #include "Snackora.UI/UITypes.h"
+#include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
-#include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
+#include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.EngineBridge/EngineBridgeTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
@@ -38,6 +43,10 @@ void RegisterGameTypes() {
   ZarvoApp::AreaSystem::RegisterAreaSystemTypes();
   AI::RegisterAITypes();
   RegisterSimulationTypes();
+  ZarvoApp::Cheats::RegisterCheatsTypes();
+  ZarvoApp::Cutscene::RegisterCutsceneTypes();
+  Cutscenes::RegisterCutscenesTypes();
+  RegisterGameCheatClasses();
 }
 
 }  // namespace snackora
