@@ -1,4 +1,5 @@
 #include "game/GameTypes.h"
+#include "game/GameSounds.h"
 
 #include "game/GameCheatClasses.h"
 
@@ -17,6 +18,7 @@
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.Utils/UtilsTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace snackora {
 
@@ -37,6 +39,13 @@ void RegisterGameTypes() {
   ZarvoApp::Cutscene::RegisterCutsceneTypes();
   Cutscenes::RegisterCutscenesTypes();
   RegisterGameCheatClasses();
+  engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
+      .Field("_payoutSound", &GameSounds::_payoutSound)
+      .Field("_purchaseSound", &GameSounds::_purchaseSound)
+      .Field("_unlockSound", &GameSounds::_unlockSound)
+      .Field("_ambienceSound", &GameSounds::_ambienceSound)
+      .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
+      .Field("_ambienceFade", &GameSounds::_ambienceFade);
 }
 
 }  // namespace snackora
