@@ -2,12 +2,15 @@
 
 #include "Game.Core.Public/UI/GameUiTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
+#include "Tramwick.Upgrades/UpgradesTypes.h"
+#include "ZarvoApp.Balance.UpgradableView/UpgradableViewTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
+#include "game/UI/UpgradeWindowTypes.h"
 
 namespace snackora {
 
@@ -20,6 +23,9 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoApp::Balance::UpgradableView::RegisterUpgradableViewTypes();
+  Tramwick::Upgrades::RegisterUpgradesTypes();
+  Tramwick::UI::RegisterUpgradeWindowTypes();
 }
 
 }  // namespace snackora
