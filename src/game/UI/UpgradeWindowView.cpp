@@ -83,6 +83,8 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
   if (index < 0 || index >= static_cast<int>(Upgradables.size()) || !Upgradables[index]) return;
   Mediator& m = *Upgradables[index];
   _currentSelectedObject = &m;
+  engine::Debug::Log(engine::Str::Format("UpgradeWindowView.SetPanel: {0} shows level {1}, price {2}.", m.Name(),
+                                         m.CurrentLevel(), m.Price()));
   if (_panel) {
     _panel->ActivateLevelProgression(true);
     _panel->SetIcon(m.Sprite());
