@@ -28,6 +28,10 @@ void UpgradableView::UpdateSkin(int32_t level, bool immediately) {
   _skinsToActivate.clear();
   _skinsToUpgrade.clear();
   ++_generation;
+  // A change that starts while the previous one still animates first lets it end: a skin half way
+  // out would otherwise count as shown, then vanish when its shrink completes.
+  for (auto& ref : Skins)
+    if (ref.Skin) ref.Skin->CompleteAnimation();
 
   for (size_t i = 0; i < Skins.size(); ++i) {
     Skin::SkinReference& ref = Skins[i];

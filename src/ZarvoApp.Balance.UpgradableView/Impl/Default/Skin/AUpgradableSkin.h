@@ -35,6 +35,8 @@ class AUpgradableSkin : public engine::Component {
   virtual void Upgrade(Action callback, bool immediately) = 0;
   virtual void Select(const std::shared_ptr<engine::Material>& material) = 0;
   virtual void Deselect() = 0;
+  /// Ends a running appear, disappear or pulse at once, so IsActive is the state it was heading for.
+  virtual void CompleteAnimation() {}
 
  protected:
   bool _isInitialized = false;
@@ -50,6 +52,7 @@ class UpgradableSkin : public AUpgradableSkin {
   void Upgrade(Action callback, bool immediately) override;
   void Select(const std::shared_ptr<engine::Material>& material) override;
   void Deselect() override;
+  void CompleteAnimation() override;
 
   /// Authoring: adds a reference for every renderer among the children that none holds yet.
   void FetchRenderers();

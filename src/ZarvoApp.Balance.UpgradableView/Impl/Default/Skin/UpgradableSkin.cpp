@@ -78,6 +78,10 @@ void UpgradableSkin::Upgrade(Action callback, bool /*immediately: a pulse is nev
   else if (callback) callback();
 }
 
+void UpgradableSkin::CompleteAnimation() {
+  if (auto* a = animation()) a->Complete();
+}
+
 void UpgradableSkin::Select(const std::shared_ptr<engine::Material>& material) {
   auto* s = selector();
   if (!s) return;

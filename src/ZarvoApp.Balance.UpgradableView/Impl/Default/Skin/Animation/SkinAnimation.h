@@ -24,6 +24,8 @@ class SkinAnimation : public engine::Component {
   void PlayUpgrade(std::function<void()> onComplete);
   /// Completes running animations and sets the scale to 1 on all axes.
   void ResetState();
+  /// Completes running animations (their completion actions run) and leaves the scale as they end.
+  void Complete() { StopRunning(); }
 
   std::string_view TypeName() const override { return kFullName; }
 
