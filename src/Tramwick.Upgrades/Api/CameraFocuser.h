@@ -3,7 +3,7 @@
 // _zoomValue, both at the camera's own durations. Main thread only; a view under GameRoot.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Binding/CameraSignals.h"
+#include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
 #include "engine/core/Transform.h"
 #include "engine/inject/View.h"
 #include "engine/inject/Inject.h"

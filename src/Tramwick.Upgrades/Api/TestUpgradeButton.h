@@ -5,7 +5,8 @@
 
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCost.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ class TestUpgradeButton : public ZarvoApp::Core::ExtendedView<> {
   engine::Ref<engine::Image> _icon;      ///< editable
 
   engine::inject::Inject<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance> Balance{this};
-  engine::inject::Inject<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister> Register{this};
+  engine::inject::Inject<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitModelLookup> Register{this};
 
   void ExtendedStart() override;
   void OnDestroy() override;
@@ -39,7 +40,8 @@ class TestUpgradeButton : public ZarvoApp::Core::ExtendedView<> {
   std::string_view TypeName() const override { return kFullName; }
 
  private:
-  std::shared_ptr<ZarvoApp::Balance::Impl::Default::UnitModel::UnitModel> _unit;
+  std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::IUnitModel> _unit;
+  ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct* _product = nullptr;
   ::ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct&,
                               std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCost>>
       _costObserver;

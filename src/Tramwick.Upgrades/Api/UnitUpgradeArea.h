@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Tramwick.Upgrades/Api/AreaUpgradeData.h"
-#include "Tramwick.Upgrades/Binding/UpgradeSignals.h"
+#include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/View.h"

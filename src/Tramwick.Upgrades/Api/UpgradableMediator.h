@@ -11,7 +11,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Level/IUnitLevel.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +31,7 @@ class ClickableObject;
 class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
  public:
   static constexpr std::string_view kFullName = "Upgrades.UpgradableMediator";
-  using Register_t = ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister;
+  using Register_t = ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitModelLookup;
   using Balance_t = ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance;
 
   std::string _unitId;                                           ///< editable
@@ -68,7 +68,7 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
 
  private:
   ZarvoApp::Balance::UpgradableView::Api::IUpgradableView* _view = nullptr;
-  std::shared_ptr<ZarvoApp::Balance::Impl::Default::UnitModel::UnitModel> _unit;
+  std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::IUnitModel> _unit;
   ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel* _levelModel = nullptr;
   ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct* _productModel = nullptr;
   ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData* _displayData = nullptr;

@@ -1,6 +1,6 @@
 #include "Tramwick.Upgrades/Binding/UpgradesBinder.h"
 
-#include "Tramwick.Upgrades/Binding/UpgradeSignals.h"
+#include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 
 namespace Tramwick::Upgrades::Binding {
 

@@ -1,6 +1,6 @@
 #include "Tramwick.Upgrades/Api/TestUpgradeButton.h"
 
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Display/IUnitDisplayData.h"
 #include <cmath>
 #include "engine/data/Resources.h"
 
@@ -25,24 +25,26 @@ std::string TestUpgradeButton::CostText(const std::shared_ptr<IUpgradeCost>& cos
 void TestUpgradeButton::ExtendedStart() {
   if (_button) _button->onClick.AddListener([this] { ClickHandler(); });
   if (!Register) return;
-  _unit = Register->GetUnitById(_id);
-  if (!_unit) return;
+  _unit = Register->FindUnitModel(_id);
+  _product = dynamic_cast<IUnitProduct*>(_unit.get());
+  if (!_product) return;
   _costObserver = ::ZarvoApp::Utils::MakeObserver<IUnitProduct&, std::shared_ptr<IUpgradeCost>>(
       [this](IUnitProduct&, std::shared_ptr<IUpgradeCost> cost) {
         if (_priceText) _priceText->set_text(CostText(cost));
       });
-  _unit->OnCostChange().Add(_costObserver);
-  if (_priceText) _priceText->set_text(CostText(_unit->Cost()));
-  if (_icon) _icon->sprite = engine::Resources::Load<engine::Sprite>(_unit->ImageSource());
+  _product->OnCostChange().Add(_costObserver);
+  if (_priceText) _priceText->set_text(CostText(_product->Cost()));
+  if (auto* display = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData*>(_unit.get()); display && _icon)
+    _icon->sprite = engine::Resources::Load<engine::Sprite>(display->ImageSource());
 }
 
 void TestUpgradeButton::OnDestroy() {
-  if (_unit && _costObserver) _unit->OnCostChange().Remove(_costObserver);
+  if (_product && _costObserver) _product->OnCostChange().Remove(_costObserver);
   ExtendedView::OnDestroy();
 }
 
 void TestUpgradeButton::ClickHandler() {
-  if (_unit && Balance) _unit->TryBuy(Balance->GetUpgradeCurrencies());
+  if (_product && Balance) _product->TryBuy(Balance->GetUpgradeCurrencies());
 }
 
 }  // namespace Upgrades

@@ -2,7 +2,6 @@
 
 #include "Tramwick.Upgrades/Api/CameraFocuser.h"
 #include "Tramwick.Upgrades/Api/ClickableObject.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -17,11 +16,16 @@ void UpgradableMediator::ExtendedStart() {
       break;
     }
   if (!Register) return;
-  _unit = Register->GetUnitById(_unitId);  // an unknown id is logged by the register
+  _unit = Register->FindUnitModel(_unitId);  // an unknown id is logged by the register
   if (!_unit) return;
-  _levelModel = _unit.get();
-  _productModel = _unit.get();
-  _displayData = _unit.get();
+  _levelModel = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel*>(_unit.get());
+  _productModel = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct*>(_unit.get());
+  _displayData = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData*>(_unit.get());
+  if (!_levelModel || !_productModel || !_displayData) {
+    engine::Debug::LogError("UpgradableMediator.ExtendedStart: unit \"" + _unitId + "\" lacks a level, product or display face.");
+    _levelModel = nullptr;
+    return;
+  }
 
   _levelObserver = ::ZarvoApp::Utils::MakeObserver<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t>(
       [this](ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t level) {

@@ -1,14 +1,14 @@
 #include "game/UI/PopupWindowsManager.h"
 
 #include "UI/CurrencyAdapter.h"
-#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "engine/core/Debug.h"
 #include "game/UI/UpgradeWindowView.h"
 
 namespace Tramwick::UI {
 
 void PopupWindowsManager::ExtendedStart() {
-  auto soft = Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (soft) _currency = std::make_shared<::UI::CurrencyAdapter>(soft);
   else engine::Debug::LogWarning("PopupWindowsManager.ExtendedStart: no soft currency registered; purchases stay closed.");
   if (_upgradeWindow) _upgradeWindow->gameObject()->SetActive(false);

@@ -7,7 +7,7 @@
 
 #include "Tramwick.Economics/ICurrency.h"
 #include "Tramwick.Economics/Wallet.h"
-#include "Tramwick.Upgrades/Binding/UpgradeSignals.h"
+#include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/EngineTypes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Tramwick.Economics/Currency.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/EngineTypes.h"
 #include "game/UI/ProgressbarView.h"
 #include "game/UI/PurchaseButtonView.h"
 #include "game/UI/TimerView.h"

@@ -6,6 +6,8 @@
 // Main thread only.
 #pragma once
 
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
+
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
@@ -19,7 +21,9 @@
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register {
 
-class GameUnitRegister final : public IGameUnitRegister, public engine::inject::Injectable {
+class GameUnitRegister final : public IGameUnitRegister,
+                               public UpgradeSystem::Api::Register::IUnitModelLookup,
+                               public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister";
   static constexpr const char* CLASS_NAME = "GameUnitRegister";
@@ -36,6 +40,7 @@ class GameUnitRegister final : public IGameUnitRegister, public engine::inject::
 
   void RegisterUnit(std::shared_ptr<UnitModel> unit) override;
   std::shared_ptr<UnitModel> GetUnitById(const std::string& id) override;
+  std::shared_ptr<UpgradeSystem::Api::IUnitModel> FindUnitModel(const std::string& id) override { return GetUnitById(id); }
 
   /// Units whose unlock the clock advances, in the order they started.
   size_t unlockableCount() const;
