@@ -107,7 +107,7 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
                        pos=(sx, sy, sz), rot=(30, 0, 0)))
     return parts
 
-FOCUS_OFFSET = (3.0, 0.0, -5.5)   # the rig's view centre lies (-3, 0, +2.7) from it; the window covers the bottom
+FOCUS_OFFSET = (3.0, 0.0, -6.5)   # the rig's view centre lies (-3, 0, +2.7) from it; the window covers the bottom
 
 def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=()):
     """The upgradable object of a unit at world position pos (its group's parent sits at the origin)."""
@@ -142,13 +142,19 @@ def strip_private(o):
 
 # ---- ground and street ---------------------------------------------------------------------
 
+# The ground reaches far enough that the camera, anywhere its bounds (resources/Camera/CameraRig.json)
+# let it go and zoomed all the way out, sees grass and street to the edges of a landscape or a
+# portrait screen (tests/src/ZarvoApp.TopDownCamera/CameraBoundsOverTheRestaurantTest.cpp).
+GROUND_W = 240.0
+GROUND_Z0, GROUND_Z1 = -60.0, 80.0
+
 def ground():
-    parts = [box("Grass", "Grass", (0, -0.05, 5), (120, 0.1, 90), shadows=False)]
-    parts.append(box("Street", "Asphalt", (0, 0.0, -12), (120, 0.06, 7), shadows=False))
-    for i in range(-14, 15):
-        parts.append(box("LaneMark%d" % (i + 14), "LaneMark", (i * 4.0, 0.04, -12), (2.0, 0.02, 0.25), shadows=False))
-    parts.append(box("Curb", "Curb", (0, 0.06, -8.35), (120, 0.16, 0.3), shadows=False))
-    parts.append(box("Sidewalk", "Sidewalk", (0, 0.04, -6.6), (120, 0.1, 3.2), shadows=False))
+    parts = [box("Grass", "Grass", (0, -0.05, (GROUND_Z0 + GROUND_Z1) / 2), (GROUND_W, 0.1, GROUND_Z1 - GROUND_Z0), shadows=False)]
+    parts.append(box("Street", "Asphalt", (0, 0.0, -12), (GROUND_W, 0.06, 7), shadows=False))
+    for i in range(-30, 31):
+        parts.append(box("LaneMark%d" % (i + 30), "LaneMark", (i * 4.0, 0.04, -12), (2.0, 0.02, 0.25), shadows=False))
+    parts.append(box("Curb", "Curb", (0, 0.06, -8.35), (GROUND_W, 0.16, 0.3), shadows=False))
+    parts.append(box("Sidewalk", "Sidewalk", (0, 0.04, -6.6), (GROUND_W, 0.1, 3.2), shadows=False))
     parts.append(box("EntrancePath", "Sidewalk", (-1, 0.045, -5.2), (4, 0.1, 1.2), shadows=False))
     return group("Ground", parts)
 

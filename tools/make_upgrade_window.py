@@ -3,7 +3,8 @@
 the game canvas (reference resolution 1080x1920, matched half by width and half by height, so a
 720x1280 phone and a 1280x720 desktop both see 1080 reference units of height or more).
 
-The window sits at the bottom centre, 1020 x 640 reference units: a header with the area's title,
+The window sits at the bottom right, 1020 x 660 reference units (nearly the whole width of a
+portrait screen, the right half of a landscape one): a header with the area's title,
 its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
 badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
 title, description, level, the step to the next level and the purchase button with its price in
@@ -162,7 +163,7 @@ def build():
     row = node("Buttons", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(1000, 150), pos=(0, -162)),
                [{"type": "Engine.UI.ToggleGroup", "id": 90, "allowSwitchOff": False}], buttons)
 
-    window = node("UpgradeWindow", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1020, 660), pos=(0, 20)), [
+    window = node("UpgradeWindow", rect(anchor=(1, 0), pivot=(1, 0), size=(1020, 660), pos=(-30, 20)), [
         {"type": "Tramwick.UI.UpgradeWindowView", "id": view_id, "_headerText": header, "_buttons": button_ids,
          "_panel": panel, "_progressbar": bar, "_defaultTab": tab + 1000},
         image("panel", "#FFFAF2F5", sliced=True, raycast=True)], [head, progress, row, detail])
