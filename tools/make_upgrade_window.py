@@ -92,6 +92,7 @@ def build():
     bar, fill, bar_text = nid(), nid(), nid()
     panel = nid()
     p_title, p_desc, p_level, p_cur, p_next, p_prog, p_icon = (nid() for _ in range(7))
+    p_timer, p_timer_text = nid(), nid()
     buy, buy_btn, buy_bg, buy_label, buy_price = (nid() for _ in range(5))
 
     buttons, button_ids = [], []
@@ -116,7 +117,7 @@ def build():
     detail = node("Panel", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1000, 330), pos=(0, 0)), [
         {"type": "Tramwick.UI.UpgradePanelView", "id": panel, "_titleText": p_title, "_descriptionText": p_desc,
          "_levelText": p_level, "_currentLevelText": p_cur, "_nextLevelText": p_next, "_levelProgression": p_prog,
-         "_icon": p_icon, "_button": buy}], [
+         "_icon": p_icon, "_button": buy, "_unlockTimer": p_timer}], [
         node("PanelBackground", rect(stretch=((0, 0), (1, 1)), size=(-20, -10), pos=(0, 0)),
              [image("panel", "#FFF1DCFF", sliced=True)]),
         node("IconFrame", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(170, 170), pos=(30, 10)),
@@ -133,6 +134,13 @@ def build():
             node("Next", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(70, 50)), [text("2", 32, "#3FB950FF", bold=True, cid=p_next)]),
         ]),
         purchase,
+        node("UnlockTimer", rect(anchor=(0, 0), pivot=(0, 0), size=(440, 44), pos=(220, 86)),
+             [{"type": "Tramwick.UI.TimerView", "id": p_timer, "_text": p_timer_text}], [
+            node("Label", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(200, 44)),
+                 [text("Opens in", 30, "#6B5646FF", align="MiddleLeft", bold=True)]),
+            node("Time", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(220, 44), pos=(150, 0)),
+                 [text("00:00:00", 30, "#E85D3FFF", align="MiddleLeft", bold=True, cid=p_timer_text)]),
+        ], active=False),
     ])
     detail["children"][5]["id"] = p_prog
 

@@ -11,6 +11,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Level/IUnitLevel.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Unlockable/IUnlockableUnit.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
@@ -61,6 +62,9 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   int32_t MaxLevel() const;
   /// The first figure of the unit's cost, 0 without a cost.
   double Price() const;
+  /// A timed unlock of the next level runs; TimeToUnlock is what is left of it [Units: s].
+  bool IsUnlocking() const;
+  double TimeToUnlock() const;
   /// Bound to a unit (ExtendedStart ran and the register knew the id).
   bool IsBound() const { return _levelModel != nullptr; }
 
@@ -72,6 +76,7 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel* _levelModel = nullptr;
   ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct* _productModel = nullptr;
   ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData* _displayData = nullptr;
+  ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit* _unlockable = nullptr;
   bool _isSelected = false;
   std::shared_ptr<engine::Sprite> _sprite;
   ::ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t> _levelObserver;

@@ -21,6 +21,7 @@ void UpgradableMediator::ExtendedStart() {
   _levelModel = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel*>(_unit.get());
   _productModel = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUnitProduct*>(_unit.get());
   _displayData = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData*>(_unit.get());
+  _unlockable = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit*>(_unit.get());
   if (!_levelModel || !_productModel || !_displayData) {
     engine::Debug::LogError("UpgradableMediator.ExtendedStart: unit \"" + _unitId + "\" lacks a level, product or display face.");
     _levelModel = nullptr;
@@ -57,6 +58,12 @@ double UpgradableMediator::Price() const {
   if (!cost || cost->Value().empty() || !cost->Value().front()) return 0.0;
   return cost->Value().front()->Amount();
 }
+
+bool UpgradableMediator::IsUnlocking() const {
+  return _unlockable && _unlockable->LockStatus() == ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::LockStatuses::InProgress;
+}
+
+double UpgradableMediator::TimeToUnlock() const { return IsUnlocking() ? _unlockable->TimeToUnlock() : 0.0; }
 
 void UpgradableMediator::Select() {
   if (_view) _view->Select();

@@ -1,6 +1,6 @@
 // UpgradePanelView: the detail panel of the upgrade window: title, description, the level and
 // its step to the next level, the icon and the purchase button with its "Purchase" / "Upgrade"
-// label. Main thread only.
+// label, and the countdown of a timed unlock while one runs. Main thread only.
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/UI/PurchaseButtonView.h"
+#include "game/UI/TimerView.h"
+
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -26,6 +29,7 @@ class UpgradePanelView : public engine::inject::View {
   engine::Ref<engine::GameObject> _levelProgression;  ///< editable
   engine::Ref<engine::Image> _icon;                   ///< editable
   engine::Ref<PurchaseButtonView> _button;            ///< editable
+  engine::Ref<TimerView> _unlockTimer;                ///< editable: the countdown of a timed unlock, may be absent
 
   void SetTitle(const std::string& text) { Set(_titleText.get(), text); }
   void SetDescription(const std::string& text) { Set(_descriptionText.get(), text); }
@@ -44,6 +48,12 @@ class UpgradePanelView : public engine::inject::View {
   }
   void ActivateLevelText(bool value) {
     if (_levelText) _levelText->set_enabled(value);
+  }
+  /// Shows the countdown of a running timed unlock, or hides it (no value).
+  void ShowUnlockTime(std::optional<double> seconds) {
+    if (!_unlockTimer) return;
+    _unlockTimer->gameObject()->SetActive(seconds.has_value());
+    if (seconds) _unlockTimer->SetTime(std::chrono::duration<double>(*seconds));
   }
   void SetPurchaseLabel(bool buy) {
     if (_button) _button->SetLabel(buy ? _buyText : _upgradeText);

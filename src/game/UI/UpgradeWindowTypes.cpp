@@ -42,7 +42,8 @@ void RegisterUpgradeWindowTypes() {
       .Field("_nextLevelText", &UpgradePanelView::_nextLevelText)
       .Field("_levelProgression", &UpgradePanelView::_levelProgression)
       .Field("_icon", &UpgradePanelView::_icon)
-      .Field("_button", &UpgradePanelView::_button);
+      .Field("_button", &UpgradePanelView::_button)
+      .Field("_unlockTimer", &UpgradePanelView::_unlockTimer);
   TypeRegistry::Component<PurchaseButtonView>(std::string(PurchaseButtonView::kFullName))
       .Field("_priceText", &PurchaseButtonView::_priceText)
       .Field("_button", &PurchaseButtonView::_button)

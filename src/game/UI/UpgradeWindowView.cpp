@@ -96,6 +96,8 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
   }
   m.Select();
   ShowLevel(m);
+  _wasUnlocking = m.IsUnlocking();
+  _panel->ShowUnlockTime(_wasUnlocking ? std::optional<double>(m.TimeToUnlock()) : std::nullopt);
 }
 
 void UpgradeWindowView::OnUpgrade(Mediator& m) {
@@ -114,6 +116,15 @@ void UpgradeWindowView::OnUpgrade(Mediator& m) {
   }
   UpdateProgressbar();
   if (_currentSelectedObject) ShowLevel(*_currentSelectedObject);
+}
+
+void UpgradeWindowView::Update() {
+  Mediator* m = _currentSelectedObject.get();
+  if (!m || !_panel) return;
+  const bool unlocking = m->IsUnlocking();
+  _panel->ShowUnlockTime(unlocking ? std::optional<double>(m->TimeToUnlock()) : std::nullopt);
+  if (_wasUnlocking && !unlocking) OnUpgrade(*m);  // the unlock ended: the level has moved on
+  _wasUnlocking = unlocking;
 }
 
 void UpgradeWindowView::UpdateProgressbar() {

@@ -4,7 +4,9 @@
 // object, fills the panel and selects the new object (its skins highlighted, the camera on it).
 // After every press of the purchase button the button row, the panel and the bar show the new
 // state; at the maximum level the purchase button and level progression are hidden. Closing the
-// window (deactivating its object) deselects the chosen object. Main thread only.
+// window (deactivating its object) deselects the chosen object. While a timed unlock of the chosen
+// object runs, the panel counts it down; when it ends the window shows the new level.
+// Main thread only.
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
@@ -42,6 +44,8 @@ class UpgradeWindowView : public engine::inject::View {
   void Initilize(const std::string& header, const std::vector<engine::Ref<Mediator>>& mediators,
                  std::shared_ptr<Tramwick::Economics::ICurrency> currency);
   void OnDisable() override;
+  /// Follows a timed unlock of the chosen object: its countdown, and the new level when it ends.
+  void Update() override;
   void OnDestroy() override;
 
   bool isOpen() const { return _isOpen; }
@@ -61,6 +65,7 @@ class UpgradeWindowView : public engine::inject::View {
   engine::Ref<Mediator> _currentSelectedObject;
   std::shared_ptr<Tramwick::Economics::ICurrency> _currency;
   bool _isOpen = false;
+  bool _wasUnlocking = false;
   ::ZarvoApp::Utils::Observer<UpgradeButtonView&> _selectedObserver;
   ::ZarvoApp::Utils::Observer<Mediator&> _upgradeObserver;
   std::vector<engine::Ref<UpgradeButtonView>> _subscribedButtons;

@@ -220,4 +220,35 @@ TEST_F(UpgradeWindowInTheGameTest, AtTheMaximumLevelNothingMoreIsOffered) {
   EXPECT_FALSE(Buy().gameObject()->activeSelf());
 }
 
+TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheNextLevel) {
+  // The second till opens 60 s after its purchase.
+  SetSoft(1000);
+  Open("Counter");
+  window->_buttons[1]->_toggle->set_isOn(true);
+  UpgradableMediator* till = mediators["counter_second"];
+  ASSERT_EQ(window->currentSelectedObject(), till);
+  ASSERT_TRUE(Panel()._unlockTimer);
+  EXPECT_FALSE(Panel()._unlockTimer->gameObject()->activeSelf()) << "no countdown before the purchase";
+  Buy()._button->Press();
+  EXPECT_TRUE(till->IsUnlocking());
+  EXPECT_EQ(till->CurrentLevel(), 0);
+  rt.RunSeconds(0.1);
+  EXPECT_TRUE(Panel()._unlockTimer->gameObject()->activeSelf());
+  // The register ticks once a second on its own phase: the countdown is within a second of the time left.
+  auto shown = [&] {
+    const std::string t = Panel()._unlockTimer->_text->text();
+    return t.size() == 8 ? std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 + std::stoi(t.substr(6, 2)) : -1;
+  };
+  EXPECT_NEAR(shown(), 60, 1) << Panel()._unlockTimer->_text->text();
+  rt.RunSeconds(30.0);
+  EXPECT_NEAR(shown(), 30, 1) << Panel()._unlockTimer->_text->text();
+  rt.RunSeconds(31.0);
+  EXPECT_FALSE(till->IsUnlocking());
+  EXPECT_EQ(till->CurrentLevel(), 1);
+  EXPECT_FALSE(Panel()._unlockTimer->gameObject()->activeSelf());
+  EXPECT_EQ(window->_buttons[1]->_levelText->text(), "1") << "the window shows the level the unlock reached";
+  EXPECT_FALSE(window->_buttons[1]->_plusSign->activeSelf());
+  EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
+}
+
 }  // namespace
