@@ -7,7 +7,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
-
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
@@ -23,6 +23,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register {
 
 class GameUnitRegister final : public IGameUnitRegister,
                                public UpgradeSystem::Api::Register::IUnitModelLookup,
+                               public UpgradeSystem::Api::Register::IUnitUnlockEvents,
                                public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister";
@@ -41,6 +42,9 @@ class GameUnitRegister final : public IGameUnitRegister,
   void RegisterUnit(std::shared_ptr<UnitModel> unit) override;
   std::shared_ptr<UnitModel> GetUnitById(const std::string& id) override;
   std::shared_ptr<UpgradeSystem::Api::IUnitModel> FindUnitModel(const std::string& id) override { return GetUnitById(id); }
+  ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&>& OnUnitUnlockFinished() override {
+    return _onUnitUnlockFinished;
+  }
 
   /// Units whose unlock the clock advances, in the order they started.
   size_t unlockableCount() const;
@@ -56,6 +60,7 @@ class GameUnitRegister final : public IGameUnitRegister,
     std::shared_ptr<UnitModel> unit;
     ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Level::IUnitLevel&, int32_t> onLevel;
     ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> onUnlock;
+    ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> onUnlockFinished;
   };
 
   std::vector<std::shared_ptr<UnitModel>> _register;
@@ -66,6 +71,7 @@ class GameUnitRegister final : public IGameUnitRegister,
   bool _routineActive = false;  ///< set before the start call: the first pass runs inside it
   std::vector<std::shared_ptr<UpgradeSystem::Api::Unlockable::IUnlockableUnit>> _unlockables;
   EngineBridge::Api::BoolObserver _pauseObserver;
+  ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _onUnitUnlockFinished;
 };
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register
