@@ -5,6 +5,7 @@
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
+#include "Core.SDKBundleLiteProvider/Binding/SDKBundleBinder.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
@@ -31,7 +32,7 @@ void AppContext::MapBindings() {
 
   // 2. SDK bundle facade: IAds, IAnalytics, IAcquisition and ISDKInitialization on one binding
   //    to SDKBundleLiteService, neither singleton nor cross-context.
-  //    [SDK bundle] binds here once the bundle is part of the project.
+  core::Runtime::Services::Binding::SDKBundleBinder().BindInjections(binder);
 
   // 3. Module binders, in this order.
   //    3.1 [cheats] CheatsBinder: BindInjections, BindCommands.

@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Game.Core.Public/UI/GameUiTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
 }  // namespace snackora
