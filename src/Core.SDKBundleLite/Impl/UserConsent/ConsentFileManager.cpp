@@ -58,6 +58,10 @@ bool ConsentFileManager::LoadConsent(ConsentData& user_data) {
     ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: larger than " + std::to_string(MAX_CONSENT_FILE_BYTES) +
                    " bytes; the defaults stay",
                ZvLogLevel::WARNING);
+    // Kept aside unread (it may be huge), so the next save does not destroy it.
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    if (!std::filesystem::exists(aside, ec)) std::filesystem::rename(path, aside, ec);
     return false;
   }
   std::optional<std::string> bytes = engine::FileSystem::ReadFile(path);
