@@ -99,6 +99,9 @@ std::string Base() { return WriteConsentRecord(Typical()); }
 std::string StringArrayHeader() { return std::string("\x11\x07\x00\x00\x00", 5); }
 std::string BoolArrayHeader() { return std::string("\x0f\x08\x00\x00\x00", 5); }
 
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+void PrintTo(const RoundTrip& r, std::ostream* os) { *os << r.name; }
+
 class ConsentRecordRefuses : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(ConsentRecordRefuses, WithAReason) {

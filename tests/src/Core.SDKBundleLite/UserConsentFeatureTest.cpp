@@ -92,6 +92,8 @@ struct Answer {
   const char* logLine;
 };
 
+void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
+
 class GeolocationAnswer : public UserConsentFeatureTest, public ::testing::WithParamInterface<Answer> {};
 
 TEST_P(GeolocationAnswer, DecidesAsTheAnswerSays) {
@@ -206,6 +208,8 @@ struct Damaged {
   const char* name;
   std::string bytes;
 };
+void PrintTo(const Damaged& d, std::ostream* os) { *os << d.name; }
+
 class DamagedConsentFile : public UserConsentFeatureTest, public ::testing::WithParamInterface<Damaged> {};
 
 TEST_P(DamagedConsentFile, LeavesTheDefaultsKeepsTheBytesAndIsReplacedByTheNextSave) {
