@@ -35,6 +35,8 @@ using RewardDelegate = std::function<void(const SDKObjectMap*)>;
 class ZarvoSDKCore : public engine::Component {
  public:
   static constexpr const char* FULL_NAME = "ZarvoSDK.ZarvoSDKCore";
+  /// Read from "<data folder>/.ZarvoSDK/" in --dev runs only: overrides of the fields below.
+  static constexpr const char* DEV_SETTINGS_FILE = "dev_settings.json";
   ZarvoSDKCore();
   ~ZarvoSDKCore() override;
 
@@ -79,6 +81,7 @@ class ZarvoSDKCore : public engine::Component {
   std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
+  void ApplyDevelopmentSettings();
   void CoreInitialisation();
   void SelectMainModules();
 

@@ -7,8 +7,14 @@
 #include "Core.SDKBundleLite/Impl/ModuleInterpreter.h"
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/UserConsentFeature.h"
+#include "engine/core/Application.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 namespace ZarvoSDK {
 
@@ -36,8 +42,31 @@ void ZarvoSDKCore::Awake() {
   Live() = this;
   _isInstance = true;
   engine::Object::DontDestroyOnLoad(gameObject());
+  ApplyDevelopmentSettings();
   ZvLog::level = logLevel;
   CoreInitialisation();
+}
+
+// A developer can point a --dev run at another geolocation service or turn the forced grant off
+// without editing the shipped template: "<data folder>/.ZarvoSDK/dev_settings.json". Release
+// runs never read it.
+void ZarvoSDKCore::ApplyDevelopmentSettings() {
+  if (!engine::Application::isDevelopmentBuild()) return;
+  const std::string path = engine::Application::persistentDataPath() + "/.ZarvoSDK/" + DEV_SETTINGS_FILE;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return;
+  if (std::filesystem::file_size(path, ec) > 64 * 1024) return ZvLog::Log("ZarvoSDKCore: " + path + " is too large; ignored", ZvLogLevel::WARNING);
+  auto text = engine::FileSystem::ReadFile(path);
+  nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (!j.is_object()) return ZvLog::Log("ZarvoSDKCore: " + path + " is not a JSON object; ignored", ZvLogLevel::WARNING);
+  if (auto v = j.find("forceGrantConsent"); v != j.end() && v->is_boolean()) forceGrantConsent = v->get<bool>();
+  if (auto v = j.find("forcedLaw"); v != j.end() && v->is_string()) {
+    const std::string law = v->get<std::string>();
+    forcedLaw = law == "GDPR" ? LawBehaviour::GDPR : law == "CCPA" ? LawBehaviour::CCPA : LawBehaviour::DEFAULT;
+  }
+  if (auto v = j.find("geolocationHost"); v != j.end() && v->is_string()) geolocationHost = v->get<std::string>();
+  if (auto v = j.find("geolocationTimeout"); v != j.end() && v->is_number_integer()) geolocationTimeout = v->get<int>();
+  ZvLog::Log("ZarvoSDKCore: development settings from " + path, ZvLogLevel::INFOS);
 }
 
 void ZarvoSDKCore::OnDestroy() {
