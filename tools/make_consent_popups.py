@@ -314,12 +314,12 @@ def banner_placeholder():
 
 
 def consent_preview():
-    panel = obj("Panel", rect([0, 0], [0, 1], [760, -40], [400, 0]),
+    panel = obj("Panel", rect([1, 0], [1, 1], [470, -150], [-255, -55]),
                 [image(colour="#101418D8", raycast=False)],
-                [text("Title", rect([0, 1], [1, 1], [-40, 60], [0, -40]), "SDK consent preview (--dev)", 30, "#FFD54AFF"),
-                 text("Body", rect([0, 0], [1, 1], [-40, -100], [0, -40]), "", 20, "#E8ECF2FF", align="UpperLeft", id=20)])
+                [text("Title", rect([0, 1], [1, 1], [-40, 60], [0, -40]), "SDK consent preview (--dev)", 24, "#FFD54AFF"),
+                 text("Body", rect([0, 0], [1, 1], [-40, -100], [0, -40]), "", 15, "#E8ECF2FF", align="UpperLeft", id=20)])
     return obj("ConsentPreview", full(),
-               canvas(400, (1280, 720)) + [{"type": "ZarvoSDK.ConsentPreviewPanel", "body": 20}], [panel])
+               canvas(150, (1280, 720)) + [{"type": "ZarvoSDK.ConsentPreviewPanel", "body": 20}], [panel])
 
 
 def write(path, data):

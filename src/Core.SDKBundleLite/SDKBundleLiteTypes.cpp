@@ -7,6 +7,7 @@
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationModule.h"
 #include "Core.SDKBundleLite/Impl/Ads/AppLovinMediationUnit.h"
 #include "Core.SDKBundleLite/Impl/Analytics/AnalyticsModule.h"
+#include "Core.SDKBundleLite/Impl/ConsentPreviewPanel.h"
 #include "Core.SDKBundleLite/Impl/Popups/ConsentPopups.h"
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/IPGeolocationRequest.h"
@@ -54,6 +55,7 @@ void RegisterSDKBundleLiteTypes() {
   TypeRegistry::Component<AdPlaceholderView>(AdPlaceholderView::FULL_NAME)
       .Field("label", &AdPlaceholderView::label)
       .Field("closeButton", &AdPlaceholderView::closeButton);
+  TypeRegistry::Component<ConsentPreviewPanel>(ConsentPreviewPanel::FULL_NAME).Field("body", &ConsentPreviewPanel::body);
   TypeRegistry::Component<UserConsentFeature>(UserConsentFeature::FULL_NAME);
   TypeRegistry::Component<IPGeolocationRequest>(IPGeolocationRequest::FULL_NAME);
   TypeRegistry::Component<GDPRConsentPopup>(GDPRConsentPopup::FULL_NAME)

@@ -82,6 +82,7 @@ class ZarvoSDKCore : public engine::Component {
 
  private:
   void ApplyDevelopmentSettings();
+  void ShowConsentPreview();
   void CoreInitialisation();
   void SelectMainModules();
 

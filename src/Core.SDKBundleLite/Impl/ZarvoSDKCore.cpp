@@ -4,6 +4,7 @@
 #include "Core.SDKBundleLite/Impl/Acquisition/AcquisitionModule.h"
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationModule.h"
 #include "Core.SDKBundleLite/Impl/Analytics/AnalyticsModule.h"
+#include "Core.SDKBundleLite/Impl/ConsentPreviewPanel.h"
 #include "Core.SDKBundleLite/Impl/ModuleInterpreter.h"
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/UserConsentFeature.h"
@@ -11,6 +12,8 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +48,13 @@ void ZarvoSDKCore::Awake() {
   ApplyDevelopmentSettings();
   ZvLog::level = logLevel;
   CoreInitialisation();
+  if (engine::Application::isDevelopmentBuild()) ShowConsentPreview();
+}
+
+void ZarvoSDKCore::ShowConsentPreview() {
+  if (!engine::Resources::Exists(std::string(ConsentPreviewPanel::TEMPLATE) + ".json")) return;
+  engine::GameObject* original = engine::Resources::Load<engine::GameObject>(ConsentPreviewPanel::TEMPLATE);
+  if (engine::GameObject* copy = original ? engine::Instantiate(original) : nullptr) engine::Object::DontDestroyOnLoad(copy);
 }
 
 // A developer can point a --dev run at another geolocation service or turn the forced grant off

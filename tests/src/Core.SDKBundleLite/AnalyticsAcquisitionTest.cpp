@@ -82,3 +82,34 @@ TEST_F(AnalyticsAcquisitionTest, AttributionOptsInThenOutAndSendsOnlyTheFirstPar
 }
 
 }  // namespace
+
+#include "Core.SDKBundleLite/Impl/ConsentPreviewPanel.h"
+#include "engine/core/Application.h"
+
+namespace {
+
+TEST_F(AnalyticsAcquisitionTest, TheDevPreviewListsEachModulesConsentAndEveryCallAsMade) {
+  core->SetProtocol(&protocol);  // no law, no answer from the (closed) service yet: all false
+  ASSERT_TRUE(TickUntil([&] { return protocol.accepted > 0; }));
+  analytics->ConsentUpdate(true);
+  ZarvoSDK::SDKObjectMap params{{"score", 3}};
+  core->AnalyticsTrackEvent("level_up", &params);
+  const std::string text = ZarvoSDK::ConsentPreviewPanel::Describe();
+  EXPECT_NE(text.find("Law: (none yet)   Status: UNKNOWN"), std::string::npos) << text;
+  EXPECT_NE(text.find("Analytics: consent False\n  Init()\n  ActivateApp()\n  LogAppEvent(level_up, {(score,3)})\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("AdsMediationModule: consent False\n  SetSdkKey(***)\n  SetHasUserConsent(false)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Acquisition: consent False\n  (nothing sent)"), std::string::npos) << text;
+}
+
+TEST_F(SDKFixture, ADevRunShowsThePreviewPanel) {
+  engine::Application::SetDevelopmentBuild(true);
+  MakeCore();
+  engine::Application::SetDevelopmentBuild(false);
+  auto* panel = engine::Object::FindObjectOfType<ZarvoSDK::ConsentPreviewPanel>();
+  ASSERT_TRUE(panel);
+  rt.Tick();
+  ASSERT_TRUE(panel->body);
+  EXPECT_NE(panel->body->text().find("Law: NONE   Status: OPTIN"), std::string::npos) << panel->body->text();
+}
+
+}  // namespace
