@@ -159,3 +159,42 @@ TEST_F(AdsMediationModuleTest, WithoutAUnitEveryRequestWarns) {
 }
 
 }  // namespace
+
+#include "Core.SDKBundleLite/Impl/Ads/AdPlaceholderView.h"
+
+namespace {
+
+TEST_F(AdsMediationModuleTest, AShownInterstitialIsAPlaceholderWhoseCloseControlComesLaterAndClosesIt) {
+  auto config = Config({1});
+  config->showPlaceholders = true;
+  config->closeAfterSeconds = 2.0f;
+  Build(config);
+  ads->ConsentUpdate(true);
+  rt.RunSeconds(0.5);
+  core->ShowInterstitial();
+  auto* view = engine::Object::FindObjectOfType<ZarvoSDK::AdPlaceholderView>();
+  ASSERT_TRUE(view) << "the placeholder is on screen";
+  EXPECT_FALSE(view->closeButton->gameObject()->activeSelf());
+  rt.RunSeconds(2.1);
+  ASSERT_TRUE(view->closeButton->gameObject()->activeSelf());
+  view->closeButton->Press();
+  rt.RunSeconds(0.2);
+  EXPECT_FALSE(engine::Object::FindObjectOfType<ZarvoSDK::AdPlaceholderView>());
+  EXPECT_TRUE(log->Contains("[ZvLog - INFOS] AdFormat INTER closed"));
+}
+
+TEST_F(AdsMediationModuleTest, AShownBannerIsAStripUntilRemoved) {
+  auto config = Config({1});
+  config->showPlaceholders = true;
+  Build(config);
+  ads->ConsentUpdate(true);
+  core->CreateBanner(ZarvoSDK::BannerPosition::BOTTOM);
+  ASSERT_TRUE(engine::Object::FindObjectOfType<ZarvoSDK::AdPlaceholderView>());
+  rt.RunSeconds(0.5);
+  EXPECT_TRUE(log->Contains("[ZvLog - INFOS] AdFormat BANNER displayed"));
+  core->RemoveBanner();
+  rt.RunSeconds(0.2);
+  EXPECT_FALSE(engine::Object::FindObjectOfType<ZarvoSDK::AdPlaceholderView>());
+}
+
+}  // namespace
