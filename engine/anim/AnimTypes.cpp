@@ -1,7 +1,7 @@
 // Registers the anim module's component types with the type registry.
 #include "engine/anim/Animator.h"
 #include "engine/anim/Timeline.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {
