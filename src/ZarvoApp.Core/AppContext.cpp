@@ -7,6 +7,8 @@
 #include "ZarvoApp.Core/StartSignal.h"
 #include "Core.SDKBundleLiteProvider/Binding/SDKBundleBinder.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
+#include "ZarvoApp.Cheats/Binding/CheatCommands.h"
+#include "ZarvoApp.Cheats/Binding/CheatsBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"
@@ -35,7 +37,7 @@ void AppContext::MapBindings() {
   core::Runtime::Services::Binding::SDKBundleBinder().BindInjections(binder);
 
   // 3. Module binders, in this order.
-  //    3.1 [cheats] CheatsBinder: BindInjections, BindCommands.
+  Cheats::Binding::CheatsBinder().BindInjections(binder);  // 3.1: connects the cheat menu in development builds only
   {
     DataSaving::Binding::DataSavingBinder dataSaving;  // 3.2
     dataSaving.BindInjections(binder);
@@ -67,7 +69,9 @@ void AppContext::MapBindings() {
 
   // 6-7. The start sequence.
   binder.Bind<StartSignal>().ToSingleton();
+  // InitializeCheatsCommand does nothing unless CheatsBinder connected the cheat menu.
   commands.Bind<StartSignal>()
+      .To<Cheats::Binding::InitializeCheatsCommand>()
       .To<StartCommand>()
       .To<InitializeSDKBundleCommand>()
       .To<InitializeWindowServiceCommand>()

@@ -25,6 +25,8 @@ if [ -z "$port" ]; then echo "FAIL: the loopback server did not start"; cat "$wo
 prepare() {
   rm -rf "$1" && mkdir -p "$1/.ZarvoSDK"
   printf '{"forceGrantConsent": false, "geolocationHost": "http://127.0.0.1:%s"}' "$port" > "$1/.ZarvoSDK/dev_settings.json"
+  # The cheat screen of --dev runs would lie over the popup and take the taps.
+  printf '{"@cheats_show_on_start": 0}\n' > "$1/prefs.json"
 }
 
 prepare "$work/shot"
