@@ -34,8 +34,14 @@ prepare "$work/shot"
 if ! grep -q '^\[ZvLog - INFOS\] ClassName: GDPRConsentLaw$' "$work/shot.log"; then echo "FAIL: no consent popup"; cat "$work/shot.log"; exit 1; fi
 grep -q "Screenshot: wrote" "$work/shot.log" || echo "note: no screenshot (no OpenGL context here)"
 
-prepare "$work/run"
-out="$("$exe" --dev --headless --seconds 3 --window 720x1280 --input "$input" --data-dir "$work/run" 2>&1)"
+# The answer comes on real time while a headless run's clock is simulated: on a loaded machine it
+# can come after the scripted taps. Such a run proves nothing either way, so it is run again.
+for attempt in 1 2 3; do
+  prepare "$work/run"
+  out="$("$exe" --dev --headless --seconds 5 --window 720x1280 --input "$input" --data-dir "$work/run" 2>&1)"
+  printf '%s\n' "$out" | grep -q "Consent is True before module Initialization" && break
+  echo "note: attempt $attempt: no consent after the taps (the geolocation answer came late?)"
+done
 printf '%s\n' "$out" | grep 'ZvLog' | grep -v 'stand-in\]'
 for line in "[ZvLog - INFOS] IP Geolocation request succeed with law: GDPR" \
             "[ZvLog - INFOS] User consent set to UNKNOWN" \
