@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 #include "game/GameSounds.h"
+#include "game/SoundToggle.h"
 
 #include "game/GameCheatClasses.h"
 
@@ -47,6 +48,9 @@ void RegisterGameTypes() {
       .Field("_ambienceSound", &GameSounds::_ambienceSound)
       .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
       .Field("_ambienceFade", &GameSounds::_ambienceFade);
+  engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
+      .Field("_onLabel", &SoundToggle::_onLabel)
+      .Field("_offLabel", &SoundToggle::_offLabel);
   ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
