@@ -4,6 +4,7 @@
 
 #include "game/GameCheatClasses.h"
 
+#include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
 #include "Snackora.AI/AITypes.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
       .Field("_onLabel", &SoundToggle::_onLabel)
       .Field("_offLabel", &SoundToggle::_offLabel);
+  ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
 }  // namespace snackora
