@@ -7,6 +7,7 @@
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
 #include "Tramwick.Economics/Wallet.h"
+#include "Tramwick.Upgrades/Binding/UpgradesBinder.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyCommands.h"
 #include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
 #include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
@@ -62,7 +63,7 @@ void GameContext::MapBindings() {
   // 5. Local injections.
   binder.Bind<UI::Buttons::SessionLength>().ToSingleton();
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
-  //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
+  Tramwick::Upgrades::Binding::UpgradesBinder().BindInjections(binder);  // the upgrade windows' signals
   binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
 }
 
