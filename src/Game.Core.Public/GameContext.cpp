@@ -65,8 +65,7 @@ void GameContext::MapBindings() {
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
   //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
   binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
-  //    The kitchen's fire flag, as the developer commands switch it (a stand-in until the
-  //    kitchen offers its own).
+  //    The kitchen's fire flag, as the developer commands switch it (the kitchens follow it).
   binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
 }
 

@@ -1,6 +1,7 @@
 // IKitchenFire: the kitchen's global fire flag, as the developer commands read and flip it. The
-// kitchen shows its fire look while the flag is set. KitchenFireFlag is the stand-in the game
-// context binds until the kitchen itself offers the flag. Main thread only.
+// kitchen shows its fire look while the flag is set. KitchenFireFlag, which the game context
+// binds, holds the one process-wide flag; the kitchen's own FireActive is that same flag.
+// Main thread only.
 #pragma once
 
 namespace Cutscenes::Api {
@@ -17,6 +18,8 @@ class KitchenFireFlag final : public IKitchenFire {
  public:
   bool FireActive() const override { return _fireActive; }
   void SetFireActive(bool value) override { _fireActive = value; }
+  /// The flag itself, for the kitchen that shows it.
+  static bool& Flag() { return _fireActive; }
 
  private:
   static inline bool _fireActive = false;
