@@ -4,6 +4,7 @@
 
 #include "game/GameCheatClasses.h"
 
+#include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
 #include "Snackora.AI/AITypes.h"
@@ -12,6 +13,8 @@
 #include "Snackora.UI/UITypes.h"
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
+#include "Tramwick.Upgrades/UpgradesTypes.h"
+#include "ZarvoApp.Balance.UpgradableView/UpgradableViewTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
 #include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
@@ -25,6 +28,7 @@
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/SimulationOverlay.h"
+#include "game/UI/UpgradeWindowTypes.h"
 
 namespace snackora {
 
@@ -39,6 +43,9 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoApp::Balance::UpgradableView::RegisterUpgradableViewTypes();
+  Tramwick::Upgrades::RegisterUpgradesTypes();
+  Tramwick::UI::RegisterUpgradeWindowTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
   UI::RegisterSnackoraUITypes();
@@ -60,6 +67,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
       .Field("_onLabel", &SoundToggle::_onLabel)
       .Field("_offLabel", &SoundToggle::_offLabel);
+  ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
 }  // namespace snackora

@@ -13,8 +13,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 
-#include "Snackora.Cutscenes/Api/IKitchenFire.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,8 +24,7 @@ namespace AI::Kitchen {
 class Kitchen : public engine::Component {
  public:
   static constexpr const char* FULL_NAME = "AI.Kitchen.Kitchen";
-  /// The global fire flag, false at program start; the developer command's flag is this one.
-  static inline bool& FireActive = Cutscenes::Api::KitchenFireFlag::Flag();
+  static inline bool FireActive = false;
 
   engine::Ref<engine::GameObject> _defaultState;
   engine::Ref<engine::GameObject> _fireState;

@@ -59,13 +59,6 @@ TEST_F(KitchenTest, EveryKitchenFollowsTheOneFireFlagWithinAFrame) {
   Kitchen::FireActive = false;
   rt.Tick();
   for (Kitchen* k : {a, b}) EXPECT_TRUE(k->_defaultState->activeSelf() && !k->_fireState->activeSelf());
-
-  // The developer command switches the same flag through the game context's binding.
-  Cutscenes::Api::KitchenFireFlag command;
-  command.SetFireActive(true);
-  rt.Tick();
-  EXPECT_TRUE(Kitchen::FireActive);
-  for (Kitchen* k : {a, b}) EXPECT_TRUE(k->_fireState->activeSelf());
 }
 
 TEST_F(KitchenTest, ACookPanicsThenFightsTheFireFromItsPlaceUntilItIsOut) {
