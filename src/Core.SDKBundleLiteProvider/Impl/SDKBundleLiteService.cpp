@@ -4,6 +4,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 
+#include <cassert>
 #include <exception>
 
 namespace core::Runtime::Services {
