@@ -4,7 +4,6 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 
-#include <cassert>
 #include <exception>
 
 namespace core::Runtime::Services {
