@@ -167,7 +167,7 @@ void BM_CustomerTick(benchmark::State& state) {
   rt.RunFrames(60 * 30);  // half a minute: the queue forms, the first eat, the rest stroll
   Measure(state, rt);
 }
-BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
   Quiet();
@@ -180,6 +180,6 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
   rt.RunFrames(60 * 30);
   Measure(state, rt);
 }
-BENCHMARK(BM_MainSceneHeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_MainSceneHeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace
