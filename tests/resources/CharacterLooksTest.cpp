@@ -12,6 +12,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,26 @@ TEST_F(CharacterLooksTest, TheFireLookBurnsWithFlamesAndSmokeAndGoesOutAsOne) {
   flames->Play();
   rt->RunSeconds(0.5);
   EXPECT_GT(smoke->particleCount(), 0) << "lit again, smoke and all";
+}
+
+TEST_F(CharacterLooksTest, EveryMoodPictureLoadsAsASpriteWithATransparentSurround) {
+  for (const char* name : {"Bubble", "Happy", "Love", "Angry", "Bored", "Waiting", "Burger", "Fries", "Drink", "Money",
+                           "Star", "Exclamation"}) {
+    SCOPED_TRACE(name);
+    auto sprite = Resources::Load<Sprite>(std::string("Sprites/Moods/") + name);
+    ASSERT_TRUE(sprite);
+    ASSERT_TRUE(sprite->texture);
+    const Texture& t = *sprite->texture;
+    EXPECT_EQ(t.width(), 128);
+    EXPECT_EQ(t.height(), 128);
+    for (auto [x, y] : {std::pair{0, 0}, {127, 0}, {0, 127}, {127, 127}})
+      EXPECT_EQ(t.GetPixel(x, y).a, 0.0f) << "corner " << x << "," << y;
+    // Most of the middle third is painted: a picture, not a speck.
+    int painted = 0;
+    for (int y = 43; y < 85; ++y)
+      for (int x = 43; x < 85; ++x) painted += t.GetPixel(x, y).a > 0.5f;
+    EXPECT_GT(painted, 42 * 42 / 3);
+  }
 }
 
 }  // namespace
