@@ -493,13 +493,13 @@ def character_clips():
     c["Panic"] = clip(0.4, panic)
     # Eating at a table: seated, the right hand takes bites, the head chews.
     c["Eat"] = clip(1.8, [
-        (0.0, merge(SIT, rot(Torso=(10, 0, 0), Head=(5, 0, 0), ArmR=aim(0.1, -0.6, 0.8), ElbowR=(-50, 0, 0),
-                             ArmL=aim(-0.1, -0.6, 0.8), ElbowL=(-50, 0, 0)))),
-        (0.5, merge(rot(ArmR=(-35, -20, 0), ElbowR=(-125, 0, 0), Head=(-5, 0, 0), Torso=(14, 0, 0)))),
+        (0.0, merge(SIT, rot(Torso=(10, 0, 0), Head=(5, 0, 0), ArmR=(0, -90, 60), ElbowR=(-15, 0, 0),
+                             ArmL=(0, 90, -60), ElbowL=(-15, 0, 0)))),
+        (0.5, merge(rot(ArmR=(-50, -90, 70), ElbowR=(-110, 0, 0), Head=(-5, 0, 0), Torso=(14, 0, 0)))),
         (0.75, merge(rot(Head=(8, 0, 0)))),
         (0.95, merge(rot(Head=(-4, 0, 0)))),
-        (1.15, merge(rot(Head=(8, 0, 0), ArmR=(-30, -15, 0), ElbowR=(-110, 0, 0)))),
-        (1.4, merge(rot(ArmR=aim(0.1, -0.6, 0.8), ElbowR=(-50, 0, 0), Head=(5, 0, 0), Torso=(10, 0, 0))))])
+        (1.15, merge(rot(Head=(8, 0, 0), ArmR=(-45, -90, 68), ElbowR=(-100, 0, 0)))),
+        (1.4, merge(rot(ArmR=(0, -90, 60), ElbowR=(-15, 0, 0), Head=(5, 0, 0), Torso=(10, 0, 0))))])
     # Buying at the counter: the right hand holds out the money, the left points at the menu.
     c["Buy"] = clip(1.6, [
         (0.0, merge(show("Money"), rot(ArmR=aim(0.05, -0.25, 1), ElbowR=(-20, 0, 0), ArmL=aim(-0.25, 0.45, 1),
@@ -522,7 +522,7 @@ def character_clips():
         (0.45, rot(ElbowR=(-100, 0, 0), ElbowL=(-94, 0, 0)))])
     # On the phone: the right hand holds it to the ear, the left hand talks, the head tilts.
     c["OnPhone"] = clip(2.4, [
-        (0.0, merge(show("Phone"), rot(ArmR=(-20, 0, 35), ElbowR=(-150, 0, 0), HandR=(0, 0, 0), Head=(0, 10, -12),
+        (0.0, merge(show("Phone"), rot(ArmR=(-110, 50, -30), ElbowR=(-130, 0, 0), HandR=(0, 0, 0), Head=(0, 10, -12),
                                        ArmL=(-35, 0, -10), ElbowL=(-60, 0, 0), Torso=(0, 8, 0)),
                     hips_at(HIP_Y, 0.0))),
         (0.6, merge(rot(ArmL=(-60, 20, -15), ElbowL=(-40, 0, 0), Head=(5, 20, -14)))),
@@ -560,8 +560,8 @@ def character_clips():
         (0.6, merge(dots(1, 0, 0))),
         (1.2, merge(dots(1, 1, 0), rot(Head=(28, 0, -12), ArmL=(8, 0, -2), ArmR=(8, 0, 2)))),
         (1.8, merge(dots(1, 1, 1), rot(Torso=(14, 0, 0), Head=(25, 0, 0), ArmR=(-8, 0, 2), ElbowR=(-5, 0, 0)))),
-        (2.4, merge(rot(Torso=(-6, 0, 0), Head=(-30, 0, 0), ArmR=(-40, -25, 0), ElbowR=(-125, 0, 0)))),
-        (3.2, merge(rot(Torso=(-6, 0, 0), Head=(-30, 0, 0), ArmR=(-40, -25, 0), ElbowR=(-125, 0, 0)))),
+        (2.4, merge(rot(Torso=(-6, 0, 0), Head=(-30, 0, 0), ArmR=(-50, -90, 70), ElbowR=(-110, 0, 0)))),
+        (3.2, merge(rot(Torso=(-6, 0, 0), Head=(-30, 0, 0), ArmR=(-50, -90, 70), ElbowR=(-110, 0, 0)))),
         (3.7, merge(dots(0, 0, 0), rot(Torso=(14, 0, 0), Head=(28, 0, 12), ArmR=(-8, 0, 2), ElbowR=(-5, 0, 0))))])
     # Waiting in the bathroom: knees together, hopping from foot to foot, hands clasped low.
     c["Bathroom"] = clip(0.8, [
@@ -630,8 +630,8 @@ def seated_clips():
                             (1.4, base)], loop=False)
     # Drinking: the right hand goes to the mouth, the head tips back.
     c["Drink"] = clip(1.8, [(0.0, base),
-                            (0.5, rot(ArmR=(-40, -20, 0), ElbowR=(-125, 0, 0), Head=(-15, 0, 0))),
-                            (1.2, rot(ArmR=(-45, -20, 0), ElbowR=(-120, 0, 0), Head=(-20, 0, 0))),
+                            (0.5, rot(ArmR=(-50, -90, 70), ElbowR=(-110, 0, 0), Head=(-15, 0, 0))),
+                            (1.2, rot(ArmR=(-52, -90, 72), ElbowR=(-112, 0, 0), Head=(-20, 0, 0))),
                             (1.8, base)], loop=False)
     return c
 
