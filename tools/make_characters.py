@@ -325,8 +325,12 @@ def character(name, look):
     # The burger eaten at the table: in the right hand, inactive (the eating state shows it).
     add_to_hand(model, "HandR", held_burger)
     controller = look.get("controller", "Characters/Animation/Character")
+    animator = {"type": "Engine.Animator", "controller": controller}
+    if look.get("lively"):
+        # Short legs step faster to keep up: the whole animation runs quicker in proportion.
+        animator["speed"] = round(REF_HEIGHT / look["height"], 2)
     return group(name, [model, tray, bag, group("MoodAnchor", [], pos=(0, top + 0.45, 0))], components=[
-        {"type": "Engine.Animator", "controller": controller},
+        animator,
         {"type": "Engine.NavMeshModifier", "ignoreFromBuild": True}])
 
 
@@ -357,14 +361,14 @@ LOOKS = {
                "pants": "PantsDark", "shoes": "ShoeBlack", "cap": "visor", "apron": True, "width": 0.92},
     "Staff2": {"height": 1.8, "skin": "SkinDark", "hair": "bald", "hairColour": "HairBlack", "shirt": "Uniform",
                "pants": "PantsDark", "shoes": "ShoeBlack", "cap": "chef", "apron": True, "belly": 0.08, "width": 1.08},
-    "Child0": {"height": 1.08, "headScale": 1.3, "skin": "SkinLight", "hair": "spiky", "hairColour": "HairBlond",
+    "Child0": {"lively": True, "height": 1.08, "headScale": 1.3, "skin": "SkinLight", "hair": "spiky", "hairColour": "HairBlond",
                "shirt": "ShirtRed", "pants": "PantsDenim", "shoes": "ShoeWhite", "width": 0.95, "shortSleeves": True},
-    "Child1": {"height": 1.02, "headScale": 1.32, "skin": "SkinBrown", "hair": "bun", "hairColour": "HairBlack",
+    "Child1": {"lively": True, "height": 1.02, "headScale": 1.32, "skin": "SkinBrown", "hair": "bun", "hairColour": "HairBlack",
                "shirt": "ShirtPurple", "pants": "PantsKhaki", "shoes": "ShoeRed", "width": 0.95, "skirt": "ShirtPink"},
-    "Child2": {"height": 1.14, "headScale": 1.26, "skin": "SkinPale", "hair": "short", "hairColour": "HairRed",
+    "Child2": {"lively": True, "height": 1.14, "headScale": 1.26, "skin": "SkinPale", "hair": "short", "hairColour": "HairRed",
                "shirt": "ShirtGreen", "pants": "PantsGrey", "shoes": "ShoeBlack", "width": 0.95, "cap": "baseball",
                "capColour": "ShirtBlue"},
-    "Child3": {"height": 0.98, "headScale": 1.34, "skin": "SkinDark", "hair": "short", "hairColour": "HairBlack",
+    "Child3": {"lively": True, "height": 0.98, "headScale": 1.34, "skin": "SkinDark", "hair": "short", "hairColour": "HairBlack",
                "shirt": "ShirtYellow", "pants": "PantsRed", "shoes": "ShoeWhite", "width": 0.95, "shortSleeves": True},
     "Seated0": {"height": 1.7, "skin": "SkinTan", "hair": "long", "hairColour": "HairBrown", "shirt": "ShirtRed",
                 "pants": "PantsDenim", "shoes": "ShoeWhite", "controller": "Characters/Animation/Seated"},
@@ -868,6 +872,55 @@ def preview_scene(camera_pos, pitch, fov):
     return {"objects": objects}
 
 
+def restaurant_preview_scene(camera_pos, pitch, fov):
+    """The cast at work in the restaurant, where the simulation puts them: a queue, a buyer at
+    the counter, diners on the seats, a tray on its way, cooks at the stoves with one stove on
+    fire, the bathroom in use, a bag going home, cars in the drive-in lane."""
+    floor = 0.09
+    objects = [
+        obj("Main Camera", camera_pos, (pitch, 0, 0), components=[{"type": "Engine.Camera", "fieldOfView": fov,
+                                                                   "nearClipPlane": 0.5, "farClipPlane": 300,
+                                                                   "backgroundColor": "#8FD3F4", "clearFlags": "SolidColor"}]),
+        {"template": "Restaurant/Restaurant", "name": "Restaurant"},
+    ]
+    customers = ["Customer%d" % i for i in range(6)]
+
+    def person(look, name, x, z, yaw, bools=(), carry=False, show=(), start=0.0, y=floor):
+        objects.append(placed("Characters/Looks/" + look, name, (x, y, z), yaw, bools, carry, show, start))
+
+    person("Customer3", "Buyer", -5.0, 6.6, 0, ("isBuying",))
+    for i, pose in enumerate(["isAngry", "isBored", "isStanding", "isTexting", "isAngry"]):
+        person(customers[(i + 1) % 6], "Queued%d" % i, -5.0, 6.6 - (i + 1) * 1.1, 0, (pose,), start=0.7 * i)
+    n = 0
+    for row, z in enumerate([-2.2, 0.9, 4.0]):
+        for col, x in enumerate([-10.0, 2.4, 6.0, 9.6]):
+            for s, (dx, yaw) in enumerate([(-1.25, 90), (1.25, -90)]):
+                if (row * 4 + col + s) % 3 == 1:
+                    continue
+                person(customers[n % 6], "Diner%d" % n, x + dx, z, yaw, ("isEating",), show=("Model/Hips/Torso/ArmR/ElbowR/HandR/Burger",),
+                       start=0.45 * n)
+                n += 1
+            objects.append({"template": "Props/Tray", "name": "TableTray", "transform": {"position": [x, 0.9, z]}})
+    person("Customer0", "Carrier", 0.5, 2.5, -60, ("isWalking",), carry=True, show=("Tray",))
+    person("Customer4", "Leaver", -0.5, -6.2, 180, ("isWalking",), show=("BurgerPack",), start=0.3)
+    person("Customer5", "Caller", 4.0, -6.8, 200, ("isOnPhone",))
+    person("Customer1", "Tablet", -8.0, -6.6, 160, ("isUsingTablet",))
+    for i, x in enumerate([-10.5, -5.9]):
+        person("Staff%d" % (i * 2), "Cook%d" % i, x, 13.2, 0, ("isCooking",), start=0.5 * i)
+    person("Staff1", "FireFighter", -8.2, 12.8, 0, ("FightingFire",))
+    objects.append({"template": "Kitchen/FireLook", "name": "FireLook", "transform": {"position": [-8.2, 1.0, 14.2]}})
+    person("Staff2", "Panicking", -3.0, 12.0, 120, ("isPanicking",), start=0.2)
+    for i, x in enumerate([6.2, 8.4]):
+        person(customers[(i + 2) % 6], "Bathroom%d" % i, x, 13.3, 0, ("inBathroom",), start=0.3 * i, y=0.095)
+    for i, (z, yaw) in enumerate([(10.2, 0), (4.0, 0), (-3.5, 0)]):
+        objects.append({"template": "Vehicles/Car%d" % i, "name": "Car%d" % i,
+                        "transform": {"position": [15.5, 0.06, z], "rotation": [0, yaw, 0]}})
+    for i, (x, z) in enumerate([(-27, 6), (-24, 2), (-29, 1), (-25, 8)]):
+        person("Child%d" % i, "Child%d" % i, x, z, 40 + 80 * i, ("isWalking",) if i % 2 == 0 else ("isPanicking",),
+               start=0.25 * i, y=0.06)
+    return {"objects": objects}
+
+
 # ---- writing ------------------------------------------------------------------------------
 
 def write(rel, data, indent=None):
@@ -905,6 +958,7 @@ def main():
     # Development scenes: the whole cast from the game's camera distance and from close by.
     write("Scenes/LooksPreview", preview_scene((-3, 34, -22), 54, 40), indent=1)
     write("Scenes/LooksPreviewClose", preview_scene((0, 9.5, -9.5), 40, 60), indent=1)
+    write("Scenes/LooksInRestaurant", restaurant_preview_scene((-3, 34, -22), 54, 40), indent=1)
     print(len(LOOKS), "looks,", len(character_clips()) + len(seated_clips()), "clips,", len(MATERIALS), "materials")
 
 
