@@ -299,9 +299,9 @@ def fries(name="Fries", pos=(0, 0, 0)):
 def tray_model():
     return [box("Board", "Tray", (0, 0, 0), (0.62, 0.03, 0.42)),
             box("Paper", "TrayPaper", (0.02, 0.017, 0), (0.46, 0.005, 0.32), shadows=False),
-            burger("Burger", (-0.12, 0.017, 0.02)),
-            drink("Drink", (0.16, 0.017, 0.06)),
-            fries("Fries", (0.12, 0.017, -0.1))]
+            burger("TrayBurger", (-0.12, 0.017, 0.02)),
+            drink("TrayDrink", (0.16, 0.017, 0.06)),
+            fries("TrayFries", (0.12, 0.017, -0.1))]
 
 
 def bag_model():
@@ -489,7 +489,7 @@ def character_clips():
                                         ElbowL=(-8, 0, 0), ElbowR=(-8, 0, 0)))),
         (1.5, merge(hips_at(HIP_Y - 0.01), rot(Torso=(3, 0, 0), Head=(-3, 0, 0), ArmL=(3, 0, -7), ArmR=(3, 0, 7),
                                                ElbowL=(-12, 0, 0), ElbowR=(-12, 0, 0))))])
-    c["Walk"] = clip(0.6, walk_frames(0.6, 32, 55, 30, 0.03, 4))
+    c["Walk"] = clip(0.6, walk_frames(0.6, 33, 55, 38, 0.03, 4))
     # Running in a panic: quick long strides, arms flailing over the head, head shaking.
     panic = walk_frames(0.4, 45, 85, 0, 0.06, 14, arms_up=panic_arms)
     for i, (t, f) in enumerate(panic):
@@ -659,8 +659,9 @@ STATES = [
     ("isUsingTablet", "Tablet"),
     ("isStanding", "Standing"),
 ]
-# The behaviour types a state carries (registered by the simulation), by state name.
-STATE_BEHAVIOURS = {}
+# The behaviour types a state carries (registered by the simulation), by state name: the
+# eating state shows the burger in the customer's hand while it plays.
+STATE_BEHAVIOURS = {"Eat": ["AI.EatStateBehaviour"]}
 FADE = 0.2
 CLIPS = "Characters/Animation/Clips/"
 

@@ -83,10 +83,17 @@ std::pair<float, float> VerticalExtent(GameObject* root) {
   return {lo, hi};
 }
 
+/// The eating state names the simulation's behaviour; where the simulation's types are not
+/// registered in this test run, a stand-in that does nothing takes the name (registering the
+/// real type later replaces it).
+constexpr const char* kEatBehaviour = "AI.EatStateBehaviour";
+class StandInBehaviour : public StateMachineBehaviour {};
+
 class CharacterLooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
+    if (!StateMachineBehaviour::Create(kEatBehaviour)) StateMachineBehaviour::Register<StandInBehaviour>(kEatBehaviour);
     rt = std::make_unique<Runtime>();
     rt->CreateScene("Looks");
   }
@@ -153,6 +160,11 @@ TEST_F(CharacterLooksTest, TheControllerHasTheAgreedBoolsAndTheCarryLayerSecond)
   }
   EXPECT_EQ(names, kParameters);
   ASSERT_EQ(controller->layers.size(), 2u);
+  int eatState = controller->FindState(0, Animator::StringToHash("Eat"));
+  ASSERT_GE(eatState, 0);
+  EXPECT_EQ(controller->layers[0].stateMachine.states[static_cast<size_t>(eatState)].behaviours,
+            std::vector<std::string>{kEatBehaviour})
+      << "the burger shows while eating";
   EXPECT_EQ(controller->layers[1].name, "Carry");
   EXPECT_EQ(controller->layers[1].defaultWeight, 0.0f) << "the simulation turns the carry pose on";
 }
