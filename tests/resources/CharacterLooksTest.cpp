@@ -353,6 +353,17 @@ TEST_F(CharacterLooksTest, TheFireLookBurnsWithFlamesAndSmokeAndGoesOutAsOne) {
   EXPECT_GT(smoke->particleCount(), 0) << "lit again, smoke and all";
 }
 
+TEST_F(CharacterLooksTest, ThePreviewScenesLoadEveryLookAndPoseWithoutComplaint) {
+  for (const char* scene : {"LooksPreview", "LooksPreviewClose", "LooksInRestaurant"}) {
+    SCOPED_TRACE(scene);
+    ScopedLogCapture log;
+    ASSERT_TRUE(rt->LoadSceneNow(scene));
+    rt->RunSeconds(1.0);
+    EXPECT_TRUE(log->lines.empty()) << log->Dump();
+    EXPECT_GE(Object::FindObjectsOfType<Animator>().size(), 30u);
+  }
+}
+
 TEST_F(CharacterLooksTest, EveryMoodPictureLoadsAsASpriteWithATransparentSurround) {
   for (const char* name : {"Bubble", "Happy", "Love", "Angry", "Bored", "Waiting", "Burger", "Fries", "Drink", "Money",
                            "Star", "Exclamation"}) {
