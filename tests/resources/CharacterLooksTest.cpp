@@ -210,6 +210,47 @@ TEST_F(CharacterLooksTest, EveryParameterPlaysAPoseOfItsOwn) {
   }
 }
 
+TEST_F(CharacterLooksTest, APosePropShowsExactlyWhileItsPosePlays) {
+  const std::string hand = "Model/Hips/Torso/ArmR/ElbowR/HandR/", handL = "Model/Hips/Torso/ArmL/ElbowL/HandL/";
+  struct Case {
+    const char* parameter;
+    std::vector<std::string> props;
+  };
+  const std::vector<Case> cases = {
+      {"isTexting", {hand + "Phone"}},
+      {"isOnPhone", {hand + "Phone"}},
+      {"isUsingTablet", {handL + "Tablet"}},
+      {"isBuying", {hand + "Money"}},
+      {"isCooking", {handL + "Pan", hand + "Spatula"}},
+      {"FightingFire", {hand + "Extinguisher", hand + "Extinguisher/Spray"}},
+      {"isAngry", {"Model/Hips/Torso/Head/AngerMark"}},
+  };
+  std::vector<std::string> allProps;
+  for (const Case& c : cases) allProps.insert(allProps.end(), c.props.begin(), c.props.end());
+  auto shown = [](GameObject* look, const std::string& path) {
+    Transform* t = look->transform()->Find(path);
+    EXPECT_TRUE(t) << path;
+    return t && t->lossyScale().x > 0.5f;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parameter);
+    GameObject* look = Make("Characters/Looks/Staff1");
+    auto* a = look->GetComponent<Animator>();
+    Play(a, 0.5f);
+    for (const auto& p : allProps) EXPECT_FALSE(shown(look, p)) << p << " shows while idle";
+    a->SetBool(c.parameter, true);
+    Play(a, 0.5f);
+    for (const auto& p : allProps) {
+      bool mine = std::find(c.props.begin(), c.props.end(), p) != c.props.end();
+      EXPECT_EQ(shown(look, p), mine) << p;
+    }
+    a->SetBool(c.parameter, false);
+    a->SetBool("isWalking", true);
+    Play(a, 0.5f);
+    for (const auto& p : c.props) EXPECT_FALSE(shown(look, p)) << p << " is carried off into the walk";
+  }
+}
+
 TEST_F(CharacterLooksTest, WhenSeveralBoolsAreOnTheFirstOfThePriorityListPlays) {
   // A state that turns its own bool on before another's is off never flickers between the two.
   GameObject* look = Make("Characters/Looks/Customer0");
