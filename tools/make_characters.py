@@ -241,11 +241,11 @@ def head(look):
         parts.append(ball("Cap", look["capColour"], (0, top - 0.06, 0), (d * 1.08, d * 0.6, d * 1.08)))
         parts.append(box("CapBrim", look["capColour"], (0, top - 0.07, d * 0.55), (d * 0.8, 0.025, d * 0.42)))
     # Marks of the waiting poses, shown by their clips.
-    parts.append(group("AngerMark", [box("Bar%d" % i, "AngerMark", (0, 0, 0), (0.05, 0.16, 0.05), rot=(0, 0, 45 + 90 * i),
+    parts.append(group("AngerMark", [box("Bar%d" % i, "AngerMark", (0, 0, 0), (0.07, 0.24, 0.07), rot=(0, 0, 45 + 90 * i),
                                          shadows=False) for i in range(2)],
                        pos=(0.17 * hs, top + 0.1, 0.05), scale=HIDDEN))
-    parts.append(group("BoredDots", [group("Dot%d" % i, [ball("Ball", "Dots", (0, 0, 0), 0.08, shadows=False)],
-                                           pos=(-0.12 + 0.12 * i, 0, 0), scale=HIDDEN) for i in range(3)],
+    parts.append(group("BoredDots", [group("Dot%d" % i, [ball("Ball", "Dots", (0, 0, 0), 0.1, shadows=False)],
+                                           pos=(-0.14 + 0.14 * i, 0, 0), scale=HIDDEN) for i in range(3)],
                        pos=(0, top + 0.2, 0)))
     return group("Head", parts, pos=(0, NECK_Y, 0))
 
