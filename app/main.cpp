@@ -1,4 +1,5 @@
 // snackora: the desktop game, or the same game headless on the simulated clock.
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"

@@ -2,6 +2,7 @@
 // restaurant's places, moved through NavWorld (our NavMeshAgent layer: requests, speed control,
 // transforms and rotation) against a bare dtCrowd update of 100 agents with the same settings
 // and the same walks on the same mesh. Also the bake itself.
+#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"

@@ -3,6 +3,7 @@
 // and the whole frame, side by side with the baseline of a frame that only clears the screen.
 // With DISPLAY set (xvfb-run -a) the frames go to an SDL window and are presented; without, to an
 // off-screen framebuffer of an EGL surfaceless context. Skipped (reported) without any context.
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"

@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorPreset.h"
 #include "engine/anim/Timeline.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/anim/AnimTypes.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {

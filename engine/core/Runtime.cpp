@@ -6,8 +6,6 @@
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneLoader.h"
 
 #include <algorithm>
 #include <cassert>
@@ -37,9 +35,15 @@ Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
   _scenes.push_back(std::make_unique<Scene>("Untitled"));
 }
 
+namespace {
+SceneStorage g_sceneStorage;
+}  // namespace
+
+void Runtime::SetSceneStorage(SceneStorage storage) { g_sceneStorage = storage; }
+
 Runtime::~Runtime() {
   Shutdown();
-  Resources::UnloadAll();
+  if (g_sceneStorage.unloadAll) g_sceneStorage.unloadAll();
   _routines->Clear();
   _scenes.clear();
   _ddolScene.reset();
@@ -509,7 +513,7 @@ bool Runtime::DoSceneLoad(const std::string& name) {
   Scene& scene = *_scenes.front();
   const auto& list = ProjectSettings::scenes();
   scene._buildIndex = static_cast<int32_t>(std::find(list.begin(), list.end(), name) - list.begin());
-  bool loaded = SceneLoader::LoadInto(scene, "Scenes/" + name);
+  bool loaded = g_sceneStorage.loadInto && g_sceneStorage.loadInto(scene, "Scenes/" + name);
   auto listeners = _sceneLoaded;
   for (auto& [id, fn] : listeners) fn(scene);
   return loaded;

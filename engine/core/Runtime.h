@@ -32,6 +32,15 @@ enum class FramePhase { Input, Physics, FixedTweens, Tweens, LateUpdate, Render,
 
 class RoutineScheduler;
 
+/// The data layer's side of scene loading, which the core does not include: reading a scene file
+/// into a scene, and dropping every cached resource when a Runtime ends. engine/data installs its
+/// SceneLoader and Resources here before main and again on registration; without it a scene
+/// load gives an empty scene and reports failure.
+struct SceneStorage {
+  bool (*loadInto)(Scene& scene, const std::string& path) = nullptr;
+  void (*unloadAll)() = nullptr;
+};
+
 class Runtime {
  public:
   struct Options {
@@ -48,6 +57,7 @@ class Runtime {
   /// The live runtime; asserts when none exists.
   static Runtime& Get();
   static bool Exists();
+  static void SetSceneStorage(SceneStorage storage);
 
   void Tick();
   /// Runs frames until `frames` have run or Application::Quit was called.

@@ -4,7 +4,6 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/EngineTypes.h"
 #include "engine/data/Resources.h"
 
 #include <cxxabi.h>
@@ -281,7 +280,17 @@ GameObject* Instantiate(GameObject* original, const Vector3& position, const Qua
 
 // ---- engine types --------------------------------------------------------------------------------
 
-void RegisterEngineTypes() {
+namespace {
+void InstallSceneStorage() {
+  Runtime::SetSceneStorage({[](Scene& scene, const std::string& path) { return SceneLoader::LoadInto(scene, path); },
+                            [] { Resources::UnloadAll(); }});
+}
+// Before main, so that a Runtime loads scenes even in a program that registers no types.
+[[maybe_unused]] const bool g_sceneStorageInstalled = (InstallSceneStorage(), true);
+}  // namespace
+
+void RegisterDataTypes() {
+  InstallSceneStorage();
   TypeRegistry::Component<Transform>("Engine.Transform")
       .Property<Vector3>("position", [](const Transform& t) { return t.localPosition(); },
                          [](Transform& t, const Vector3& v) { t.set_localPosition(v); })
@@ -289,12 +298,6 @@ void RegisterEngineTypes() {
                             [](Transform& t, const Quaternion& q) { t.set_localRotation(q); })
       .Property<Vector3>("scale", [](const Transform& t) { return t.localScale(); },
                          [](Transform& t, const Vector3& v) { t.set_localScale(v); });
-  RegisterUiTypes();
-  RegisterRenderTypes();
-  RegisterInputTypes();
-  RegisterPhysicsTypes();
-  RegisterNavTypes();
-  RegisterAnimTypes();
 }
 
 }  // namespace engine

@@ -493,7 +493,8 @@ void TypeRegistry::NoteShape() {
   }
 }
 
-/// Registers the engine's own component types (Transform and the engine modules' components).
-void RegisterEngineTypes();
+/// Registers the data layer's descriptions of the core's types (Transform). RegisterEngineTypes
+/// (engine/EngineTypes.h) calls it with every layer's registration.
+void RegisterDataTypes();
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -154,29 +153,6 @@ void ProcessQueue(double now) {
   s.queue.swap(later);
 }
 
-// The UI hears the same pointers: touches by their finger id, the mouse's finger as the mouse
-// (pointer -1), and the mouse's hovering and wheel.
-void DeliverToUi(const Vector2& mouseBefore) {
-  EventSystem* es = EventSystem::current();
-  if (!es) return;
-  State& s = S();
-  bool mouseFingerDown = false;
-  for (const Touch& t : s.touches) {
-    bool isMouse = t.fingerId == PlatformInput::MOUSE_FINGER;
-    mouseFingerDown |= isMouse;
-    int32_t pointer = isMouse ? -1 : t.fingerId;
-    switch (t.phase) {
-      case TouchPhase::Began: es->PointerDown(pointer, t.position); break;
-      case TouchPhase::Moved: es->PointerMove(pointer, t.position); break;
-      case TouchPhase::Ended: es->PointerUp(pointer, t.position); break;
-      case TouchPhase::Canceled: es->PointerCancel(pointer); break;
-      case TouchPhase::Stationary: break;
-    }
-  }
-  if (!mouseFingerDown && s.mouse != mouseBefore) es->PointerMove(-1, s.mouse);
-  if (s.scroll != Vector2()) es->Scroll(-1, s.mouse, s.scroll);
-}
-
 }  // namespace
 
 // ---- keys ----------------------------------------------------------------------------------------
@@ -293,6 +269,8 @@ void Input::RemoveSource(IInputSource* source) { std::erase(S().sources, source)
 // ---- frame loop ----------------------------------------------------------------------------------
 
 namespace {
+Input::FrameReader g_frameReader = nullptr;
+
 // Lives in the runtime's hook list: when the runtime goes away, so does the attachment.
 struct AttachToken {
   ~AttachToken() { S().attached = false; }
@@ -311,6 +289,8 @@ void Input::EnsureAttached() {
 }
 
 bool Input::attached() { return S().attached; }
+
+void Input::SetFrameReader(FrameReader reader) { g_frameReader = reader; }
 
 void Input::Update() {
   State& s = S();
@@ -350,8 +330,8 @@ void Input::Update() {
   s.scroll = s.scrollAccum;
   s.scrollAccum = Vector2();
 
-  // 5. the UI's event system
-  DeliverToUi(mouseBefore);
+  // 5. the frame's reader (the UI's event system)
+  if (g_frameReader) g_frameReader(InputFrame{s.touches, s.mouse, mouseBefore, s.scroll});
 }
 
 void Input::Reset() {

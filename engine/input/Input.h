@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -57,6 +58,14 @@ class IInputSource {
   virtual ~IInputSource() = default;
   /// Queue this frame's events. `unscaledTime` is the unscaled game time of the frame.
   virtual void Pump(double unscaledTime) = 0;
+};
+
+/// What Input::Update hands its frame reader once the frame's state is built.
+struct InputFrame {
+  const std::vector<Touch>& touches;  ///< this frame's touches, as GetTouch lists them
+  Vector2 mouse;                      ///< [Units: px] the mouse now
+  Vector2 mouseBefore;                ///< [Units: px] the mouse in the previous frame
+  Vector2 scroll;                     ///< this frame's wheel movement
 };
 
 class Input {
@@ -103,8 +112,13 @@ class Input {
   /// Attaches to the live runtime unless already attached to it.
   static void EnsureAttached();
   static bool attached();
-  /// Pumps the sources, then builds the frame's state from the queued events.
+  /// Pumps the sources, then builds the frame's state from the queued events, then hands the
+  /// new frame to the frame reader.
   static void Update();
+  /// The one reader of each new frame, called at the end of Update: the UI's event system, which
+  /// installs itself (engine/ui) when enabled. Input includes nothing above it. nullptr: none.
+  using FrameReader = void (*)(const InputFrame& frame);
+  static void SetFrameReader(FrameReader reader);
   /// Clears the frame state and the queue (sources stay registered).
   static void Reset();
 };

@@ -1,4 +1,4 @@
-#include "engine/data/EngineTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/input/PlatformInput.h"
 
-#include "engine/platform/PlatformEvents.h"
+#include "engine/input/PlatformEvents.h"
 
 #include <cmath>
 

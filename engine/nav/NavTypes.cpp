@@ -1,5 +1,5 @@
 // Registers the nav module's component types with the type registry.
-#include "engine/data/EngineTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"

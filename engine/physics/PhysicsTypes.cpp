@@ -1,8 +1,7 @@
 // Registers the physics module's component types with the type registry.
-#include "engine/data/EngineTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -38,7 +37,6 @@ void RegisterPhysicsTypes() {
       .Field("height", &CapsuleCollider::height)
       .Field("direction", &CapsuleCollider::direction);
 
-  TypeRegistry::Component<PhysicsRaycaster>("Engine.PhysicsRaycaster").Field("eventMask", &PhysicsRaycaster::eventMask);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Headless.h"
-#include "engine/platform/PlatformEvents.h"
+#include "engine/input/PlatformEvents.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/gl/UiDraw.h"
 #include "engine/platform/sdl/SdlGlContext.h"

@@ -1,6 +1,6 @@
 // Registration of the render module's components and assets, and of the picture loaders.
 #include "engine/core/FileSystem.h"
-#include "engine/data/EngineTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -50,10 +50,7 @@ void RegisterPictureLoaders() {
 
 }  // namespace
 
-void InstallTextMeasure();  // TextMeasure.cpp
-
 void RegisterRenderTypes() {
-  InstallTextMeasure();
   TypeRegistry::Enum<Camera::ClearFlags>({{"Skybox", 1}, {"SolidColor", 2}, {"Depth", 3}, {"Nothing", 4}});
   TypeRegistry::Enum<PrimitiveType>(
       {{"Sphere", 0}, {"Capsule", 1}, {"Cylinder", 2}, {"Cube", 3}, {"Plane", 4}, {"Quad", 5}});

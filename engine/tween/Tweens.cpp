@@ -1,30 +1,12 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/core/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
 namespace engine::tween {
 
 namespace {
-
-/// A tween of a value of component `c`, targeting it; the getter and setter run only while it lives.
-template <class T, class C, class Get, class Set>
-std::shared_ptr<Tweener<T>> Of(C* c, Get get, Set set, const T& end, float duration) {
-  Ref<C> ref(c);
-  T fallback{};
-  auto t = To<T>([ref, get, fallback]() -> T { return ref ? get(*ref.get()) : fallback; },
-                 [ref, set](const T& v) {
-                   if (ref) set(*ref.get(), v);
-                 },
-                 end, duration);
-  t->SetTarget(static_cast<const Object*>(c));
-  return t;
-}
 
 float ShortAngle(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
@@ -101,66 +83,66 @@ int TotalActiveTweens() {
 // ---- transforms ----
 
 std::shared_ptr<Tweener<Vector3>> DOMove(Transform* t, const Vector3& to, float duration, bool snapping) {
-  auto tw = Of<Vector3>(t, [](Transform& x) { return x.position(); }, [](Transform& x, const Vector3& v) { x.set_position(v); }, to, duration);
+  auto tw = OfComponent<Vector3>(t, [](Transform& x) { return x.position(); }, [](Transform& x, const Vector3& v) { x.set_position(v); }, to, duration);
   tw->SetSnapping(snapping);
   return tw;
 }
 std::shared_ptr<Tweener<float>> DOMoveX(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.position().x; },
+  return OfComponent<float>(t, [](Transform& x) { return x.position().x; },
                    [](Transform& x, const float& v) { Vector3 p = x.position(); p.x = v; x.set_position(p); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOMoveY(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.position().y; },
+  return OfComponent<float>(t, [](Transform& x) { return x.position().y; },
                    [](Transform& x, const float& v) { Vector3 p = x.position(); p.y = v; x.set_position(p); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOMoveZ(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.position().z; },
+  return OfComponent<float>(t, [](Transform& x) { return x.position().z; },
                    [](Transform& x, const float& v) { Vector3 p = x.position(); p.z = v; x.set_position(p); }, to, duration);
 }
 std::shared_ptr<Tweener<Vector3>> DOLocalMove(Transform* t, const Vector3& to, float duration, bool snapping) {
-  auto tw = Of<Vector3>(t, [](Transform& x) { return x.localPosition(); },
+  auto tw = OfComponent<Vector3>(t, [](Transform& x) { return x.localPosition(); },
                         [](Transform& x, const Vector3& v) { x.set_localPosition(v); }, to, duration);
   tw->SetSnapping(snapping);
   return tw;
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveX(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localPosition().x; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localPosition().x; },
                    [](Transform& x, const float& v) { Vector3 p = x.localPosition(); p.x = v; x.set_localPosition(p); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveY(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localPosition().y; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localPosition().y; },
                    [](Transform& x, const float& v) { Vector3 p = x.localPosition(); p.y = v; x.set_localPosition(p); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOLocalMoveZ(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localPosition().z; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localPosition().z; },
                    [](Transform& x, const float& v) { Vector3 p = x.localPosition(); p.z = v; x.set_localPosition(p); }, to, duration);
 }
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, const Vector3& to, float duration) {
-  return Of<Vector3>(t, [](Transform& x) { return x.localScale(); }, [](Transform& x, const Vector3& v) { x.set_localScale(v); }, to, duration);
+  return OfComponent<Vector3>(t, [](Transform& x) { return x.localScale(); }, [](Transform& x, const Vector3& v) { x.set_localScale(v); }, to, duration);
 }
 std::shared_ptr<Tweener<Vector3>> DOScale(Transform* t, float to, float duration) {
   return DOScale(t, Vector3(to, to, to), duration);
 }
 std::shared_ptr<Tweener<float>> DOScaleX(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localScale().x; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localScale().x; },
                    [](Transform& x, const float& v) { Vector3 s = x.localScale(); s.x = v; x.set_localScale(s); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOScaleY(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localScale().y; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localScale().y; },
                    [](Transform& x, const float& v) { Vector3 s = x.localScale(); s.y = v; x.set_localScale(s); }, to, duration);
 }
 std::shared_ptr<Tweener<float>> DOScaleZ(Transform* t, float to, float duration) {
-  return Of<float>(t, [](Transform& x) { return x.localScale().z; },
+  return OfComponent<float>(t, [](Transform& x) { return x.localScale().z; },
                    [](Transform& x, const float& v) { Vector3 s = x.localScale(); s.z = v; x.set_localScale(s); }, to, duration);
 }
 std::shared_ptr<Tweener<Vector3>> DORotate(Transform* t, const Vector3& euler, float duration) {
-  auto tw = Of<Vector3>(t, [](Transform& x) { return x.eulerAngles(); },
+  auto tw = OfComponent<Vector3>(t, [](Transform& x) { return x.eulerAngles(); },
                         [](Transform& x, const Vector3& v) { x.set_eulerAngles(v); }, euler, duration);
   tw->SetStartupFix(ShortestEuler);
   return tw;
 }
 std::shared_ptr<Tweener<Vector3>> DOLocalRotate(Transform* t, const Vector3& euler, float duration) {
-  auto tw = Of<Vector3>(t, [](Transform& x) { return x.localEulerAngles(); },
+  auto tw = OfComponent<Vector3>(t, [](Transform& x) { return x.localEulerAngles(); },
                         [](Transform& x, const Vector3& v) { x.set_localEulerAngles(v); }, euler, duration);
   tw->SetStartupFix(ShortestEuler);
   return tw;
@@ -187,54 +169,6 @@ std::shared_ptr<PathTween> DOLocalPath(Transform* t, std::vector<Vector3> waypoi
   auto tw = std::make_shared<PathTween>(t, std::move(waypoints), duration, type, mode, resolution, true);
   TweenManager::Get().Add(tw);
   return tw;
-}
-
-// ---- UI ----
-
-std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform* t, const Vector2& to, float duration, bool snapping) {
-  auto tw = Of<Vector2>(t, [](RectTransform& x) { return x.anchoredPosition(); },
-                        [](RectTransform& x, const Vector2& v) { x.set_anchoredPosition(v); }, to, duration);
-  tw->SetSnapping(snapping);
-  return tw;
-}
-std::shared_ptr<Tweener<float>> DOAnchorPosX(RectTransform* t, float to, float duration) {
-  return Of<float>(t, [](RectTransform& x) { return x.anchoredPosition().x; },
-                   [](RectTransform& x, const float& v) { Vector2 p = x.anchoredPosition(); p.x = v; x.set_anchoredPosition(p); },
-                   to, duration);
-}
-std::shared_ptr<Tweener<float>> DOAnchorPosY(RectTransform* t, float to, float duration) {
-  return Of<float>(t, [](RectTransform& x) { return x.anchoredPosition().y; },
-                   [](RectTransform& x, const float& v) { Vector2 p = x.anchoredPosition(); p.y = v; x.set_anchoredPosition(p); },
-                   to, duration);
-}
-std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform* t, const Vector2& to, float duration) {
-  return Of<Vector2>(t, [](RectTransform& x) { return x.sizeDelta(); },
-                     [](RectTransform& x, const Vector2& v) { x.set_sizeDelta(v); }, to, duration);
-}
-std::shared_ptr<ShakeTween> DOShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato,
-                                             float randomness, bool snapping, bool fadeOut) {
-  Ref<RectTransform> ref(t);
-  auto tw = Shake([ref] { return ref ? Vector3(ref->anchoredPosition()) : Vector3(); },
-                  [ref](const Vector3& v) {
-                    if (ref) ref->set_anchoredPosition(Vector2(v.x, v.y));
-                  },
-                  duration, Vector3(strength.x, strength.y, 0.0f), vibrato, randomness, snapping, fadeOut);
-  tw->SetTarget(static_cast<const Object*>(t));
-  return tw;
-}
-std::shared_ptr<Tweener<float>> DOFade(CanvasGroup* g, float to, float duration) {
-  return Of<float>(g, [](CanvasGroup& x) { return x.alpha(); }, [](CanvasGroup& x, const float& v) { x.set_alpha(v); }, to, duration);
-}
-std::shared_ptr<Tweener<float>> DOFade(Graphic* g, float to, float duration) {
-  return Of<float>(g, [](Graphic& x) { return x.color().a; },
-                   [](Graphic& x, const float& v) { x.set_color(x.color().WithAlpha(v)); }, to, duration);
-}
-std::shared_ptr<Tweener<Color>> DOColor(Graphic* g, const Color& to, float duration) {
-  return Of<Color>(g, [](Graphic& x) { return x.color(); }, [](Graphic& x, const Color& v) { x.set_color(v); }, to, duration);
-}
-std::shared_ptr<Tweener<float>> DOFillAmount(Image* image, float to, float duration) {
-  return Of<float>(image, [](Image& x) { return x.fillAmount(); }, [](Image& x, const float& v) { x.set_fillAmount(v); },
-                   to, duration);
 }
 
 }  // namespace engine::tween

@@ -3,12 +3,12 @@
 //   tween::ToAlpha(getter, setter, alpha, duration)
 //   tween::NewSequence()                       see Sequence.h
 //   tween::Kill(target, complete) ...          by target key (an Object pointer or any pointer)
-// and shortcuts on transforms, rectangles, canvas groups and graphics, each targeting (and linked
-// to) the component it animates, so Kill(component) stops them and destroying it kills them:
+// and shortcuts on transforms, each targeting (and linked to) the component it animates, so
+// Kill(component) stops them and destroying it kills them:
 //   DOMove / DOLocalMove (+X/Y/Z), DOScale (uniform or per axis, +X/Y/Z), DORotate / DOLocalRotate
-//   (Euler degrees, the short way), DOAnchorPos (+X/Y), DOSizeDelta, DOFade (CanvasGroup, Graphic),
-//   DOColor (Graphic), DOFillAmount (Image), DOShakePosition / DOShakeAnchorPos, DOPath /
-//   DOLocalPath. Defaults: Ease::OutQuad, one loop, frame update, scaled time. Main thread only.
+//   (Euler degrees, the short way), DOShakePosition, DOPath / DOLocalPath.
+// The UI's shortcuts (rectangles, canvas groups, graphics) are in engine/ui/UiTweens.h.
+// Defaults: Ease::OutQuad, one loop, frame update, scaled time. Main thread only.
 #pragma once
 
 #include "engine/tween/Ease.h"
@@ -19,15 +19,13 @@
 #include "engine/tween/TweenPath.h"
 #include "engine/tween/Tweener.h"
 
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <vector>
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
 class Transform;
 
 namespace tween {
@@ -47,6 +45,20 @@ std::shared_ptr<ShakeTween> Shake(std::function<Vector3()> getter, std::function
                                   float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
                                   bool snapping = false, bool fadeOut = true);
 SequencePtr NewSequence();
+/// A tween of a value of component `c`, targeting it; the getter and setter run only while it
+/// lives. The component shortcuts (here and in engine/ui/UiTweens.h) are made with it.
+template <class T, class C, class Get, class Set>
+std::shared_ptr<Tweener<T>> OfComponent(C* c, Get get, Set set, const T& end, float duration) {
+  Ref<C> ref(c);
+  T fallback{};
+  auto t = To<T>([ref, get, fallback]() -> T { return ref ? get(*ref.get()) : fallback; },
+                 [ref, set](const T& v) {
+                   if (ref) set(*ref.get(), v);
+                 },
+                 end, duration);
+  t->SetTarget(static_cast<const Object*>(c));
+  return t;
+}
 
 // ---- by target (root tweens: a tween inside a sequence goes with its sequence) ----
 int Kill(const void* target, bool complete = false);
@@ -90,18 +102,6 @@ std::shared_ptr<PathTween> DOPath(Transform* t, std::vector<Vector3> waypoints, 
 std::shared_ptr<PathTween> DOLocalPath(Transform* t, std::vector<Vector3> waypoints, float duration,
                                        PathType type = PathType::Linear, PathMode mode = PathMode::Full3D,
                                        int resolution = 10);
-
-// ---- UI ----
-std::shared_ptr<Tweener<Vector2>> DOAnchorPos(RectTransform* t, const Vector2& to, float duration, bool snapping = false);
-std::shared_ptr<Tweener<float>> DOAnchorPosX(RectTransform* t, float to, float duration);
-std::shared_ptr<Tweener<float>> DOAnchorPosY(RectTransform* t, float to, float duration);
-std::shared_ptr<Tweener<Vector2>> DOSizeDelta(RectTransform* t, const Vector2& to, float duration);
-std::shared_ptr<ShakeTween> DOShakeAnchorPos(RectTransform* t, float duration, Vector2 strength, int vibrato = 10,
-                                             float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
-std::shared_ptr<Tweener<float>> DOFade(CanvasGroup* g, float to, float duration);
-std::shared_ptr<Tweener<float>> DOFade(Graphic* g, float to, float duration);
-std::shared_ptr<Tweener<Color>> DOColor(Graphic* g, const Color& to, float duration);
-std::shared_ptr<Tweener<float>> DOFillAmount(Image* image, float to, float duration);
 
 }  // namespace tween
 

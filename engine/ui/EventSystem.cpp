@@ -2,6 +2,8 @@
 
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PlatformInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
@@ -128,7 +130,34 @@ EventSystem* EventSystem::current() {
   return nullptr;
 }
 
-void EventSystem::OnEnable() { g_eventSystems.push_back(this); }
+namespace {
+// The UI hears the same pointers as Input: touches by their finger id, the mouse's finger as the
+// mouse (pointer -1), and the mouse's hovering and wheel. Runs at the end of Input::Update.
+void ReadInputFrame(const InputFrame& frame) {
+  EventSystem* es = EventSystem::current();
+  if (!es) return;
+  bool mouseFingerDown = false;
+  for (const Touch& t : frame.touches) {
+    bool isMouse = t.fingerId == PlatformInput::MOUSE_FINGER;
+    mouseFingerDown |= isMouse;
+    int32_t pointer = isMouse ? -1 : t.fingerId;
+    switch (t.phase) {
+      case TouchPhase::Began: es->PointerDown(pointer, t.position); break;
+      case TouchPhase::Moved: es->PointerMove(pointer, t.position); break;
+      case TouchPhase::Ended: es->PointerUp(pointer, t.position); break;
+      case TouchPhase::Canceled: es->PointerCancel(pointer); break;
+      case TouchPhase::Stationary: break;
+    }
+  }
+  if (!mouseFingerDown && frame.mouse != frame.mouseBefore) es->PointerMove(-1, frame.mouse);
+  if (frame.scroll != Vector2()) es->Scroll(-1, frame.mouse, frame.scroll);
+}
+}  // namespace
+
+void EventSystem::OnEnable() {
+  Input::SetFrameReader(&ReadInputFrame);
+  g_eventSystems.push_back(this);
+}
 void EventSystem::OnDisable() { std::erase(g_eventSystems, this); }
 
 PointerEventData& EventSystem::Data(int32_t pointerId) {

@@ -1,6 +1,7 @@
 // EventSystem: turns pointer input into UI events and keeps the selected object.
-// Input arrives through PointerDown / PointerMove / PointerUp (screen pixels, (0,0) bottom left;
-// the input module or tests call them); each call ray casts at once and delivers, in order:
+// Input arrives through PointerDown / PointerMove / PointerUp (screen pixels, (0,0) bottom left):
+// an enabled event system installs itself as the reader of Input's frames (Input::SetFrameReader)
+// and the current one gets their pointers; tests may call them directly. Each call ray casts at once and delivers, in order:
 //   down   enter (to the hit object and its parents), deselect when the selection changes,
 //          pointer down (first handler upwards), initialize-potential-drag
 //   move   exit / enter, begin drag once past pixelDragThreshold (a pressed object that is not the

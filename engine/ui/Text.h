@@ -63,7 +63,7 @@ class Text : public Graphic {
   static std::vector<TextRun> ParseRichText(const std::string& text, float baseSize);
 
   /// Size of the laid-out text when wrapped at `maxWidth` (<= 0: no wrapping), for layout.
-  /// The renderer installs its font measurement with SetMeasureFunction; until then an estimate
+  /// The UI layer installs the renderer's font measurement with SetMeasureFunction; until then an estimate
   /// (half the size per character, one size per line) stands in.
   Vector2 Measure(float maxWidth) const;
   using MeasureFunction = std::function<Vector2(const Text&, float maxWidth)>;

@@ -1,8 +1,9 @@
 // Registration of the UI toolkit's component types and records, with their editor fields.
-#include "engine/data/EngineTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,7 +49,10 @@ void GraphicFields(TypeRegistry::Builder<G>& b) {
 
 }  // namespace
 
+void InstallTextMeasure();  // TextMeasure.cpp
+
 void RegisterUiTypes() {
+  InstallTextMeasure();
   // ---- enums ----
   TypeRegistry::Enum<Canvas::RenderMode>({{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}, {"WorldSpace", 2}});
   TypeRegistry::Enum<CanvasScaler::ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
@@ -122,6 +126,7 @@ void RegisterUiTypes() {
   }
   TypeRegistry::Component<GraphicRaycaster>("Engine.UI.GraphicRaycaster")
       .Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+  TypeRegistry::Component<PhysicsRaycaster>("Engine.PhysicsRaycaster").Field("eventMask", &PhysicsRaycaster::eventMask);
   TypeRegistry::Component<EventSystem>("Engine.UI.EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 
   // ---- graphics ----

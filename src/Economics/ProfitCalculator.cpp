@@ -1,6 +1,6 @@
 #include "Economics/ProfitCalculator.h"
 
-#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +39,7 @@ void ProfitCalculator::Awake() {
 }
 
 void ProfitCalculator::ExtendedStart() {
-  _currency = Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+  _currency = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (!_currency)
     engine::Debug::LogWarning("ProfitCalculator.ExtendedStart: no soft currency registered, " + gameObject()->name() +
                               " pays no income.");

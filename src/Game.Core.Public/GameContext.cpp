@@ -1,8 +1,8 @@
 #include "Game.Core.Public/GameContext.h"
 
 #include "Game.Core.Internal/GameStateModel.h"
-#include "Game.Core.Internal/InitializeGameWindowsCommand.h"
-#include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/InitializeGameWindowsCommand.h"
+#include "Game.Core.Public/StartGameCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
 #include "Tramwick.Economics/Wallet.h"
@@ -42,7 +42,7 @@ void GameContext::MapBindings() {
   // 4. The start sequence (binding it also makes StartGameSignal a singleton here).
   {
     auto sequence = commands.Bind<StartGameSignal>();
-    sequence.To<Internal::InitializeGameWindowsCommand>();
+    sequence.To<InitializeGameWindowsCommand>();
     {
       namespace currency = ZarvoApp::Balance::Impl::Default::Currency::Binding;
       sequence.To<currency::InitializeSoftCurrencyCommand>();
@@ -52,7 +52,7 @@ void GameContext::MapBindings() {
       sequence.To<ZarvoApp::Balance::Impl::Default::UnitModel::Binding::LoadDefaultUnitModelsCommand>();
     }
     sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
-    sequence.To<Internal::StartGameCommand>();
+    sequence.To<StartGameCommand>();
     sequence.InSequence();
   }
 

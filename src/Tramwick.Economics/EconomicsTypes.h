@@ -1,5 +1,5 @@
-// Registration of the economy's scene components (the profit calculator and the currency
-// counters) with the type registry. Called once at start-up from the game's registration.
+// Registration of the legacy economy's own types with the type registry. Called once at
+// start-up from the game's registration.
 #pragma once
 
 namespace Tramwick::Economics {

@@ -4,7 +4,7 @@
 
 #include "UI_old.Currency/CurrencyCounterView.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/Currency/HardCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 
 namespace UI_old::Currency {
 
@@ -18,7 +18,7 @@ class HardCurrencyCounterView : public CurrencyCounterView {
 
  protected:
   std::shared_ptr<BalanceCurrency> GetCurrency() override {
-    return Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::HardCurrency>() : nullptr;
+    return Balance ? ZarvoApp::Balance::Currency::Api::GetHardCurrency(*Balance) : nullptr;
   }
 };
 

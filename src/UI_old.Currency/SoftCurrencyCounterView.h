@@ -4,7 +4,7 @@
 
 #include "UI_old.Currency/CurrencyCounterView.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 
 namespace UI_old::Currency {
 
@@ -18,7 +18,7 @@ class SoftCurrencyCounterView : public CurrencyCounterView {
 
  protected:
   std::shared_ptr<BalanceCurrency> GetCurrency() override {
-    return Balance ? Balance->GetCurrency<ZarvoApp::Balance::Impl::Default::Currency::SoftCurrency>() : nullptr;
+    return Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   }
 };
 

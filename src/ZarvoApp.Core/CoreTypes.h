@@ -1,5 +1,4 @@
-// Registration of the application core's types: the roots, the update loop, the engine bridge
-// relay, the debug marker, the save button and the session length record.
+// Registration of the application core's own scene types (the app root).
 #pragma once
 
 namespace ZarvoApp::Core {

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/EngineTypes.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,7 +1,7 @@
 #include "Game.Core.Public/UI/SimpleWindowShading.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Game::Core::Public::UI {

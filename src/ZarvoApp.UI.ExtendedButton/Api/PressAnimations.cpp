@@ -1,6 +1,6 @@
 #include "ZarvoApp.UI.ExtendedButton/Api/PressAnimations.h"
 
-#include "engine/tween/Tweens.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ZarvoApp::UI::ExtendedButton::Api {

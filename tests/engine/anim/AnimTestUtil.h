@@ -2,6 +2,7 @@
 // controllers, clips and timelines read from inline JSON the way the asset loader reads files.
 #pragma once
 
+#include "engine/EngineTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Timeline.h"
 #include "engine/core/Application.h"

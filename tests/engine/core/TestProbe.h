@@ -2,6 +2,7 @@
 // temporary folder, and a copy of the core fixture resources.
 #pragma once
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeRegistry.h"

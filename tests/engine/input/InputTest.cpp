@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PlatformInput.h"
 #include "engine/input/ScriptedInput.h"
-#include "engine/platform/PlatformEvents.h"
+#include "engine/input/PlatformEvents.h"
 
 #include <gtest/gtest.h>
 

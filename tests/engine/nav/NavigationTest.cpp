@@ -1,5 +1,6 @@
 // Navigation: the baked surface, its queries, and agents walking it frame by frame on the
 // simulated clock.
+#include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -1,12 +1,13 @@
 // The physics module: bodies under gravity, queries with their filters, explosions, trigger and
 // collision notifications, scene-side changes seen at once, and colliders read from scene JSON.
+#include "engine/EngineTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/ui/UiTestScene.h"
 

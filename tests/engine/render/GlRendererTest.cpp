@@ -1,5 +1,6 @@
 // Renders small frames off-screen (EGL surfaceless, Mesa llvmpipe) and checks key pixels.
 // Skipped when no GL context can be made on this machine.
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"

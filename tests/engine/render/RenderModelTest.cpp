@@ -1,5 +1,6 @@
 // The render model without a GPU: materials shared and owned, built-in meshes, pictures and
 // fonts, particle emission, culling-group notifications.
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"

@@ -1,4 +1,5 @@
 // Text layout over the shipped font: wrapping, alignment, inline pictures and colour tags.
+#include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"

@@ -1,5 +1,6 @@
 // The UI overlay drawn off-screen: images, fill amounts, text, draw order, canvas groups.
 // Skipped when no GL context can be made.
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"

@@ -1,5 +1,6 @@
 #include "tests/engine/ui/UiTestScene.h"
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Debug.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/ui/Button.h"

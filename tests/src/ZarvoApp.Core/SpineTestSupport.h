@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZarvoApp.Core/CoreTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/inject/Inject.h"

@@ -4,11 +4,11 @@
 
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 
-namespace Game::Core::Internal {
+namespace Game::Core::Public {
 
 class InitializeGameWindowsCommand : public ZarvoApp::Core::InitializeWindowServiceCommand {
  protected:
   void CacheWindows() override;
 };
 
-}  // namespace Game::Core::Internal
+}  // namespace Game::Core::Public

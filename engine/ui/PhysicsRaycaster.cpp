@@ -1,4 +1,4 @@
-#include "engine/physics/PhysicsRaycaster.h"
+#include "engine/ui/PhysicsRaycaster.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 // PlatformEvents: the desktop window's raw input, as plain events for the input module.
 //
-// The platform layer (SDL2 window) pushes the events of a frame before the frame runs; they stay
+// The input module owns these events; the platform layer (SDL2 window) pushes the events of a frame before the frame runs; they stay
 // readable through `frameEvents()` during the whole frame (the input module reads them in the
 // FramePhase::Input hook) and are cleared after the frame. Keyboard and mouse state are kept
 // alongside. Header-only so that engine modules can read it without linking the platform.

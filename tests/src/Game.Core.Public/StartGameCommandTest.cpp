@@ -1,4 +1,4 @@
-#include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/StartGameCommand.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 #include "ZarvoApp.DataSaving/Impl/JsonFileSaveService.h"
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenSignals.h"
@@ -12,7 +12,7 @@ namespace {
 
 namespace inj = engine::inject;
 using Game::Core::Internal::GameStateModel;
-using Game::Core::Internal::StartGameCommand;
+using Game::Core::Public::StartGameCommand;
 using Game::Core::Public::UI::Buttons::SessionLength;
 
 TEST(StartGameCommand, SessionLengthFileCases) {

@@ -8,15 +8,15 @@
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenSignals.h"
 #include "engine/inject/Inject.h"
 
-namespace Game::Core::Internal {
+namespace Game::Core::Public {
 
 class StartGameCommand : public engine::inject::Command {
  public:
-  engine::inject::Inject<GameStateModel> State{this};
+  engine::inject::Inject<Internal::GameStateModel> State{this};
   engine::inject::Inject<ZarvoApp::DataSaving::Api::ISaveService> Service{this};
-  engine::inject::Inject<Public::UI::Buttons::SessionLength> Data{this};
+  engine::inject::Inject<UI::Buttons::SessionLength> Data{this};
   engine::inject::Inject<ZarvoApp::LoadingScreen::Binding::HideLoadingScreenSignal> HideLoading{this};
   void Execute() override;
 };
 
-}  // namespace Game::Core::Internal
+}  // namespace Game::Core::Public

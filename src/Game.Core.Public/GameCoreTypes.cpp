@@ -1,18 +1,31 @@
-#include "Game.Core.Public/UI/GameUiTypes.h"
+#include "Game.Core.Public/GameCoreTypes.h"
 
+#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Public/GameRoot.h"
 #include "Game.Core.Public/UI/Buttons/OpenWindowButtons.h"
+#include "Game.Core.Public/UI/Buttons/SaveBtn.h"
+#include "Game.Core.Public/UI/Buttons/SessionLength.h"
 #include "Game.Core.Public/UI/SimplePopupAnimation.h"
 #include "Game.Core.Public/UI/SimpleWindowContainers.h"
 #include "Game.Core.Public/UI/SimpleWindowShading.h"
 #include "Game.Core.Public/UI/SimpleWindows.h"
-
+#include "ZarvoApp.DataSaving/Api/SaveTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
-namespace Game::Core::Public::UI {
+namespace Game::Core::Public {
 
-void RegisterGameUiTypes() {
+void RegisterGameCoreTypes() {
   using engine::TypeRegistry;
+  TypeRegistry::Component<GameRoot>(GameRoot::FULL_NAME);
+  TypeRegistry::Component<GameLoopUpdateManager>(GameLoopUpdateManager::FULL_NAME);
+  TypeRegistry::Component<UI::Buttons::SaveBtn>(UI::Buttons::SaveBtn::FULL_NAME);
+
+  using UI::Buttons::SessionLength;
+  TypeRegistry::Struct<SessionLength>(SessionLength::FULL_NAME).Field("Length", &SessionLength::Length);
+  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionLength>(SessionLength::MODULE);
+
+  using namespace UI;
   TypeRegistry::Component<SimplePopup>(std::string(SimplePopup::kFullName))
       .Field("AllowDuplicateInQueue", &SimplePopup::AllowDuplicateInQueue_);
   TypeRegistry::Component<AnotherSimplePopup>(std::string(AnotherSimplePopup::kFullName));
@@ -30,4 +43,4 @@ void RegisterGameUiTypes() {
   TypeRegistry::Component<Buttons::OpenAnotherPopupBtn>(std::string(Buttons::OpenAnotherPopupBtn::kFullName));
 }
 
-}  // namespace Game::Core::Public::UI
+}  // namespace Game::Core::Public

@@ -1,11 +1,11 @@
-#include "Game.Core.Internal/StartGameCommand.h"
+#include "Game.Core.Public/StartGameCommand.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
-namespace Game::Core::Internal {
+namespace Game::Core::Public {
 
-using Public::UI::Buttons::SessionLength;
+using UI::Buttons::SessionLength;
 
 void StartGameCommand::Execute() {
   engine::Debug::Log("Project is running. Loading data...");
@@ -20,4 +20,4 @@ void StartGameCommand::Execute() {
   HideLoading->Dispatch();
 }
 
-}  // namespace Game::Core::Internal
+}  // namespace Game::Core::Public

@@ -1,10 +1,10 @@
-#include "Game.Core.Internal/InitializeGameWindowsCommand.h"
+#include "Game.Core.Public/InitializeGameWindowsCommand.h"
 
 #include "Game.Core.Public/UI/SimpleWindows.h"
 #include "ZarvoApp.Core/Commands/RoutineHost.h"
 #include "engine/core/Debug.h"
 
-namespace Game::Core::Internal {
+namespace Game::Core::Public {
 
 namespace WS = ZarvoApp::WindowSystem::Api;
 
@@ -26,7 +26,7 @@ void InitializeGameWindowsCommand::CacheWindows() {
   // The binder keeps a retained command alive until it releases, and the routine ends with the
   // context view, which owns the context and so the binder: the command outlives the routine.
   host->StartRoutine(CacheThenRelease(
-      Service.ptr(), {WS::WindowTypeOf<Public::UI::SimplePopup>(), WS::WindowTypeOf<Public::UI::SimpleWindow>()}, this));
+      Service.ptr(), {WS::WindowTypeOf<UI::SimplePopup>(), WS::WindowTypeOf<UI::SimpleWindow>()}, this));
 }
 
-}  // namespace Game::Core::Internal
+}  // namespace Game::Core::Public

@@ -1,5 +1,5 @@
 // The platform event queue: per-frame events and the key and mouse state kept beside them.
-#include "engine/platform/PlatformEvents.h"
+#include "engine/input/PlatformEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,13 @@
+#include "ZarvoApp.EngineBridge/EngineBridgeTypes.h"
+
+#include "ZarvoApp.EngineBridge/Impl/EngineEventRelay.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace ZarvoApp::EngineBridge {
+
+void RegisterEngineBridgeTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::Component<Impl::EngineEventRelay>(Impl::EngineEventRelay::FULL_NAME);
+}
+
+}  // namespace ZarvoApp::EngineBridge

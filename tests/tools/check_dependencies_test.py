@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The dependency check on small made-up trees: each case breaks one rule (or keeps to them all)
+and names the violation the check must report."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import check_dependencies  # noqa: E402
+
+ENGINE_CMAKE = """
+snackora_engine_layer(math)
+snackora_engine_layer(core DEPENDS math)
+snackora_engine_layer(data DEPENDS core math)
+snackora_engine_layer(render DEPENDS core data)
+snackora_engine_layer(ui DEPENDS core render)
+"""
+
+# A tree that keeps every rule: Game (a composition root) uses Shop's Binding/, Shop uses
+# Money's Api/, each names what it uses.
+GOOD = {
+    "engine/CMakeLists.txt": ENGINE_CMAKE,
+    "engine/core/Object.h": '#include "engine/math/Vector.h"\n',
+    "engine/math/Vector.h": "",
+    "engine/data/Loader.h": '#include "engine/core/Object.h"\n',
+    "engine/render/Camera.h": '#include "engine/data/Loader.h"\n',
+    "engine/ui/Canvas.h": '#include "engine/render/Camera.h"\n',
+    "engine/platform/Window.h": '#include "engine/ui/Canvas.h"\n#include "engine/EngineTypes.h"\n',
+    "src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS engine_core)\n",
+    "src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n',
+    "src/Money/Impl/Wallet.h": '#include "Money/Api/IWallet.h"\n',
+    "src/Shop/CMakeLists.txt": "# the shop\nsnackora_module(Shop DEPENDS Money\n  engine_ui)\n",
+    "src/Shop/Binding/ShopBinder.h": '#include "Money/Api/IWallet.h"\n#include "engine/math/Vector.h"\n',
+    "src/Game.Core.Public/CMakeLists.txt": "snackora_module(Game.Core.Public DEPENDS Shop)\n",
+    "src/Game.Core.Public/GameContext.cpp": '#include "Shop/Binding/ShopBinder.h"\n',
+}
+
+
+def run(files):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        checker = check_dependencies.Checker(root)
+        checker.check_engine()
+        checker.check_modules()
+        return checker.errors
+
+
+class CheckDependenciesTest(unittest.TestCase):
+    def test_a_tree_that_keeps_the_rules_passes(self):
+        self.assertEqual(run(GOOD), [])
+
+    def test_each_broken_rule_is_reported(self):
+        cases = [
+            ("another module's Impl/",
+             {"src/Shop/Binding/ShopBinder.h": '#include "Money/Impl/Wallet.h"\n'},
+             "src/Shop/Binding/ShopBinder.h:1: Shop includes Money/Impl/Wallet.h, an implementation header of Money"),
+            ("a composition root reaching into Impl/",
+             {"src/Game.Core.Public/GameContext.cpp": '#include "Money/Impl/Wallet.h"\n'},
+             "an implementation header of Money"),
+            ("another module's Binding/ outside the roots",
+             {"src/Money/Api/IWallet.h": '#include "Shop/Binding/ShopBinder.h"\n'},
+             "Money includes Shop/Binding/ShopBinder.h, a binding header of Shop"),
+            ("a module not named in DEPENDS",
+             {"src/Money/Api/IWallet.h": '#include "Game.Core.Public/Thing.h"\n'},
+             "Money includes Game.Core.Public/Thing.h but does not name Game.Core.Public in DEPENDS"),
+            ("a cycle between modules",
+             {"src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS Shop engine_core)\n",
+              "src/Money/Api/IWallet.h": '#include "Shop/Api/IShop.h"\n'},
+             "game modules depend on each other: Shop -> Money -> Shop"),
+            ("a module folder without its target",
+             {"src/Loose/Thing.h": ""},
+             "src/Loose has no CMakeLists.txt calling snackora_module(Loose DEPENDS ...)"),
+            ("an engine layer not named in DEPENDS",
+             {"src/Money/Api/IWallet.h": '#include "engine/ui/Canvas.h"\n'},
+             "Money includes engine/ui/Canvas.h but does not name engine_ui in DEPENDS"),
+            ("an engine include against the layer order",
+             {"engine/render/Camera.h": '#include "engine/ui/Canvas.h"\n'},
+             "engine/render includes engine/ui/Canvas.h against the layer order (ui is above render)"),
+            ("a lower layer including the platform",
+             {"engine/core/Object.h": '#include "engine/platform/Window.h"\n'},
+             "against the layer order (platform is above core)"),
+            ("a cycle inside a tier",
+             {"engine/core/Object.h": '#include "engine/data/Loader.h"\n'},
+             "engine layers include each other: core -> data -> core"),
+            ("a layer using one its target does not link",
+             {"engine/core/Object.h": '#include "engine/data/Loader.h"\n',
+              "engine/data/Loader.h": ""},
+             "engine/core includes engine/data/Loader.h but its snackora_engine_layer call does not name data"),
+            ("an engine folder outside the order",
+             {"engine/gizmo/Gizmo.h": ""},
+             "engine/gizmo is not in the engine's layer order"),
+            ("the engine including the game",
+             {"engine/ui/Canvas.h": '#include "Shop/Api/IShop.h"\n'},
+             "the engine includes the game module Shop"),
+            ("a layer including the aggregate header",
+             {"engine/ui/Canvas.h": '#include "engine/EngineTypes.h"\n'},
+             "engine/ui includes the engine's aggregate header engine/EngineTypes.h"),
+        ]
+        for name, changes, expected in cases:
+            with self.subTest(name):
+                errors = run({**GOOD, **changes})
+                self.assertTrue(any(expected in e for e in errors),
+                                "expected a line containing %r, got:\n  %s" % (expected, "\n  ".join(errors)))
+
+
+if __name__ == "__main__":
+    unittest.main()
