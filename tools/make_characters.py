@@ -240,6 +240,13 @@ def head(look):
     elif look.get("cap") == "baseball":
         parts.append(ball("Cap", look["capColour"], (0, top - 0.06, 0), (d * 1.08, d * 0.6, d * 1.08)))
         parts.append(box("CapBrim", look["capColour"], (0, top - 0.07, d * 0.55), (d * 0.8, 0.025, d * 0.42)))
+    if look.get("glasses"):
+        for sx in (-1, 1):
+            parts.append(box("Lens%s" % ("L" if sx < 0 else "R"), "Eye", (sx * 0.07 * hs, cy + 0.03 * hs, 0.162 * hs),
+                             (0.085 * hs, 0.06 * hs, 0.012), shadows=False))
+        parts.append(box("Bridge", "Eye", (0, cy + 0.04 * hs, 0.166 * hs), (0.06 * hs, 0.012, 0.012), shadows=False))
+    if look.get("beard"):
+        parts.append(ball("Beard", look["beard"], (0, cy - 0.085 * hs, 0.09 * hs), (d * 0.62, d * 0.36, d * 0.5)))
     # Marks of the waiting poses, shown by their clips.
     parts.append(group("AngerMark", [box("Bar%d" % i, "AngerMark", (0, 0, 0), (0.07, 0.24, 0.07), rot=(0, 0, 45 + 90 * i),
                                          shadows=False) for i in range(2)],
@@ -262,6 +269,9 @@ def torso(look):
         parts.append(box("NameTag", "NameTag", (0.1, 0.44, 0.15 * w + 0.03), (0.08, 0.04, 0.01), shadows=False))
     if look.get("skirt"):
         parts.append(cylinder("Skirt", look["skirt"], (0, -0.06, 0), (0.5 * w, 0.36 * w), 0.26))
+    if look.get("backpack"):
+        parts.append(box("Backpack", look["backpack"], (0, 0.3, -0.2 * w - belly * 0.2), (0.34 * w, 0.4, 0.16)))
+        parts.append(box("BackpackPocket", look["backpack"], (0, 0.2, -0.29 * w - belly * 0.2), (0.24 * w, 0.16, 0.05)))
     parts += [head(look), arm("L", look), arm("R", look)]
     return group("Torso", parts, pos=(0, WAIST_Y, 0))
 
@@ -348,21 +358,23 @@ LOOKS = {
     "Customer1": {"height": 1.64, "skin": "SkinBrown", "hair": "long", "hairColour": "HairBlack", "shirt": "ShirtYellow",
                   "pants": "PantsDark", "shoes": "ShoeRed", "skirt": "ShirtPurple", "width": 0.92},
     "Customer2": {"height": 1.84, "skin": "SkinTan", "hair": "bald", "hairColour": "HairGrey", "shirt": "ShirtGreen",
-                  "pants": "PantsKhaki", "shoes": "ShoeBrown", "belly": 0.12, "width": 1.12},
+                  "pants": "PantsKhaki", "shoes": "ShoeBrown", "belly": 0.12, "width": 1.12, "glasses": True,
+                  "beard": "HairGrey"},
     "Customer3": {"height": 1.58, "skin": "SkinPale", "hair": "bun", "hairColour": "HairRed", "shirt": "ShirtPink",
                   "pants": "PantsGrey", "shoes": "ShoeWhite", "width": 0.9, "shortSleeves": True},
     "Customer4": {"height": 1.76, "skin": "SkinDark", "hair": "spiky", "hairColour": "HairBlack", "shirt": "ShirtOrange",
-                  "pants": "PantsDenim", "shoes": "ShoeBlack", "shortSleeves": True},
+                  "pants": "PantsDenim", "shoes": "ShoeBlack", "shortSleeves": True, "backpack": "ShirtBlue"},
     "Customer5": {"height": 1.68, "skin": "SkinLight", "hair": "short", "hairColour": "HairBlond", "shirt": "ShirtTeal",
                   "pants": "PantsDark", "shoes": "ShoeWhite", "cap": "baseball", "capColour": "ShirtRed"},
     "Staff0": {"height": 1.74, "skin": "SkinTan", "hair": "short", "hairColour": "HairBlack", "shirt": "Uniform",
                "pants": "PantsDark", "shoes": "ShoeBlack", "cap": "chef", "apron": True},
     "Staff1": {"height": 1.66, "skin": "SkinPale", "hair": "long", "hairColour": "HairBlond", "shirt": "Uniform",
                "pants": "PantsDark", "shoes": "ShoeBlack", "cap": "visor", "apron": True, "width": 0.92},
-    "Staff2": {"height": 1.8, "skin": "SkinDark", "hair": "bald", "hairColour": "HairBlack", "shirt": "Uniform",
+    "Staff2": {"height": 1.8, "skin": "SkinDark", "hair": "bald", "hairColour": "HairBlack", "beard": "HairBlack", "shirt": "Uniform",
                "pants": "PantsDark", "shoes": "ShoeBlack", "cap": "chef", "apron": True, "belly": 0.08, "width": 1.08},
     "Child0": {"lively": True, "height": 1.08, "headScale": 1.3, "skin": "SkinLight", "hair": "spiky", "hairColour": "HairBlond",
-               "shirt": "ShirtRed", "pants": "PantsDenim", "shoes": "ShoeWhite", "width": 0.95, "shortSleeves": True},
+               "shirt": "ShirtRed", "pants": "PantsDenim", "shoes": "ShoeWhite", "width": 0.95, "shortSleeves": True,
+               "backpack": "ShirtYellow"},
     "Child1": {"lively": True, "height": 1.02, "headScale": 1.32, "skin": "SkinBrown", "hair": "bun", "hairColour": "HairBlack",
                "shirt": "ShirtPurple", "pants": "PantsKhaki", "shoes": "ShoeRed", "width": 0.95, "skirt": "ShirtPink"},
     "Child2": {"lively": True, "height": 1.14, "headScale": 1.26, "skin": "SkinPale", "hair": "short", "hairColour": "HairRed",
@@ -373,7 +385,7 @@ LOOKS = {
     "Seated0": {"height": 1.7, "skin": "SkinTan", "hair": "long", "hairColour": "HairBrown", "shirt": "ShirtRed",
                 "pants": "PantsDenim", "shoes": "ShoeWhite", "controller": "Characters/Animation/Seated"},
     "Seated1": {"height": 1.78, "skin": "SkinPale", "hair": "short", "hairColour": "HairBlack", "shirt": "ShirtBlue",
-                "pants": "PantsKhaki", "shoes": "ShoeBrown", "controller": "Characters/Animation/Seated"},
+                "pants": "PantsKhaki", "shoes": "ShoeBrown", "controller": "Characters/Animation/Seated", "glasses": True},
     "Seated2": {"height": 1.62, "skin": "SkinDark", "hair": "bun", "hairColour": "HairBlack", "shirt": "ShirtWhite",
                 "pants": "PantsGrey", "shoes": "ShoeBlack", "controller": "Characters/Animation/Seated", "shortSleeves": True},
     "Seated3": {"height": 1.74, "skin": "SkinLight", "hair": "bald", "hairColour": "HairGrey", "shirt": "ShirtPurple",
