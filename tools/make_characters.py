@@ -5,6 +5,8 @@
                                                   Staff0..2, Child0..3, Seated0..3)
   resources/Characters/Animation/Character.json   the walking people's animator controller
   resources/Characters/Animation/Seated.json      the seated crowd's animator controller
+  resources/Characters/Animation/Child.json       the children's: the walking people's, running
+                                                  when no bool is on
   resources/Characters/Animation/Clips/*.json     one clip per pose or motion
   resources/Props/*.json                          tray, take-away bag, burger, drink, fries
   resources/Vehicles/Car0..2.json                 the drive-in cars (front is +Z)
@@ -334,7 +336,9 @@ def character(name, look):
     model = group("Model", [hips(look)], scale=(s, s, s))
     # The burger eaten at the table: in the right hand, inactive (the eating state shows it).
     add_to_hand(model, "HandR", held_burger)
-    controller = look.get("controller", "Characters/Animation/Character")
+    # Children (the lively looks) run on the playground: their controller runs when no bool is on.
+    default = "Characters/Animation/Child" if look.get("lively") else "Characters/Animation/Character"
+    controller = look.get("controller", default)
     animator = {"type": "Engine.Animator", "controller": controller}
     if look.get("lively"):
         # Short legs step faster to keep up: the whole animation runs quicker in proportion.
@@ -678,13 +682,14 @@ FADE = 0.2
 CLIPS = "Characters/Animation/Clips/"
 
 
-def character_controller():
+def character_controller(rest="Idle", rest_clip="Idle"):
+    """One state per bool; with none on, the `rest` state plays `rest_clip`."""
     params = [{"name": p, "type": "Bool"} for p, _ in sorted(STATES, key=lambda s: PARAM_ORDER.index(s[0]))]
-    states = [{"name": "Idle", "clip": CLIPS + "Idle"}]
+    states = [{"name": rest, "clip": CLIPS + rest_clip}]
     any_state = []
     for i, (param, state) in enumerate(STATES):
         s = {"name": state, "clip": CLIPS + state,
-             "transitions": [{"destination": "Idle", "duration": FADE, "conditions": [{"mode": "IfNot", "parameter": param}]}]}
+             "transitions": [{"destination": rest, "duration": FADE, "conditions": [{"mode": "IfNot", "parameter": param}]}]}
         if state in STATE_BEHAVIOURS:
             s["behaviours"] = STATE_BEHAVIOURS[state]
         states.append(s)
@@ -694,7 +699,7 @@ def character_controller():
     carry = {"name": "Carry", "defaultWeight": 0, "blendingMode": "Override",
              "stateMachine": {"defaultState": "Carry", "states": [{"name": "Carry", "clip": CLIPS + "Carry"}]}}
     return {"$type": "Engine.AnimatorController", "parameters": params, "layers": [
-        {"name": "Base", "stateMachine": {"defaultState": "Idle", "states": states, "anyStateTransitions": any_state}},
+        {"name": "Base", "stateMachine": {"defaultState": rest, "states": states, "anyStateTransitions": any_state}},
         carry]}
 
 
@@ -960,6 +965,8 @@ def main():
         write(CLIPS + "Seated/" + name, c, indent=1)
     write("Characters/Animation/Character", character_controller(), indent=1)
     write("Characters/Animation/Seated", seated_controller(), indent=1)
+    # Children only ever play on the playground, where nothing stops them: they run by default.
+    write("Characters/Animation/Child", character_controller("Run", "Walk"), indent=1)
     write("Props/Tray", group("Tray", tray_model()), indent=1)
     write("Props/BurgerPack", group("BurgerPack", bag_model(), pos=(0, 0, 0)), indent=1)
     write("Props/Burger", group("Burger", [burger("BurgerModel")]), indent=1)

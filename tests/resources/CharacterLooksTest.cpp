@@ -169,6 +169,48 @@ TEST_F(CharacterLooksTest, TheControllerHasTheAgreedBoolsAndTheCarryLayerSecond)
   EXPECT_EQ(controller->layers[1].defaultWeight, 0.0f) << "the simulation turns the carry pose on";
 }
 
+// Nothing drives a playground child's animator: left alone it runs, exactly as when walking is
+// on, and it still answers the walking people's bools.
+TEST_F(CharacterLooksTest, ChildrenRunWhenNothingDrivesThemAndAnswerTheSameBools) {
+  auto controller = Resources::Load<AnimatorController>("Characters/Animation/Child");
+  ASSERT_TRUE(controller);
+  std::vector<std::string> names;
+  for (const auto& p : controller->parameters) names.push_back(p.name);
+  EXPECT_EQ(names, kParameters);
+  ASSERT_EQ(controller->layers.size(), 2u);
+  EXPECT_EQ(controller->layers[1].name, "Carry");
+
+  for (const LookCase& c : kWalkingLooks) {
+    if (std::string(c.name).rfind("Child", 0) != 0) continue;
+    SCOPED_TRACE(c.name);
+    GameObject* alone = Make(std::string("Characters/Looks/") + c.name);
+    GameObject* walking = Make(std::string("Characters/Looks/") + c.name, Vector3(2, 0, 0));
+    GameObject* eating = Make(std::string("Characters/Looks/") + c.name, Vector3(4, 0, 0));
+    auto* a = alone->GetComponent<Animator>();
+    ASSERT_EQ(a->controller, controller);
+    walking->GetComponent<Animator>()->SetBool("isWalking", true);
+    walking->GetComponent<Animator>()->Play("Walk", 0);  // in step with the one left alone
+    eating->GetComponent<Animator>()->SetBool("isEating", true);
+    float runVsWalk = 0.0f, runVsEat = 0.0f, runMoved = 0.0f;
+    Pose first;
+    for (int s = 0; s < 30; ++s) {
+      for (GameObject* g : {alone, walking, eating}) Play(g->GetComponent<Animator>(), 0.05f);
+      Pose pa, pw, pe;
+      Collect(alone->transform()->Find("Model"), pa);
+      Collect(walking->transform()->Find("Model"), pw);
+      Collect(eating->transform()->Find("Model"), pe);
+      if (s == 0) first = pa;
+      runVsWalk = std::max(runVsWalk, Difference(pa, pw));
+      runVsEat = std::max(runVsEat, Difference(pa, pe));
+      runMoved = std::max(runMoved, Difference(first, pa));
+    }
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_GT(runMoved, 25.0f) << "the legs swing";
+    EXPECT_LT(runVsWalk, 1.0f) << "running alone is the walk";
+    EXPECT_GT(runVsEat, 25.0f) << "a bool still changes the pose";
+  }
+}
+
 // Each parameter on its own: a pose of its own, unlike standing idle and unlike every other.
 TEST_F(CharacterLooksTest, EveryParameterPlaysAPoseOfItsOwn) {
   std::vector<std::string> states = {""};  // idle first
