@@ -1,8 +1,10 @@
 #include "Core.SDKBundleLiteProvider/Impl/SDKBundleLiteService.h"
 
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 
+#include <cassert>
 #include <exception>
 
 namespace core::Runtime::Services {
@@ -12,7 +14,7 @@ SDKBundleLiteService::~SDKBundleLiteService() = default;
 
 ZarvoSDK::ZarvoSDKCore* SDKBundleLiteService::Core() const {
   ZarvoSDK::ZarvoSDKCore* core = _core.get();
-  assert(core && "SDKBundleLiteService: call Initialize() once the bundle core exists, before any other call");
+  ENGINE_ASSERT(core, "SDKBundleLiteService: call Initialize() once the bundle core exists, before any other call");
   return core;
 }
 
