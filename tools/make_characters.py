@@ -332,7 +332,7 @@ def character(name, look):
     bag = group("BurgerPack", [group("BagModel", bag_model(), pos=(0, hand_y - shoulder_y, 0.02))],
                 pos=(SHOULDER[0] * s + 0.04, shoulder_y, 0), active=False)
     top = (HIP_Y + WAIST_Y + NECK_Y + 0.36 * look.get("headScale", 1.0)) * s
-    held_burger = group("HandBurger", [burger("BurgerModel", (0, 0, 0), 0.9)], pos=(0, -0.08, 0.06), active=False)
+    held_burger = group("Burger", [burger("BurgerModel", (0, 0, 0), 0.9)], pos=(0, -0.08, 0.06), active=False)
     model = group("Model", [hips(look)], scale=(s, s, s))
     # The burger eaten at the table: in the right hand, inactive (the eating state shows it).
     add_to_hand(model, "HandR", held_burger)
@@ -915,7 +915,7 @@ def restaurant_preview_scene(camera_pos, pitch, fov):
             for s, (dx, yaw) in enumerate([(-1.25, 90), (1.25, -90)]):
                 if (row * 4 + col + s) % 3 == 1:
                     continue
-                person(customers[n % 6], "Diner%d" % n, x + dx, z, yaw, ("isEating",), show=("Model/Hips/Torso/ArmR/ElbowR/HandR/HandBurger",),
+                person(customers[n % 6], "Diner%d" % n, x + dx, z, yaw, ("isEating",), show=("Model/Hips/Torso/ArmR/ElbowR/HandR/Burger",),
                        start=0.45 * n)
                 n += 1
             objects.append({"template": "Props/Tray", "name": "TableTray", "transform": {"position": [x, 0.9, z]}})

@@ -136,7 +136,7 @@ TEST_F(CharacterLooksTest, EveryLookLoadsStandingOnTheGroundWithTheChildrenTheSi
       ASSERT_TRUE(t) << child;
       EXPECT_EQ(t->gameObject()->activeSelf(), std::string(child) == "MoodAnchor") << child;
     }
-    Transform* burger = look->transform()->Find("Model/Hips/Torso/ArmR/ElbowR/HandR/HandBurger");
+    Transform* burger = look->transform()->Find("Model/Hips/Torso/ArmR/ElbowR/HandR/Burger");
     ASSERT_TRUE(burger);
     EXPECT_FALSE(burger->gameObject()->activeSelf());
 
