@@ -17,10 +17,11 @@ TEST(WayPointsTest, WaypointBoxesDrawAroundTheirPositionAndTheManagerIsOne) {
   rt.CreateScene("Ways");
   engine::Random::InitState(9);
   auto* first = engine::GameObject::Create("Ways")->AddComponent<Crowd::WayPointsManager>();
-  auto* second = engine::GameObject::Create("Ways2")->AddComponent<Crowd::WayPointsManager>();
+  // A Ref taken while the second one lives: it is freed once it removes itself.
+  engine::Ref<Crowd::WayPointsManager> second = engine::GameObject::Create("Ways2")->AddComponent<Crowd::WayPointsManager>();
   rt.Tick();
   EXPECT_EQ(Crowd::WayPointsManager::Instance.get(), first);
-  EXPECT_FALSE(static_cast<bool>(engine::Ref<Crowd::WayPointsManager>(second))) << "the second one removes itself";
+  EXPECT_FALSE(static_cast<bool>(second)) << "the second one removes itself";
   auto* box = engine::GameObject::Create("Box")->AddComponent<Crowd::WaypointArea>();
   box->transform()->set_position({10, 0, 0});
   box->Bounds = engine::Bounds({50, 0, 50}, {4, 0, 2});  // the centre does not count
