@@ -115,6 +115,16 @@ class GameObject : public Object {
   // every object and reference exists).
   void AttachComponent(std::unique_ptr<Component> c, bool runLifecycle);
 
+  // ---- activation (SetActive, re-parenting, the loaders, destruction) ----
+  /// This object became active in the hierarchy: each component in order gets Awake (once) and,
+  /// when enabled, OnEnable; then each child that is active itself and still under this object
+  /// does the same (parent before child). Stops as soon as a callback deactivates this object.
+  /// Objects of the asset scene never activate.
+  void PropagateActivation();
+  /// This object stopped being active in the hierarchy: each enabled component gets OnDisable and
+  /// loses its routines, then the children that were active do the same (parent before child).
+  void PropagateDeactivation();
+
  private:
   friend class Scene;
   friend class Runtime;

@@ -49,6 +49,22 @@ Runtime::~Runtime() {
   _ddolScene.reset();
   _assetScene.reset();
   g_runtime = nullptr;
+  DestroyServices();
+}
+
+void Runtime::AdoptService(RuntimeService slot, ServicePtr service) {
+  ServicePtr& held = _services[static_cast<size_t>(slot)];
+  assert(!held && "AdoptService: this Runtime already has that service; look it up with FindService first");
+  held = std::move(service);
+}
+
+void Runtime::DestroyServices() {
+  // In slot order (RuntimeService). Each slot is emptied before its service goes, so a lookup
+  // from inside a destructor finds nothing rather than a half-destroyed service.
+  for (ServicePtr& held : _services) {
+    ServicePtr service = std::move(held);  // leaves the slot empty
+    service.reset();
+  }
 }
 
 Runtime& Runtime::Get() {
@@ -290,42 +306,6 @@ void Runtime::UpdateComponentState(Component* c) {
   }
 }
 
-void Runtime::ActivateTree(GameObject* go) {
-  if (go->_scene && go->_scene->isAssetScene()) return;
-  go->_activeInHierarchy = true;
-  for (size_t i = 0; i < go->_components.size(); ++i) {
-    Component* c = go->_components[i].get();
-    if (c->life()->pendingDestroy) continue;
-    if (!c->_awoken) {
-      c->_awoken = true;
-      c->Awake();
-    }
-    if (!go->_activeInHierarchy) return;  // Awake deactivated the object
-    if (c->_enabled && !c->_enabledCalled) EnableComponent(c);
-    if (!go->_activeInHierarchy) return;
-  }
-  auto children = go->_transform->_children;  // callbacks may re-parent
-  for (Transform* t : children) {
-    GameObject* child = t->gameObject();
-    if (child->_activeSelf && !child->_activeInHierarchy && child->_transform->_parent == go->_transform)
-      ActivateTree(child);
-  }
-}
-
-void Runtime::DeactivateTree(GameObject* go) {
-  go->_activeInHierarchy = false;
-  for (size_t i = 0; i < go->_components.size(); ++i) {
-    Component* c = go->_components[i].get();
-    if (c->_enabledCalled) DisableComponent(c);
-    if (c->_routineCount > 0) _routines->StopAllOwnedBy(c);
-  }
-  auto children = go->_transform->_children;
-  for (Transform* t : children) {
-    GameObject* child = t->gameObject();
-    if (child->_activeInHierarchy) DeactivateTree(child);
-  }
-}
-
 // ---- destruction ---------------------------------------------------------------------------------
 
 void Runtime::QueueDestroy(Object* obj) {
@@ -397,7 +377,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyGameObjectTree(GameObject* go, bool freeNow) {
   if (go->life()->destroyed) return;
   go->life()->pendingDestroy = true;
-  if (go->_activeInHierarchy) DeactivateTree(go);
+  if (go->_activeInHierarchy) go->PropagateDeactivation();
   // OnDestroy: this object's components, then the children's (depth first).
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{go};

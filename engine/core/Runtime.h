@@ -21,6 +21,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,23 @@
 namespace engine {
 
 enum class FramePhase { Input, Physics, FixedTweens, Tweens, LateUpdate, Render, EndOfFrame, Count };
+
+/// The one-per-Runtime services of the layers above the core (see PerRuntime.h). Each is made on
+/// its first use, when it also adds its frame hooks, and belongs to the Runtime: the Runtime
+/// destroys them after every scene has been torn down (so components still unregister from them
+/// in OnDisable and OnDestroy), in this order:
+///   1. Network     aborts its requests and joins their workers, so no late answer arrives
+///   2. Tweens      drops the running tweens (their callbacks may point into anything below)
+///   3. Animation   animators and timeline directors
+///   4. Navigation  the Detour crowd and the current navigation mesh
+///   5. Physics     the Bullet world, last: nothing above keeps a pointer into it
+enum class RuntimeService : uint8_t { Network, Tweens, Animation, Navigation, Physics, Count };
+
+/// How the Runtime destroys a service it was given without knowing its type.
+struct RuntimeServiceDeleter {
+  void (*destroy)(void*) = nullptr;
+  void operator()(void* service) const { destroy(service); }
+};
 
 class RoutineScheduler;
 
@@ -87,15 +106,25 @@ class Runtime {
   int32_t AddHook(FramePhase phase, std::function<void()> fn);
   void RemoveHook(int32_t id);
 
+  // ---- per-Runtime services (PerRuntime.h) ----
+  using ServicePtr = std::unique_ptr<void, RuntimeServiceDeleter>;
+  /// The service in `slot`, or nullptr when it was not made yet (or is being destroyed).
+  void* FindService(RuntimeService slot) const { return _services[static_cast<size_t>(slot)].get(); }
+  /// Gives the Runtime the service of an empty `slot`; it destroys it in the order above.
+  void AdoptService(RuntimeService slot, ServicePtr service);
+
   // ---- app notifications ----
   void SendApplicationFocus(bool focus);
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
   // ---- for GameObject / Component ----
-  void ActivateTree(GameObject* go);        ///< go became active in the hierarchy
-  void DeactivateTree(GameObject* go);      ///< go stopped being active in the hierarchy
   void UpdateComponentState(Component* c);  ///< after enabled changed
+  /// Enters a component into the update lists with OnEnable (and Start pending); GameObject's
+  /// activation walk calls these for each component it reaches.
+  void EnableComponent(Component* c);
+  /// OnDisable, then out of the update lists.
+  void DisableComponent(Component* c);
   void QueueDestroy(Object* obj);
   void DestroyNow(Object* obj);
   void MarkDontDestroyOnLoad(GameObject* go);
@@ -113,8 +142,6 @@ class Runtime {
   };
 
   void RunPendingStarts();
-  void EnableComponent(Component* c);
-  void DisableComponent(Component* c);
   void ListAdd(int which, Component* c);
   void ListRemove(int which, Component* c);
   void Compact(int which);
@@ -129,6 +156,7 @@ class Runtime {
   void DestroyComponentNow(Component* c);
   void UnloadScene(Scene* scene);
   bool DoSceneLoad(const std::string& name);
+  void DestroyServices();
 
   std::unique_ptr<IClock> _clock;
   std::vector<std::unique_ptr<Scene>> _scenes;  ///< normal scenes; [0] is the active one
@@ -139,6 +167,7 @@ class Runtime {
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Object*> _destroyQueue;
   std::vector<Hook> _hooks;
+  std::array<ServicePtr, static_cast<size_t>(RuntimeService::Count)> _services;
   std::vector<std::pair<int32_t, std::function<void(Scene&)>>> _sceneLoaded;
   std::string _pendingScene;
   int32_t _nextId = 1;

@@ -210,7 +210,7 @@ bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::s
   // Every object and reference exists now: wake the scene up, roots in file order.
   for (GameObject* go : roots)
     if (go->alive() && go->activeSelf() && !go->activeInHierarchy() && !go->transform()->parent())
-      Runtime::Get().ActivateTree(go);
+      go->PropagateActivation();
   return true;
 }
 
@@ -264,7 +264,7 @@ GameObject* InstantiateMapped(GameObject* original, Transform* parent, const Vec
     *wantCopy = it == r.ids.end() ? nullptr : it->second;
   }
   bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
-  if (copy->activeSelf() && parentActive && !scene.isAssetScene()) Runtime::Get().ActivateTree(copy);
+  if (copy->activeSelf() && parentActive && !scene.isAssetScene()) copy->PropagateActivation();
   return copy;
 }
 
