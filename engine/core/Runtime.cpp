@@ -469,11 +469,12 @@ void Runtime::RequestSceneLoad(const std::string& name) {
   _pendingScene = name;
 }
 
-bool Runtime::LoadSceneNow(const std::string& name) {
+LoadResult Runtime::LoadSceneNow(const std::string& name) {
   const auto& list = ProjectSettings::scenes();
   if (std::find(list.begin(), list.end(), name) == list.end()) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the scene list.");
-    return false;
+    std::string message = "Scene '" + name + "' couldn't be loaded because it has not been added to the scene list.";
+    Debug::LogError(message);
+    return LoadResult::Missing(message);
   }
   return DoSceneLoad(name);
 }
@@ -485,7 +486,7 @@ void Runtime::UnloadScene(Scene* scene) {
     if (go) DestroyGameObjectTree(go.get(), false);
 }
 
-bool Runtime::DoSceneLoad(const std::string& name) {
+LoadResult Runtime::DoSceneLoad(const std::string& name) {
   for (auto& s : _scenes) UnloadScene(s.get());
   ProcessDestroyQueue();
   _scenes.clear();
@@ -493,7 +494,8 @@ bool Runtime::DoSceneLoad(const std::string& name) {
   Scene& scene = *_scenes.front();
   const auto& list = ProjectSettings::scenes();
   scene._buildIndex = static_cast<int32_t>(std::find(list.begin(), list.end(), name) - list.begin());
-  bool loaded = g_sceneStorage.loadInto && g_sceneStorage.loadInto(scene, "Scenes/" + name);
+  LoadResult loaded = g_sceneStorage.loadInto ? g_sceneStorage.loadInto(scene, "Scenes/" + name)
+                                              : LoadResult::Missing("no scene loader is installed");
   auto listeners = _sceneLoaded;
   for (auto& [id, fn] : listeners) fn(scene);
   return loaded;

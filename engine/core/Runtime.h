@@ -18,6 +18,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/LoadResult.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
@@ -56,7 +57,7 @@ class RoutineScheduler;
 /// SceneLoader and Resources here before main and again on registration; without it a scene
 /// load gives an empty scene and reports failure.
 struct SceneStorage {
-  bool (*loadInto)(Scene& scene, const std::string& path) = nullptr;
+  LoadResult (*loadInto)(Scene& scene, const std::string& path) = nullptr;
   void (*unloadAll)() = nullptr;
 };
 
@@ -97,8 +98,11 @@ class Runtime {
   /// Makes an empty scene the active one (tests build scenes in code).
   Scene& CreateScene(const std::string& name);
   void RequestSceneLoad(const std::string& name);
-  /// Loads a scene by name now (replacing the current ones); false when unknown or unreadable.
-  bool LoadSceneNow(const std::string& name);
+  /// Loads a scene by name now (replacing the current ones). Missing when it is not in the scene
+  /// list or has no file, Unreadable when its file is not a scene, Partial when entries were
+  /// refused; the scene is replaced (by an empty one when nothing could be read) in every case
+  /// but a name outside the scene list.
+  LoadResult LoadSceneNow(const std::string& name);
   int32_t AddSceneLoadedListener(std::function<void(Scene&)> fn);
   void RemoveSceneLoadedListener(int32_t id);
 
@@ -155,7 +159,7 @@ class Runtime {
   void FreeDestroyedObjects();
   void DestroyComponentNow(Component* c);
   void UnloadScene(Scene* scene);
-  bool DoSceneLoad(const std::string& name);
+  LoadResult DoSceneLoad(const std::string& name);
   void DestroyServices();
 
   std::unique_ptr<IClock> _clock;

@@ -193,13 +193,13 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
   return j;
 }
 
-bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
+LoadResult SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
   ReadContext ctx;
   ctx.file = fileLabel;
   auto objects = sceneJson.find("objects");
   if (!sceneJson.is_object() || objects == sceneJson.end() || !objects->is_array()) {
     ctx.Error("a scene needs an \"objects\" list");
-    return false;
+    return LoadResult::Unreadable(fileLabel + ": a scene needs an \"objects\" list");
   }
   std::vector<GameObject*> roots;
   for (const Json& o : *objects)
@@ -211,19 +211,22 @@ bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::s
   for (GameObject* go : roots)
     if (go->alive() && go->activeSelf() && !go->activeInHierarchy() && !go->transform()->parent())
       go->PropagateActivation();
-  return true;
+  if (ctx.errors > 0) return LoadResult::Partial(fileLabel + ": " + std::to_string(ctx.errors) + " entries refused");
+  return LoadResult::Loaded();
 }
 
-bool SceneLoader::LoadInto(Scene& scene, const std::string& path) {
+LoadResult SceneLoader::LoadInto(Scene& scene, const std::string& path) {
   auto text = FileSystem::ReadFile(Resources::FilePath(path + ".json"));
   if (!text) {
-    Debug::LogError("SceneLoader: scene file '" + path + ".json' not found");
-    return false;
+    std::string message = "SceneLoader: scene file '" + path + ".json' not found";
+    Debug::LogError(message);
+    return LoadResult::Missing(message);
   }
   Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded()) {
-    Debug::LogError("SceneLoader: couldn't parse '" + path + ".json'");
-    return false;
+    std::string message = "SceneLoader: couldn't parse '" + path + ".json'";
+    Debug::LogError(message);
+    return LoadResult::Unreadable(message);
   }
   return LoadJsonInto(scene, j, path);
 }

@@ -75,9 +75,13 @@ std::shared_ptr<void> InjectionBinder::Resolve(Binding& b, std::type_index key) 
   return caster == b.casters.end() ? impl : caster->second(impl);
 }
 
+std::string InjectionBinder::NoBindingMessage(std::type_index key, const std::string& name) {
+  return "InjectionBinder: no binding for " + KeyText(key, name) + ".";
+}
+
 std::shared_ptr<void> InjectionBinder::GetErased(std::type_index key, const std::string& name) {
   Binding* b = FindBinding(key, name);
-  if (!b) throw InjectionException(InjectionException::Code::NoBinding, "InjectionBinder: no binding for " + KeyText(key, name) + ".");
+  if (!b) throw InjectionException(InjectionException::Code::NoBinding, NoBindingMessage(key, name));
   return Resolve(*b, key);
 }
 

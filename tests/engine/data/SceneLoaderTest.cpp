@@ -55,6 +55,29 @@ class Loading : public ::testing::Test {
   Runtime rt;
 };
 
+TEST_F(Loading, TheResultTellsMissingUnreadableAndPartialScenesApart) {
+  using Status = LoadResult::Status;
+  struct Case {
+    const char* scene;
+    Status status;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"First", Status::Loaded, true},
+      {"BadField", Status::Partial, true},         // entries refused, the rest loaded
+      {"Malformed", Status::Unreadable, false},    // in the list, not JSON
+      {"Missing", Status::Missing, false},         // in the list, no file
+      {"NotInTheList", Status::Missing, false},    // not a scene of the project
+  };
+  ScopedLogCapture log;
+  for (const Case& c : cases) {
+    LoadResult result = rt.LoadSceneNow(c.scene);
+    EXPECT_EQ(result.status, c.status) << c.scene << ": " << result.message;
+    EXPECT_EQ(static_cast<bool>(result), c.usable) << c.scene;
+    EXPECT_EQ(result.message.empty(), c.status == Status::Loaded) << c.scene << ": " << result.message;
+  }
+}
+
 TEST_F(Loading, BadEntriesAreReportedWithFileObjectAndFieldAndTheRestLoads) {
   ScopedLogCapture log;
   ASSERT_TRUE(rt.LoadSceneNow("BadField"));

@@ -6,8 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
-#include <stdexcept>
-
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Unlockable {
 
 using engine::Debug;
@@ -16,9 +14,8 @@ using UpgradeSystem::Api::Unlockable::LockStatuses;
 
 // ---- UnlockUnitCostData ----
 
-void UnlockUnitCostData::Update(int32_t) {
-  throw std::logic_error("UnlockUnitCostData.Update is not implemented: an unlock price does not depend on the level");
-}
+// An unlock price does not depend on the level: an Update keeps it as it is.
+void UnlockUnitCostData::Update(int32_t) {}
 
 int UnlockUnitCostData::CompareTo(const UpgradeSystem::Api::Product::UpgradeCurrencyList& balance) const {
   return Product::UpgradeCurrencyComparator::Compare(&_value, &balance);
