@@ -4,24 +4,15 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeNames.h"
 #include "engine/data/Resources.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
-
-std::string TypeNameOf(const Component& c) {
-  const char* mangled = typeid(c).name();
-  int status = 0;
-  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string out = status == 0 && readable ? readable : mangled;
-  std::free(readable);
-  return out;
-}
 
 void ReadTransform(GameObject* go, const Json& t, ReadContext& ctx) {
   const TypeInfo* info = nullptr;
@@ -174,7 +165,7 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
     if (c->life()->pendingDestroy) continue;
     const TypeInfo* ti = TypeRegistry::Get().FindFor(*c);
     if (!ti) {
-      Debug::LogWarning("Instantiate: component type " + TypeNameOf(*c) + " on '" + go.name() +
+      Debug::LogWarning("Instantiate: component type " + CppTypeName(typeid(*c)) + " on '" + go.name() +
                         "' is not registered; the copy lacks it.");
       continue;
     }

@@ -1,6 +1,6 @@
 #include "ZarvoApp.Balance/Impl/Default/Currency/CurrencyBalance.h"
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -11,8 +11,8 @@ namespace ZarvoApp::Balance::Impl::Default::Currency {
 
 using engine::Debug;
 using engine::Str::Format;
-using Balance::Api::FullTypeName;
-using Balance::Api::ShortTypeName;
+using engine::FullTypeName;
+using engine::ShortTypeName;
 
 CurrencyBalance::~CurrencyBalance() {
   // Currencies may outlive the balance (a view may hold one): leave them without the handlers

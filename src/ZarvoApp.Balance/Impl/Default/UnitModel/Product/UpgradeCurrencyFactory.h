@@ -4,7 +4,7 @@
 // validate, notify or save. Main thread only.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrency.h"
 
 #include <map>
@@ -36,7 +36,7 @@ class UpgradeCurrencyFactory {
   template <class T>
   static void Assign(const std::string& key, bool forceOverwrite) {
     if (!CanAssign(key, forceOverwrite)) return;
-    Store(key, std::make_unique<UpgradeCurrencyBuilder<T>>(), Balance::Api::ShortTypeName(typeid(T)));
+    Store(key, std::make_unique<UpgradeCurrencyBuilder<T>>(), engine::ShortTypeName(typeid(T)));
   }
   /// A new figure of the key's class, or none (with an error line) for an unassigned key.
   static std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> Create(const std::string& key, double amount);

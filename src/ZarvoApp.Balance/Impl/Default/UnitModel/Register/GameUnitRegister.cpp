@@ -1,6 +1,6 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/GameUnitRegister.h"
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -37,7 +37,7 @@ void GameUnitRegister::RegisterUnit(std::shared_ptr<UnitModel> unit) {
   }
   if (unit->Id().empty()) {
     Debug::LogError(engine::Str::Format("{0}.{1}: unit id cannot be empty ({2}, hashcode {3})!", CLASS_NAME,
-                                        "RegisterUnit", Balance::Api::ShortTypeName(typeid(*unit)),
+                                        "RegisterUnit", engine::ShortTypeName(typeid(*unit)),
                                         static_cast<unsigned long long>(std::hash<const void*>{}(unit.get()))));
     return;
   }
