@@ -5,7 +5,7 @@
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
-#include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyBalanceBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"

@@ -1,7 +1,7 @@
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 
 #include "ZarvoApp.TopDownCamera/Api/CameraController.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace ZarvoApp::TopDownCamera {

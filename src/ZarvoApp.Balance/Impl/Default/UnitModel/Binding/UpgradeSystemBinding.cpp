@@ -1,4 +1,4 @@
-#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Binding/UpgradeSystemBinding.h"
 
 #include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "ZarvoApp.TopDownCamera/Api/ICameraController.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/CameraViewBounds.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/InputManager.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/CameraViewBounds.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/InputManager.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
