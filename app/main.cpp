@@ -15,6 +15,10 @@
 #include <chrono>
 #include <cstdio>
 
+#ifndef SNACKORA_DEVELOPMENT_BUILD
+#define SNACKORA_DEVELOPMENT_BUILD 0
+#endif
+
 int main(int argc, char** argv) {
   engine::LaunchOptions options = engine::ParseCommandLine(argc, argv);
   if (!options.errors.empty()) {
@@ -30,7 +34,8 @@ int main(int argc, char** argv) {
   engine::Debug::SetLevel(options.logLevel);
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
   engine::Debug::OpenLogFile(engine::Application::persistentDataPath() + "/snackora.log");
-  engine::Application::SetDevelopmentBuild(options.dev);
+  // A development build connects the cheat menu (CheatsBinder) and the developer gestures.
+  engine::Application::SetDevelopmentBuild(options.dev || SNACKORA_DEVELOPMENT_BUILD);
   engine::Random::InitState(options.hasSeed
                                 ? options.seed
                                 : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -1,6 +1,7 @@
 // Frame cost of "MainScene" at 1280x720 on Mesa's software renderer (llvmpipe): the simulation
 // part of a frame (Runtime::Tick), the rendering part (GlRenderer::RenderFrame up to glFinish)
-// and the whole frame, side by side with the baseline of a frame that only clears the screen.
+// and the whole frame, side by side with the baseline of a frame that only clears the screen;
+// and the whole frame at 960x540, 1280x720 and 1920x1080, each with and without 4x multisampling.
 // With DISPLAY set (xvfb-run -a) the frames go to an SDL window and are presented; without, to an
 // off-screen framebuffer of an EGL surfaceless context. Skipped (reported) without any context.
 #include "engine/EngineTypes.h"
@@ -118,6 +119,47 @@ void BM_MainSceneFrame(benchmark::State& state) {
   state.SetLabel(s.label);
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The whole frame of "MainScene" at a size (width, height) with or without multisampling
+/// (samples), drawn into a framebuffer of that size and resolved, as the window's present would.
+/// "fps" counts whole frames (simulation and rendering).
+void BM_MainSceneFrameAt(benchmark::State& state) {
+  Setup s;
+  if (!s.Make(state, true)) return;
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const int samples = static_cast<int>(state.range(2));
+  engine::gl::GlRenderTarget target(w, h, samples);
+  if (!target.ok()) {
+    state.SkipWithError("no framebuffer of that size and sample count");
+    return;
+  }
+  auto frame = [&] {
+    s.rt->Tick();
+    s.renderer->RenderFrame(w, h, target.fbo());
+    target.Resolve();
+    glFinish();
+  };
+  frame();
+  using clock = std::chrono::steady_clock;
+  double total = 0;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    frame();
+    total += std::chrono::duration<double>(clock::now() - t0).count();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / total);
+  state.SetLabel(s.label);
+}
+BENCHMARK(BM_MainSceneFrameAt)
+    ->ArgNames({"w", "h", "msaa"})
+    ->Args({960, 540, 0})
+    ->Args({960, 540, 4})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 4})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// Baseline: an empty scene with one camera, so the frame is a clear and a present.
 void BM_ClearOnlyFrame(benchmark::State& state) {

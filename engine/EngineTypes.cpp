@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputTypes.h"
 #include "engine/nav/NavTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterNavTypes();
   RegisterAnimTypes();
+  RegisterAudioTypes();
 }
 
 }  // namespace engine

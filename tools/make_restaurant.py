@@ -51,6 +51,12 @@ def text(name, txt, pos, size, color="#FFFFFF", rot=(0, 0, 0), bold=True):
     return obj(name, pos, rot, components=[{"type": "Engine.TextMesh", "text": txt, "characterSize": size, "color": color,
                                             "font": "Fonts/DejaVuSans-Bold" if bold else "Fonts/DejaVuSans"}])
 
+def sound(name, clip, pos, volume=1.0, loop=True, group="Ambience", **extra):
+    """A PlacedSound: a loop heard around its place, or a one-shot repeated now and then."""
+    c = {"type": "Engine.PlacedSound", "clip": "Audio/" + clip, "group": group, "volume": volume, "loop": loop}
+    c.update(extra)
+    return obj(name, pos, components=[c])
+
 def marker(name, pos, rot=(0, 0, 0), tag=None):
     """An empty placement the simulation uses (a place, a point, an area centre)."""
     return obj(name, pos, rot, tag=tag)
@@ -186,9 +192,12 @@ def kitchen():
         "type": "Engine.ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1.0, "burstCount": 0,
         "rateOverTime": 40, "startSpeed": 1.8, "startSize": 0.3, "startLifetime": 0.7, "gravityModifier": -0.3,
         "startColor": "#FF7B00", "endColor": "#FFE06600"}])])
+    fire["children"].append(sound("FireAlarmSound", "FireAlarm", (-8.2, 2.0, 14.0), 0.8, group="Effects",
+                                  minDistance=10, maxDistance=80))
     fire["active"] = False
     default = group("DefaultState", k)
-    return group("Kitchen", [default, fire, group("KitchenPlaces", places), fire_place], tag="Kitchen")
+    sizzle = sound("SizzleSound", "KitchenSizzle", (-7.0, 1.2, 13.6), 0.9)
+    return group("Kitchen", [default, fire, group("KitchenPlaces", places), fire_place, sizzle], tag="Kitchen")
 
 def bathroom():
     b = []
@@ -231,7 +240,11 @@ def drive_in():
         (LANE_X_WEST, 0, -9.0)])]
     cars = [car("Car%d" % i, m, pos, yaw) for i, (m, pos, yaw) in enumerate([
         ("CarRed", (LANE_X, 0, 10.2), 0), ("CarBlue", (LANE_X, 0, 4.0), 0), ("CarYellow", (2.0, 0, LANE_Z_BACK), -90)])]
-    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path), group("Cars", cars)])
+    sounds = [sound("EngineSound", "DriveInEngine", (LANE_X, 0.6, 8.0), 0.8),
+              sound("HornSound", "CarHorn", (LANE_X, 1.0, 2.0), 0.7, loop=False, repeatMin=9, repeatMax=24,
+                    pitchVariation=0.08)]
+    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path), group("Cars", cars),
+                             group("DriveInSounds", sounds)])
 
 def car(name, body, pos, yaw):
     parts = [box("Body", body, (0, 0.55, 0), (1.8, 0.7, 3.6)),
@@ -268,6 +281,7 @@ def playground():
     p.append(box("FenceRailS", "Fence", (cx, 0.6, cz - 7), (12, 0.1, 0.08)))
     p.append(box("FenceRailN", "Fence", (cx, 0.6, cz + 7), (12, 0.1, 0.08)))
     p.append(marker("PlaygroundArea", (cx, 0, cz)))
+    p.append(sound("ChildrenSound", "PlaygroundChildren", (cx, 1.0, cz), 1.0))
     return group("Playground", p)
 
 def greenery():

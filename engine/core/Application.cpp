@@ -16,6 +16,7 @@ struct AppState {
   bool dev = false;
   bool headless = false;
   bool focused = true;
+  bool paused = false;
   bool quit = false;
   int targetFrameRate = -1;
   int width = 1280, height = 720;
@@ -54,6 +55,8 @@ bool Application::isHeadless() { return S().headless; }
 void Application::SetHeadless(bool headless) { S().headless = headless; }
 bool Application::isFocused() { return S().focused; }
 void Application::SetFocused(bool focused) { S().focused = focused; }
+bool Application::isPaused() { return S().paused; }
+void Application::SetPaused(bool paused) { S().paused = paused; }
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::set_targetFrameRate(int fps) { S().targetFrameRate = fps; }
 void Application::Quit() { S().quit = true; }

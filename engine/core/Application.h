@@ -27,6 +27,8 @@ class Application {
   static void SetHeadless(bool headless);
 
   static bool isFocused();
+  /// Between the pause notification and the resume one (the desktop window minimised).
+  static bool isPaused();
   /// Frames per second the desktop loop aims at (-1: as fast as vsync allows).
   static int targetFrameRate();
   static void set_targetFrameRate(int fps);
@@ -41,6 +43,7 @@ class Application {
 
   /// Frame loop only.
   static void SetFocused(bool focused);
+  static void SetPaused(bool paused);
   static void ResetQuitRequest();
 };
 

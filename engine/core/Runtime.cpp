@@ -533,6 +533,7 @@ void Runtime::SendApplicationFocus(bool focus) {
 }
 
 void Runtime::SendApplicationPause(bool paused) {
+  Application::SetPaused(paused);
   Broadcast(*this, [paused](Component* c) { c->OnApplicationPause(paused); });
 }
 

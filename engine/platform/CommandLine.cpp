@@ -38,6 +38,7 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--dev") o.dev = true;
+    else if (a == "--mute") o.mute = true;
     else if (a == "--seconds") {
       std::string v = value("a number of seconds");
       if (!v.empty() && (!ParseNumber(v, o.seconds) || o.seconds < 0)) o.errors.push_back("--seconds: not a duration: " + v);
@@ -99,7 +100,10 @@ Snackora, an idle burger-restaurant game. Without options it opens the desktop w
   --seed N            seed of the game's random source (a headless run is then reproducible)
   --log-level L       error, warning or info (default info)
   --scene NAME        start in that scene instead of the first of the scene list (development)
-  --dev               development build: developer gestures (a three-finger hold of 2 s)
+  --dev               development build: the cheat menu (F2, or three fingers held 1 s, opens it)
+                      and the developer gestures (a three-finger hold of 2 s)
+  --mute              no sound this run (the saved sound settings stay); in the window the M key
+                      turns sound off and on, and that choice is kept
   --help              this text
 )";
 }

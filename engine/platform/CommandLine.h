@@ -25,6 +25,7 @@ struct LaunchOptions {
   int width = 1280;         ///< window size, or the simulated screen of a headless run
   int height = 720;
   std::string inputFile;    ///< scripted input to play
+  bool mute = false;        ///< no sound this run; the saved sound settings stay as they are
   bool help = false;
   std::vector<std::string> errors;
 };

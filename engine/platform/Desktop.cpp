@@ -1,5 +1,6 @@
 #include "engine/platform/Desktop.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -9,6 +10,7 @@
 #include "engine/input/PlatformEvents.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/gl/UiDraw.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlGlContext.h"
 
 #include <SDL.h>
@@ -43,6 +45,9 @@ Key MapKey(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int32_t>(Key::F1) + (k - SDLK_F1));
   return Key::None;
 }
+
+/// Sound on and off (named in UsageText).
+constexpr SDL_Keycode kMuteKey = SDLK_m;
 
 /// Turns SDL events into PlatformEvents and engine notifications.
 class EventPump {
@@ -113,6 +118,7 @@ class EventPump {
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) _window.ToggleFullscreen();
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == kMuteKey && !e.key.repeat) AudioSystem::Get().ToggleMute();
         PlatformEvent p = Make(e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp);
         p.key = MapKey(e.key.keysym.sym);
         p.repeat = e.key.repeat != 0;
@@ -242,6 +248,13 @@ int RunDesktop(const LaunchOptions& options) {
     ro.clock = std::make_unique<RealClock>();
     Runtime rt(std::move(ro));
     Input::Attach(rt);  // window events from the first frame on, not only once the camera rig wakes
+    {
+      auto audio = std::make_unique<SdlAudioSink>();
+      if (audio->hasDevice()) Debug::Log("Desktop: audio on " + audio->description());
+      else Debug::LogWarning("Desktop: " + audio->description() + "; the game plays silently.");
+      AudioSystem::Get().SetSink(std::move(audio));
+      if (options.mute) AudioSystem::Get().SetSessionMute(true);
+    }
     std::string scene = StartSceneName(options);
     if (scene.empty() || !rt.LoadSceneNow(scene)) {
       Debug::LogError("Desktop: couldn't load the start scene '" + scene + "'");

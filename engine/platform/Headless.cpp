@@ -1,6 +1,8 @@
 #include "engine/platform/Headless.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -8,9 +10,24 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <cmath>
+#include <map>
 #include <cstdio>
 
 namespace engine {
+
+namespace {
+/// One line naming what the run would have played, and how often (a headless run has no device).
+void LogSoundsHeard() {
+  SilentAudioSink* sink = AudioSystem::Get().silentSink();
+  if (!sink || sink->played.empty()) return;
+  std::map<std::string, int> counts;
+  for (const auto& p : sink->played) ++counts[p.clip];
+  std::string line = "Headless: sounds played:";
+  for (const auto& [clip, count] : counts) line += " " + clip + " x" + std::to_string(count) + ",";
+  line.back() = '.';
+  Debug::Log(line);
+}
+}  // namespace
 
 std::string StartSceneName(const LaunchOptions& options) {
   if (!options.scene.empty()) return options.scene;
@@ -32,6 +49,8 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
     return 1;
   }
   Input::Attach(rt);
+  // No device: the silent sink records what would have played.
+  if (options.mute) AudioSystem::Get().SetSessionMute(true);
   if (!options.inputFile.empty() && !ScriptedInput::PlayFile(options.inputFile)) return 1;
   if (onStart) onStart(rt);
   if (!rt.LoadSceneNow(scene)) return 1;
@@ -46,6 +65,7 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
     if (afterFrame) afterFrame(rt);
   }
   double simulated = static_cast<double>(ran) / options.fps;
+  LogSoundsHeard();
   rt.Shutdown();
   ScriptedInput::Stop();
   std::printf("Ran %lld frames (%.2f s simulated)\n", static_cast<long long>(ran), simulated);

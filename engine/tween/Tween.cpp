@@ -396,15 +396,24 @@ int TweenManager::activeCount() const {
 
 void TweenManager::Update(UpdateType type) {
   ++_updating;
-  // Tweens added by callbacks during this pass wait for the next one.
+  // Tweens added by callbacks during this pass wait for the next one. The list keeps every tween
+  // until the compaction after the pass, so a plain pointer stays good through its callbacks
+  // (growing the list moves the handles, not the tweens), and the pass costs no reference counts.
   size_t count = _tweens.size();
+  bool ended = false;
   for (size_t i = 0; i < count; ++i) {
-    TweenPtr t = _tweens[i];  // keep it alive through its callbacks
-    if (t->updateType() != type || t->inSequence() || !t->IsActive()) continue;
+    Tween* t = _tweens[i].get();
+    if (!t->IsActive() || t->inSequence()) {
+      ended = true;  // killed, or taken into a sequence, since the last pass
+      continue;
+    }
+    if (t->updateType() != type) continue;
     t->Step();
+    ended |= !t->IsActive();
   }
   --_updating;
-  Compact();
+  // Only a pass that saw a tween end pays for the compaction.
+  if (ended) Compact();
 }
 
 void TweenManager::Compact() {

@@ -1,5 +1,8 @@
 // Tweener<T>: a tween of one value reached through a getter and a setter (float, Vector2,
 // Vector3, Color, or any T with TweenLerp, TweenAdd and TweenSnap overloads). Made by tween::To; see Tween.h for timing.
+// CallableTweener<T, Get, Set> is the same tween holding its getter and setter as their own
+// types, so a frame's step calls the setter directly instead of through std::function; tween::To
+// makes one whenever it is given lambdas.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -61,8 +64,20 @@ class Tweener : public Tween {
   const T& endValue() const { return _end; }
 
  protected:
+  /// For tweeners that keep their own getter and setter (Read and Apply overridden).
+  Tweener(const T& end, float duration) : Tween(duration), _end(end), _endSetting(end) {}
+  /// The value now; read once, when the tween first moves.
+  virtual T Read() { return _getter(); }
+  /// The value for the eased fraction `e` of loop `loop`.
+  T ValueAt(float e, int loop) const {
+    // Incremental loops carry on along the same line: loop n runs from start + n * change.
+    if (loop > 0 && incremental()) e += static_cast<float>(loop);
+    T v = e == 1.0f ? _end : (e == 0.0f ? _start : TweenLerp(_start, _end, e));
+    return _snap ? TweenSnap(v) : v;
+  }
+
   void Startup() override {
-    T current = _getter();
+    T current = Read();
     if (_hasFrom) {
       _start = _from;
       _end = relative() ? TweenAdd(current, _endSetting) : current;
@@ -72,13 +87,7 @@ class Tweener : public Tween {
     }
     if (_fix) _fix(_start, _end);
   }
-  void Apply(float e, int loop) override {
-    // Incremental loops carry on along the same line: loop n runs from start + n * change.
-    if (loop > 0 && incremental()) e += static_cast<float>(loop);
-    T v = e == 1.0f ? _end : (e == 0.0f ? _start : TweenLerp(_start, _end, e));
-    if (_snap) v = TweenSnap(v);
-    _setter(v);
-  }
+  void Apply(float e, int loop) override { _setter(ValueAt(e, loop)); }
 
  private:
   Getter _getter;
@@ -92,6 +101,21 @@ class Tweener : public Tween {
   bool _hasStart = false;
   bool _snap = false;
   std::function<void(T&, T&)> _fix;
+};
+
+template <class T, class Get, class Set>
+class CallableTweener final : public Tweener<T> {
+ public:
+  CallableTweener(Get getter, Set setter, const T& end, float duration)
+      : Tweener<T>(end, duration), _get(std::move(getter)), _set(std::move(setter)) {}
+
+ protected:
+  T Read() override { return _get(); }
+  void Apply(float e, int loop) override { _set(this->ValueAt(e, loop)); }
+
+ private:
+  Get _get;
+  Set _set;
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@
 
 #include "engine/core/Object.h"
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -34,6 +36,16 @@ template <class T>
 std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
                                float duration) {
   auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
+  TweenManager::Get().Add(t);
+  return t;
+}
+/// The same for lambdas (or any callables but std::function): they are kept as they are, so the
+/// tween's frame step calls the setter without a type-erased call.
+template <class T, class Get, class Set>
+  requires(!std::is_same_v<Get, std::function<T()>> && std::is_invocable_r_v<T, Get&> &&
+           std::is_invocable_v<Set&, const T&>)
+std::shared_ptr<Tweener<T>> To(Get getter, Set setter, const T& end, float duration) {
+  auto t = std::make_shared<CallableTweener<T, Get, Set>>(std::move(getter), std::move(setter), end, duration);
   TweenManager::Get().Add(t);
   return t;
 }

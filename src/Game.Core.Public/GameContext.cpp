@@ -3,8 +3,10 @@
 #include "Game.Core.Internal/GameStateModel.h"
 #include "Game.Core.Public/InitializeGameWindowsCommand.h"
 #include "Game.Core.Public/StartGameCommand.h"
+#include "Game.Core.Public/InitializeGameCheatsCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "Snackora.Cutscenes/Api/IKitchenFire.h"
 #include "Tramwick.Economics/Wallet.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyCommands.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Binding/UpgradeSystemBinding.h"
@@ -53,6 +55,8 @@ void GameContext::MapBindings() {
     }
     sequence.To<ZarvoApp::TopDownCamera::Binding::InitializeDefaultCamera>();
     sequence.To<StartGameCommand>();
+    // Registers the "game" cheats when the cheat menu is connected; nothing otherwise.
+    sequence.To<InitializeGameCheatsCommand>();
     sequence.InSequence();
   }
 
@@ -61,6 +65,20 @@ void GameContext::MapBindings() {
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
   //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
   binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
+  //    The kitchen's fire flag, as the developer commands switch it (a stand-in until the
+  //    kitchen offers its own).
+  binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
+}
+
+GameContext::~GameContext() {
+  // The cheat classes of this context hold its services: they leave with it.
+  ReleaseGameCheatsCommand release;
+  try {
+    injectionBinder().Inject(release);
+    release.Execute();
+  } catch (const inj::InjectionException& e) {
+    engine::Debug::LogError(std::string("GameContext: couldn't release the game cheats: ") + e.what());
+  }
 }
 
 void GameContext::Launch() {

@@ -1,8 +1,9 @@
 // GameContext: the context of "MainScene", built by GameRoot with automatic launch. It must not
 // be the first context. It binds the game's own modules and runs the game's start sequence on
 // StartGameSignal:
-//   InitializeGameWindowsCommand -> (currencies) -> (units) -> (camera) -> StartGameCommand.
-// Lives as long as "MainScene". Main thread only.
+//   InitializeGameWindowsCommand -> (currencies) -> (units) -> (camera) -> StartGameCommand
+//   -> InitializeGameCheatsCommand.
+// Lives as long as "MainScene"; when it goes, its "game" cheat pages go with it. Main thread only.
 #pragma once
 
 #include "engine/inject/Inject.h"
@@ -13,6 +14,8 @@ class GameContext : public engine::inject::MVCSContext {
  public:
   static constexpr const char* FULL_NAME = "Game.Core.Public.GameContext";
   using MVCSContext::MVCSContext;
+  /// Takes the "game" cheat pages off the cheat screen (ReleaseGameCheatsCommand).
+  ~GameContext() override;
 
   void AddCoreComponents() override;
   void MapBindings() override;

@@ -6,6 +6,8 @@
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyBalanceBinder.h"
+#include "ZarvoApp.Cheats/Binding/CheatCommands.h"
+#include "ZarvoApp.Cheats/Binding/CheatsBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 #include "ZarvoApp.EngineBridge/Binding/EngineApiBinder.h"
 #include "ZarvoApp.LoadingScreen/Binding/LoadingScreenBinder.h"
@@ -34,7 +36,7 @@ void AppContext::MapBindings() {
   //    [SDK bundle] binds here once the bundle is part of the project.
 
   // 3. Module binders, in this order.
-  //    3.1 [cheats] CheatsBinder: BindInjections, BindCommands.
+  Cheats::Binding::CheatsBinder().BindInjections(binder);  // 3.1: connects the cheat menu in development builds only
   {
     DataSaving::Binding::DataSavingBinder dataSaving;  // 3.2
     dataSaving.BindInjections(binder);
@@ -66,7 +68,9 @@ void AppContext::MapBindings() {
 
   // 6-7. The start sequence.
   binder.Bind<StartSignal>().ToSingleton();
+  // InitializeCheatsCommand does nothing unless CheatsBinder connected the cheat menu.
   commands.Bind<StartSignal>()
+      .To<Cheats::Binding::InitializeCheatsCommand>()
       .To<StartCommand>()
       .To<InitializeSDKBundleCommand>()
       .To<InitializeWindowServiceCommand>()

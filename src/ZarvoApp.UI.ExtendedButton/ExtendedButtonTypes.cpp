@@ -2,6 +2,7 @@
 
 #include "ZarvoApp.UI.ExtendedButton/Api/ButtonExtended.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/PressAnimations.h"
+#include "ZarvoApp.UI.ExtendedButton/Impl/AudioButtonSound.h"
 #include "ZarvoApp.UI.ExtendedButton/Impl/SilentButtonSound.h"
 
 #include "engine/data/TypeRegistry.h"
@@ -41,6 +42,15 @@ void RegisterExtendedButtonTypes() {
       .Field("_noninteractableSound", &Impl::SilentButtonSound::_noninteractableSound)
       .Field("_interactableHaptic", &Impl::SilentButtonSound::_interactableHaptic)
       .Field("_noninteractableHaptic", &Impl::SilentButtonSound::_noninteractableHaptic);
+  using Impl::AudioButtonSound;
+  TypeRegistry::Component<AudioButtonSound>(std::string(AudioButtonSound::kFullName))
+      .Field("_interactableSound", &AudioButtonSound::_interactableSound)
+      .Field("_noninteractableSound", &AudioButtonSound::_noninteractableSound)
+      .Field("_volume", &AudioButtonSound::_volume)
+      .Field("_interactableHaptic", &AudioButtonSound::_interactableHaptic)
+      .Field("_noninteractableHaptic", &AudioButtonSound::_noninteractableHaptic)
+      .Field("_interactableHapticMs", &AudioButtonSound::_interactableHapticMs)
+      .Field("_noninteractableHapticMs", &AudioButtonSound::_noninteractableHapticMs);
 }
 
 }  // namespace ZarvoApp::UI::ExtendedButton

@@ -1,10 +1,16 @@
 #include "game/GameTypes.h"
+#include "game/GameSounds.h"
+
+#include "game/GameCheatClasses.h"
 
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
+#include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
+#include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "ZarvoApp.EngineBridge/EngineBridgeTypes.h"
 #include "ZarvoApp.LoadingScreen/LoadingScreenTypes.h"
@@ -12,6 +18,7 @@
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.Utils/UtilsTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace snackora {
 
@@ -28,6 +35,17 @@ void RegisterGameTypes() {
   Tramwick::Economics::RegisterEconomicsTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
+  ZarvoApp::Cheats::RegisterCheatsTypes();
+  ZarvoApp::Cutscene::RegisterCutsceneTypes();
+  Cutscenes::RegisterCutscenesTypes();
+  RegisterGameCheatClasses();
+  engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
+      .Field("_payoutSound", &GameSounds::_payoutSound)
+      .Field("_purchaseSound", &GameSounds::_purchaseSound)
+      .Field("_unlockSound", &GameSounds::_unlockSound)
+      .Field("_ambienceSound", &GameSounds::_ambienceSound)
+      .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
+      .Field("_ambienceFade", &GameSounds::_ambienceFade);
 }
 
 }  // namespace snackora

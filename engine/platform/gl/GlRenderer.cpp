@@ -244,12 +244,17 @@ GlRenderTarget::~GlRenderTarget() {
   if (_resolveColor) glDeleteRenderbuffers(1, &_resolveColor);
 }
 
+void GlRenderTarget::Resolve() {
+  if (_samples <= 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
+  glBlitFramebuffer(0, 0, _w, _h, 0, 0, _w, _h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 std::vector<uint8_t> GlRenderTarget::ReadRgbaTopDown() {
   GLuint from = _fbo;
   if (_samples > 0) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);
-    glBlitFramebuffer(0, 0, _w, _h, 0, 0, _w, _h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Resolve();
     from = _resolveFbo;
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);

@@ -44,6 +44,8 @@ class GlRenderTarget {
   int width() const { return _w; }
   int height() const { return _h; }
   std::vector<uint8_t> ReadRgbaTopDown();
+  /// Multisampled: resolves the samples into the single-sample copy (what a present does).
+  void Resolve();
 
  private:
   int _w, _h, _samples;

@@ -1,18 +1,5 @@
-// The camera signals: game code asks the camera to focus or zoom by dispatching one of these; the
-// bound commands pass the request to the game context's ICameraController. Each is one instance
-// shared by every context.
+// The camera signals live with the camera's interface (Api/CameraSignals.h); the binding layer
+// binds them to their commands.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Api/ICameraController.h"
-#include "engine/inject/Signal.h"
-
-namespace ZarvoApp::TopDownCamera::Binding {
-
-/// position, completion callback
-class FocusCameraSignal : public engine::inject::Signal<engine::Vector3, Api::CameraCallback> {};
-/// position, duration in seconds, completion callback
-class FocusCameraDurationSignal : public engine::inject::Signal<engine::Vector3, float, Api::CameraCallback> {};
-/// zoom value, completion callback
-class ZoomCameraSignal : public engine::inject::Signal<float, Api::CameraCallback> {};
-
-}  // namespace ZarvoApp::TopDownCamera::Binding
+#include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"

@@ -1,11 +1,17 @@
 #include "ZarvoApp.WindowSystem/Api/BaseWindowView.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ZarvoApp::WindowSystem::Api {
+
+namespace {
+constexpr const char* kOpenSound = "Audio/WindowOpen";
+constexpr const char* kCloseSound = "Audio/WindowClose";
+}  // namespace
 
 engine::RectTransform* BaseWindowView::Rect() {
   if (!_cachedTransform) _cachedTransform = dynamic_cast<engine::RectTransform*>(transform());
@@ -20,6 +26,7 @@ Window::IWindowAnimation* BaseWindowView::Animation() {
 void BaseWindowView::Show(AnimationTypes animType, std::function<void()> onShown) {
   _isInputAllowed = false;
   _isHiding = false;
+  engine::AudioSystem::Get().PlayOneShot(kOpenSound);
   auto finished = [this, life = engine::Ref<engine::Object>(this), onShown = std::move(onShown)] {
     if (!life) return;
     // A window closed during its show (a forced request replaced it) stays locked while it hides.
@@ -40,6 +47,7 @@ void BaseWindowView::Show(AnimationTypes animType, std::function<void()> onShown
 void BaseWindowView::Hide(AnimationTypes animType, std::function<void()> onHidden) {
   _isInputAllowed = false;
   _isHiding = true;
+  engine::AudioSystem::Get().PlayOneShot(kCloseSound);
   Window::IWindowAnimation* anim = Animation();
   if (!anim) {
     engine::Debug::LogError(engine::Str::Format("BaseWindowView.Hide: window {0} has no IWindowAnimation component!",

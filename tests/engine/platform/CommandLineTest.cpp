@@ -12,7 +12,7 @@ engine::LaunchOptions Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, GoodValuesAreTaken) {
   auto o = Parse({"--headless", "--seconds", "2.5", "--fps", "30", "--window", "320x640", "--seed", "7", "--log-level",
-                  "warning", "--scene", "MainScene", "--dev"});
+                  "warning", "--scene", "MainScene", "--dev", "--mute"});
   EXPECT_TRUE(o.errors.empty());
   EXPECT_TRUE(o.headless);
   EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -24,6 +24,8 @@ TEST(CommandLine, GoodValuesAreTaken) {
   EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
   EXPECT_EQ(o.scene, "MainScene");
   EXPECT_TRUE(o.dev);
+  EXPECT_TRUE(o.mute);
+  EXPECT_FALSE(Parse({}).mute);
 }
 
 TEST(CommandLine, BadValuesAreErrorsNotRuns) {

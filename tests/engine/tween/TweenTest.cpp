@@ -165,6 +165,39 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(TweenTest, TweensKilledOrMadeByACallbackTakeEffectWithinTheSamePass) {
+  // Two tweens held by nobody but the manager, one before and one after the tween whose
+  // completion kills them both and starts a new one.
+  float before = 0.0f, after = 0.0f, later = 0.0f;
+  auto value = [](float& v) {
+    return std::make_pair([&v] { return v; }, [&v](const float& x) { v = x; });
+  };
+  auto [getB, setB] = value(before);
+  tween::To<float>(getB, setB, 10.0f, 10.0f)->SetTarget(&before);
+  std::shared_ptr<Tweener<float>> born;
+  Value(1.0f, 0.1f)->OnComplete([&] {
+    tween::Kill(&before);
+    tween::Kill(&after);
+    auto [getL, setL] = value(later);
+    born = tween::To<float>(getL, setL, 1.0f, 0.5f);
+  });
+  auto [getA, setA] = value(after);
+  tween::To<float>(getA, setA, 10.0f, 10.0f)->SetTarget(&after);
+
+  ASSERT_GT(FramesUntil([&] { return born != nullptr; }), 0);
+  float frozenBefore = before, frozenAfter = after;
+  EXPECT_EQ(TweenManager::Get().activeCount(), 1) << "the finished and the killed tweens are gone, the new one is there";
+  EXPECT_EQ(later, 0.0f) << "made during the pass, it first moves in the next";
+  rt.Tick();
+  EXPECT_GT(later, 0.0f);
+  EXPECT_EQ(before, frozenBefore);
+  EXPECT_EQ(after, frozenAfter) << "killed before its turn in the pass, it did not move in it";
+  EXPECT_TRUE(born->IsActive());
+  EXPECT_EQ(FramesUntil([&] { return !born->IsActive(); }), 29);
+  EXPECT_EQ(later, 1.0f);
+  EXPECT_EQ(TweenManager::Get().activeCount(), 0);
+}
+
 TEST_F(TweenTest, SequencesPlayInOrderWithJoinsIntervalsAndCallbacks) {
   GameObject* go = GameObject::Create("Box");
   Transform* t = go->transform();

@@ -63,6 +63,8 @@ TEST_F(GameUnitRegisterTest, ThreeSecondUnlockTicksAtOnceThenEverySecond) {
   std::vector<std::string> events;
   u->OnLevelChange().Add(MakeObserver<IUnitLevel&, int32_t>([&](IUnitLevel&, int32_t l) { events.push_back("level " + std::to_string(l)); }));
   u->OnUnlockFinished().Add(MakeObserver<IUnlockableUnit&>([&](IUnlockableUnit&) { events.push_back("finished"); }));
+  reg->OnUnitUnlockFinished().Add(
+      MakeObserver<IUnlockableUnit&>([&](IUnlockableUnit& unit) { events.push_back("register: " + unit.Id() + " finished"); }));
   EXPECT_FALSE(reg->isTimerRunning());
 
   EXPECT_FALSE(u->TryUpgrade());  // starts the unlock; the first tick runs inside
@@ -75,7 +77,7 @@ TEST_F(GameUnitRegisterTest, ThreeSecondUnlockTicksAtOnceThenEverySecond) {
   EXPECT_TRUE(events.empty());
   rt.RunSeconds(1.0);  // third tick: unlocked, level up, then finished
   EXPECT_EQ(u->Level(), 1);
-  EXPECT_EQ((std::vector<std::string>{"level 1", "finished"}), events);
+  EXPECT_EQ((std::vector<std::string>{"level 1", "register: stall finished", "finished"}), events);
   EXPECT_EQ(save->SaveCount("balance/upgrades/unit_model_stall"), 1);
   EXPECT_EQ(reg->unlockableCount(), 1u);  // still listed until the next tick
   rt.RunSeconds(1.0);

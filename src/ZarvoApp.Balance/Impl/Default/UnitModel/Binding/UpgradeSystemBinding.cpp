@@ -30,7 +30,9 @@ void LoadUnitModelsAssetCommand::Execute() {
 
 UpgradeSystemBinder& UpgradeSystemBinder::BindInjections(engine::inject::IInjectionBinder& binder) {
   binder.Bind<std::string>().ToValue(std::make_shared<std::string>(_configCollectionPath)).ToName(CONFIG_PATH_NAME);
-  binder.Bind<Register::IGameUnitRegister>().To<Register::GameUnitRegister>().ToSingleton();
+  binder.Bind<Register::IGameUnitRegister, UpgradeSystem::Api::Register::IUnitUnlockEvents>()
+      .To<Register::GameUnitRegister>()
+      .ToSingleton();
   return *this;
 }
 

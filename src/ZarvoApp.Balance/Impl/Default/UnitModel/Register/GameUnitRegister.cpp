@@ -20,6 +20,7 @@ GameUnitRegister::~GameUnitRegister() {
   for (auto& s : _subscriptions) {
     s.unit->OnLevelChange().Remove(s.onLevel);
     s.unit->OnUnlockStarted().Remove(s.onUnlock);
+    s.unit->OnUnlockFinished().Remove(s.onUnlockFinished);
   }
 }
 
@@ -71,6 +72,9 @@ void GameUnitRegister::RegisterUnlockable(const std::shared_ptr<UnitModel>& unit
   });
   unit->OnUnlockStarted().Add(observer);
   _subscriptions.back().onUnlock = observer;
+  auto finished = Utils::MakeObserver<IUnlockableUnit&>([this](IUnlockableUnit& u) { _onUnitUnlockFinished.Notify(u); });
+  unit->OnUnlockFinished().Add(finished);
+  _subscriptions.back().onUnlockFinished = finished;
 }
 
 void GameUnitRegister::ModelUnlockStatusHandler(const std::shared_ptr<UnitModel>& unit) {

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
@@ -19,7 +20,9 @@
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register {
 
-class GameUnitRegister final : public IGameUnitRegister, public engine::inject::Injectable {
+class GameUnitRegister final : public IGameUnitRegister,
+                               public UpgradeSystem::Api::Register::IUnitUnlockEvents,
+                               public engine::inject::Injectable {
  public:
   static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister";
   static constexpr const char* CLASS_NAME = "GameUnitRegister";
@@ -36,6 +39,9 @@ class GameUnitRegister final : public IGameUnitRegister, public engine::inject::
 
   void RegisterUnit(std::shared_ptr<UnitModel> unit) override;
   std::shared_ptr<UnitModel> GetUnitById(const std::string& id) override;
+  ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&>& OnUnitUnlockFinished() override {
+    return _onUnitUnlockFinished;
+  }
 
   /// Units whose unlock the clock advances, in the order they started.
   size_t unlockableCount() const;
@@ -51,6 +57,7 @@ class GameUnitRegister final : public IGameUnitRegister, public engine::inject::
     std::shared_ptr<UnitModel> unit;
     ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Level::IUnitLevel&, int32_t> onLevel;
     ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> onUnlock;
+    ::ZarvoApp::Utils::Observer<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> onUnlockFinished;
   };
 
   std::vector<std::shared_ptr<UnitModel>> _register;
@@ -61,6 +68,7 @@ class GameUnitRegister final : public IGameUnitRegister, public engine::inject::
   bool _routineActive = false;  ///< set before the start call: the first pass runs inside it
   std::vector<std::shared_ptr<UpgradeSystem::Api::Unlockable::IUnlockableUnit>> _unlockables;
   EngineBridge::Api::BoolObserver _pauseObserver;
+  ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _onUnitUnlockFinished;
 };
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register

@@ -1,0 +1,80 @@
+#include "engine/audio/AudioSink.h"
+
+#include "engine/core/Debug.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SilentAudioSink::Start(uint32_t voice, const AudioClip& clip, AudioGroup group, const VoiceMix& mix, bool loop,
+                            float fadeIn) {
+  played.push_back({voice, clip.name, group, mix, loop, fadeIn});
+  mixes[voice] = mix;
+}
+
+bool SilentAudioSink::Rumble(float strength, int32_t milliseconds) {
+  if (!hasHaptics) return false;
+  pulses.push_back({strength, milliseconds});
+  return true;
+}
+
+int SilentAudioSink::Count(std::string_view clip) const {
+  return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const Played& p) { return p.clip == clip; }));
+}
+
+VoiceMix SilentAudioSink::LastMix(uint32_t voice) const {
+  auto it = mixes.find(voice);
+  return it == mixes.end() ? VoiceMix{0.0f, 0.0f, 0.0f} : it->second;
+}
+
+void SilentAudioSink::Clear() {
+  played.clear();
+  stopped.clear();
+  mixes.clear();
+  pulses.clear();
+}
+
+void MixerAudioSink::Push(const AudioCommand& command) {
+  if (_mixer.Push(command)) {
+    _warnedFull = false;
+    return;
+  }
+  if (_warnedFull) return;
+  _warnedFull = true;
+  Debug::LogWarning("AudioMixer.Push: the audio thread is behind; sound changes are dropped until it catches up.");
+}
+
+void MixerAudioSink::Start(uint32_t voice, const AudioClip& clip, AudioGroup, const VoiceMix& mix, bool loop, float fadeIn) {
+  AudioCommand c;
+  c.type = AudioCommand::Type::Start;
+  c.voice = voice;
+  c.clip = &clip;
+  c.mix = mix;
+  c.loop = loop;
+  c.fadeSeconds = fadeIn;
+  Push(c);
+}
+
+void MixerAudioSink::Mix(uint32_t voice, const VoiceMix& mix) {
+  AudioCommand c;
+  c.type = AudioCommand::Type::Mix;
+  c.voice = voice;
+  c.mix = mix;
+  Push(c);
+}
+
+void MixerAudioSink::Stop(uint32_t voice, float fadeOut) {
+  AudioCommand c;
+  c.type = AudioCommand::Type::Stop;
+  c.voice = voice;
+  c.fadeSeconds = fadeOut;
+  Push(c);
+}
+
+void MixerAudioSink::SetSuspended(bool suspended) {
+  AudioCommand c;
+  c.type = suspended ? AudioCommand::Type::Suspend : AudioCommand::Type::Resume;
+  Push(c);
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// UnluckyCustomerScene: starts the unlucky-customer gag: activates the customer (which runs it
+// from the start, unless it is still active) and points the camera at the spot (focus on
+// `_focusPos` + `_camerafocusOffset`, zoom 10). A scene whose customer walks on a navigation mesh
+// of its own keeps that mesh in `_walkway`, active only while the customer is (so it never
+// replaces the restaurant's mesh otherwise). A view of the game context. Main thread only.
+#pragma once
+
+#include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
+#include "engine/core/GameObject.h"
+#include "engine/inject/View.h"
+
+namespace Cutscenes::Unlucky_Customer {
+
+class UnluckyCustomerScene : public engine::inject::View {
+ public:
+  static constexpr const char* FULL_NAME = "Cutscenes.Unlucky_Customer.UnluckyCustomerScene";
+  static constexpr float SCENE_ZOOM = 10.0f;
+
+  engine::inject::Inject<ZarvoApp::TopDownCamera::Binding::FocusCameraSignal> FocusCamera{this, engine::inject::Optional};
+  engine::inject::Inject<ZarvoApp::TopDownCamera::Binding::ZoomCameraSignal> ZoomCamera{this, engine::inject::Optional};
+
+  engine::Ref<engine::GameObject> _customer;
+  engine::Ref<engine::Transform> _focusPos;
+  engine::Vector3 _camerafocusOffset;
+  engine::Ref<engine::GameObject> _walkway;  ///< optional
+
+  void Activate();
+  void Update() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+}  // namespace Cutscenes::Unlucky_Customer

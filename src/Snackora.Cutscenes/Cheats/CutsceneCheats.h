@@ -1,0 +1,38 @@
+// CutsceneCheats: the developer page "Cutscenes" (context "game"): a switch for the kitchen's
+// global fire flag, whose listeners are told after every flip, and the unlucky-customer gag.
+// Its ActivateCutscene helpers start a scene's cutscene by id. Made and injected by the cheat
+// registry. Main thread only.
+#pragma once
+
+#include "Snackora.Cutscenes/Api/IKitchenFire.h"
+#include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
+#include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/inject/Injectable.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ZarvoApp::Cutscene {
+
+class CutsceneCheats : public engine::inject::Injectable {
+ public:
+  static const Cheats::Api::CheatClassDeclaration& Declaration();
+
+  /// The kitchen's fire flag; absent until the game context binds one.
+  engine::inject::Inject<::Cutscenes::Api::IKitchenFire> KitchenFire{this, engine::inject::Optional};
+  ZarvoApp::Utils::ObserverList<> OnKitchenFire;
+
+  /// "Activate Kitchen Fire": flips the flag, then tells the listeners.
+  void ActivateBuildingTimer();
+  bool GetConsoleState();
+  void ConsoleListen(Cheats::Api::CheatCallback callback, bool subscribe);
+  /// "Activate Unlucky Customer": starts the scene's gag, then closes the cheat panel.
+  void SetPlayerLevel();
+
+  /// Starts the first cutscene of the scene with that id (an error line when none has it).
+  void ActivateCutscene(const std::string& id, const std::vector<int32_t>& objectSetIndices);
+  void ActivateCutscene(std::function<void()> onFinished, const std::string& id, const std::vector<int32_t>& objectSetIndices);
+};
+
+}  // namespace ZarvoApp::Cutscene

@@ -1,0 +1,23 @@
+#include "Snackora.Cutscenes/Api/UnluckyCustomerScene.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+
+namespace Cutscenes::Unlucky_Customer {
+
+void UnluckyCustomerScene::Activate() {
+  // The walkway first: the customer finds its mesh when it wakes up.
+  if (_walkway) _walkway->SetActive(true);
+  // An active customer is mid-run: activating it again changes nothing.
+  if (_customer) _customer->SetActive(true);
+  else engine::Debug::LogWarning("UnluckyCustomerScene.Activate: no customer set");
+  engine::Vector3 focus = (_focusPos ? _focusPos->position() : transform()->position()) + _camerafocusOffset;
+  if (FocusCamera) FocusCamera->Dispatch(focus, [] {});
+  if (ZoomCamera) ZoomCamera->Dispatch(SCENE_ZOOM, [] {});
+}
+
+void UnluckyCustomerScene::Update() {
+  if (_walkway && _walkway->activeSelf() && !(_customer && _customer->activeSelf())) _walkway->SetActive(false);
+}
+
+}  // namespace Cutscenes::Unlucky_Customer

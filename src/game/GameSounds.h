@@ -1,0 +1,53 @@
+// GameSounds: the restaurant's sounds that answer the economy, and the room tone. Once the game
+// state is ready it listens to the soft currency: a rise (a payout) plays the coin, a fall (a
+// purchase or an upgrade paid for) rings the till, a finished unlock plays its fanfare; and it fades in the customers' chatter as a
+// quiet ambience loop, which fades out while the object is disabled. Sounds placed in the
+// restaurant (the kitchen, the drive-in, the playground) are PlacedSound components there.
+// A scene component under GameRoot. Main thread only.
+#pragma once
+
+#include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
+#include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
+#include "ZarvoApp.Core/ExtendedView.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace snackora {
+
+class GameSounds : public ZarvoApp::Core::ExtendedView<> {
+ public:
+  static constexpr std::string_view kFullName = "Snackora.GameSounds";
+
+  std::string _payoutSound = "Audio/CoinPayout";        ///< editable
+  std::string _purchaseSound = "Audio/Purchase";        ///< editable
+  std::string _unlockSound = "Audio/UnlockFinished";    ///< editable
+  std::string _ambienceSound = "Audio/CustomerChatter"; ///< editable
+  float _ambienceVolume = 1.0f;                         ///< editable [Limit: 0 to 1]
+  float _ambienceFade = 2.0f;                           ///< editable [Units: s]
+
+  engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
+  engine::inject::Inject<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitUnlockEvents> Units{this};
+
+  void ExtendedStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return kFullName; }
+
+  uint32_t ambienceVoice() const { return _ambience; }
+
+ private:
+  void AmountChanged(double amount);
+
+  std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _currency;
+  ZarvoApp::Utils::Observer<ZarvoApp::Balance::Currency::Api::ICurrency&, double> _observer;
+  std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitUnlockEvents> _units;
+  ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _unlockObserver;
+  double _lastAmount = 0.0;
+  uint32_t _ambience = 0;
+};
+
+}  // namespace snackora

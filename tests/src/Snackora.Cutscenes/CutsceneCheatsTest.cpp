@@ -1,0 +1,102 @@
+// The "Cutscenes" page: the kitchen-fire switch with its getter and listener, the unlucky
+// customer's entry, and the helper that starts cutscenes by id.
+#include "Snackora.Cutscenes/Cheats/CutsceneCheats.h"
+#include "Tramwick.Cutscene/Api/CutsceneController.h"
+#include "ZarvoApp.Cheats/Binding/ExtendedCheatService.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ZarvoApp::Cheats::Api;
+using ZarvoApp::Cutscene::CutsceneCheats;
+
+class CutsceneCheatsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
+    fire = binder.GetInstance<Cutscenes::Api::IKitchenFire>();
+    fire->SetFireActive(false);
+    service.SetInjectionBinder(&binder);
+    auto groups = service.RegisterCheats(std::string("game"));
+    cls = groups.begin()->first;
+    group = groups.begin()->second.at(0);
+  }
+  void TearDown() override { fire->SetFireActive(false); }
+
+  engine::ScopedLogCapture log;
+  engine::inject::InjectionBinder binder;
+  ZarvoApp::Cheats::Binding::ExtendedCheatService service{{&CutsceneCheats::Declaration()}};
+  std::shared_ptr<Cutscenes::Api::IKitchenFire> fire;
+  ClassRef cls;
+  GroupRef group;
+};
+
+TEST_F(CutsceneCheatsTest, TheFireSwitchFlipsTheFlagAndTellsEachListenerOncePerFlip) {
+  EXPECT_EQ(group->Name(), "Debug Cheats");
+  ASSERT_TRUE(cls->ColorScheme);
+  EXPECT_EQ(cls->ColorScheme->Scheme, CheatColorSchemes::GreenAndWhite);
+  const MethodRef& toggle = group->CheatReferences[0];
+  ASSERT_EQ(toggle->Name(), "Activate Kitchen Fire");
+  ASSERT_EQ(toggle->Dependencies.size(), 2u) << "the getter \"colnsole_active_get\" and the listener";
+  const MethodRef& getter = toggle->Dependencies[0];
+  const MethodRef& listener = toggle->Dependencies[1];
+
+  int notified = 0;
+  auto callback = ZarvoApp::Utils::MakeObserver<>([&] { ++notified; });
+  listener->Execute({CheatValue(callback), CheatValue(true)});
+  toggle->Execute();
+  EXPECT_TRUE(fire->FireActive());
+  EXPECT_EQ(getter->Execute().ToText(), "True");
+  EXPECT_EQ(notified, 1);
+  toggle->Execute();
+  EXPECT_FALSE(fire->FireActive()) << "twice restores the normal kitchen";
+  EXPECT_EQ(notified, 2);
+  listener->Execute({CheatValue(callback), CheatValue(false)});
+  toggle->Execute();
+  EXPECT_EQ(notified, 2);
+  EXPECT_TRUE(log->Contains("CutsceneCheats.ActivateBuildingTimer: kitchen fire on"));
+}
+
+TEST_F(CutsceneCheatsTest, TheUnluckyCustomerEntryClosesThePanelEvenWithoutAScene) {
+  engine::Runtime rt;
+  rt.CreateScene("Empty");
+  ICheatPanelView* old = Cheats::CheatPanel;
+  Cheats::CheatPanel = nullptr;
+  const MethodRef& unlucky = group->CheatReferences.back();
+  ASSERT_EQ(unlucky->Name(), "Activate Unlucky Customer");
+  unlucky->Execute();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "CutsceneCheats.SetPlayerLevel: no UnluckyCustomerScene in the scene"));
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cheats.OpenPanel: panel ws not set!"));
+  Cheats::CheatPanel = old;
+}
+
+TEST_F(CutsceneCheatsTest, ActivateCutsceneFindsTheControllerByExactIdOrSaysItCannot) {
+  engine::Runtime rt;
+  rt.CreateScene("Game");
+  auto timeline = std::make_shared<engine::TimelineAsset>();
+  timeline->duration = 1.0;
+  engine::GameObject* go = engine::GameObject::Create("Van");
+  go->SetActive(false);
+  auto* director = go->AddComponent<engine::PlayableDirector>();
+  director->playOnAwake = false;
+  director->playableAsset = timeline;
+  auto* controller = go->AddComponent<ZarvoApp::Cutscene::CutsceneController>();
+  controller->_id = "delivery_van";
+  controller->_timelinePlayer = engine::Ref<engine::PlayableDirector>(director);
+
+  auto* cheats = static_cast<CutsceneCheats*>(cls->Instance.get());
+  cheats->ActivateCutscene("Delivery_Van", {});
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Couldn't find cutscene with id \"Delivery_Van\""));
+  int finished = 0;
+  cheats->ActivateCutscene([&] { ++finished; }, "delivery_van", {});
+  EXPECT_TRUE(controller->isPlaying());
+  controller->Deactivate();
+  EXPECT_EQ(finished, 1);
+}
+
+}  // namespace

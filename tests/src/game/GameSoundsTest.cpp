@@ -1,0 +1,77 @@
+// The game's sounds in the real start sequence and scene data, heard through the silent sink:
+// the ambience and the placed loops once the game runs, a coin for each payout, the till for a
+// purchase, the fanfare when its timed unlock finishes.
+#include "game/GameSounds.h"
+
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "Game.Core.Public/GameRoot.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Runtime.h"
+#include "src/ZarvoApp.Core/SpineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ZarvoApp::Balance;
+
+TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks) {
+  spine_test::RegisterTypes();
+  spine_test::TempDataDir data;
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
+  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
+  rt.RunSeconds(1.0);
+  engine::SilentAudioSink& heard = *engine::AudioSystem::Get().silentSink();
+
+  for (const char* loop : {"Audio/CustomerChatter", "Audio/KitchenSizzle", "Audio/DriveInEngine", "Audio/PlaygroundChildren"})
+    EXPECT_EQ(heard.Count(loop), 1) << loop << " loops from the start\n" << log->Dump();
+  EXPECT_EQ(heard.Count("Audio/FireAlarm"), 0) << "only while the kitchen burns";
+  EXPECT_EQ(heard.Count("Audio/CoinPayout"), 0) << "loading the saved balance is no payout";
+
+  rt.RunSeconds(6.5);  // the scene's income pays every 3 s
+  EXPECT_EQ(heard.Count("Audio/CoinPayout"), 2);
+
+  auto* root = engine::Object::FindObjectOfType<Game::Core::Public::GameRoot>();
+  ASSERT_TRUE(root && root->context);
+  auto& binder = root->context->injectionBinder();
+  auto units = binder.GetInstance<Impl::Default::UnitModel::Register::IGameUnitRegister>();
+  auto wallet = binder.GetInstance<UpgradeSystem::Api::Product::IUpgradeCurrencyBalance>();
+  auto soft = binder.GetInstance<Currency::Api::ICurrencyBalance>()->GetCurrency<Impl::Default::Currency::SoftCurrency>();
+  ASSERT_TRUE(units && wallet && soft);
+  soft->SetAmount(1000);
+  EXPECT_EQ(heard.Count("Audio/CoinPayout"), 3);
+
+  // The second counter unlocks for 300 soft over 60 s: the till now, the fanfare once it is done.
+  auto counter = units->GetUnitById("counter_second");
+  ASSERT_TRUE(counter);
+  counter->TryBuy(wallet->GetUpgradeCurrencies());
+  ASSERT_EQ(counter->LockStatus(), UpgradeSystem::Api::Unlockable::LockStatuses::InProgress) << log->Dump();
+  EXPECT_EQ(heard.Count("Audio/Purchase"), 1);
+  EXPECT_EQ(heard.Count("Audio/UnlockFinished"), 0);
+  rt.RunSeconds(61.0);
+  EXPECT_EQ(heard.Count("Audio/UnlockFinished"), 1);
+  EXPECT_EQ(heard.Count("Audio/Purchase"), 1) << "income is no purchase";
+  EXPECT_EQ(heard.Count("Audio/CustomerChatter"), 1) << "the ambience loops on, never restarted";
+
+  // The kitchen's fire look carries its alarm.
+  engine::GameObject* kitchen = engine::GameObject::FindWithTag("Kitchen");
+  ASSERT_TRUE(kitchen);
+  engine::Transform* fireState = kitchen->transform()->Find("FireState");
+  ASSERT_TRUE(fireState);
+  engine::GameObject* fire = fireState->gameObject();
+  fire->SetActive(true);
+  EXPECT_EQ(heard.Count("Audio/FireAlarm"), 1);
+  fire->SetActive(false);
+  EXPECT_FALSE(engine::AudioSystem::Get().IsPlaying(heard.played.back().voice));
+}
+
+}  // namespace
