@@ -40,9 +40,10 @@ enum class FramePhase { Input, Physics, FixedTweens, Tweens, LateUpdate, Render,
 ///   1. Network     aborts its requests and joins their workers, so no late answer arrives
 ///   2. Tweens      drops the running tweens (their callbacks may point into anything below)
 ///   3. Animation   animators and timeline directors
-///   4. Navigation  the Detour crowd and the current navigation mesh
-///   5. Physics     the Bullet world, last: nothing above keeps a pointer into it
-enum class RuntimeService : uint8_t { Network, Tweens, Animation, Navigation, Physics, Count };
+///   4. Audio       the voices and the sink, after the tweens and timelines that may start sounds
+///   5. Navigation  the Detour crowd and the current navigation mesh
+///   6. Physics     the Bullet world, last: nothing above keeps a pointer into it
+enum class RuntimeService : uint8_t { Network, Tweens, Animation, Audio, Navigation, Physics, Count };
 
 /// How the Runtime destroys a service it was given without knowing its type.
 struct RuntimeServiceDeleter {

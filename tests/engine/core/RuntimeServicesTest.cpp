@@ -25,7 +25,7 @@ std::vector<std::string>& Log() {
 /// A stand-in service that logs its end and what a lookup of its own slot finds then.
 template <RuntimeService Slot>
 struct FakeService {
-  static constexpr const char* kNames[] = {"network", "tweens", "animation", "navigation", "physics"};
+  static constexpr const char* kNames[] = {"network", "tweens", "animation", "audio", "navigation", "physics"};
   int frames = 0;
   ~FakeService() {
     bool found = PerRuntime<FakeService, Slot>::Find() != nullptr;
@@ -71,11 +71,12 @@ TEST(RuntimeServices, OutliveTheScenesThenGoInTheWrittenOrder) {
     Make<RuntimeService::Network>();
     Make<RuntimeService::Navigation>();
     Make<RuntimeService::Animation>();
+    Make<RuntimeService::Audio>();
     engine::GameObject::Create("user")->AddComponent<UsesPhysicsOnDestroy>();
     rt.Tick();
   }
   EXPECT_EQ(Log(), (std::vector<std::string>{"component sees physics", "network", "tweens", "animation",
-                                             "navigation", "physics"}));
+                                             "audio", "navigation", "physics"}));
 }
 
 TEST(RuntimeServices, ALaterRuntimeStartsWithoutTheEarlierOnesServices) {
