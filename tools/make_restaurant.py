@@ -156,12 +156,14 @@ def counter():
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
-    for i in range(7):
+    # The rope line stops a step short of the counter, so whoever has bought can walk out sideways,
+    # and is wide enough for one customer to walk past another standing in it.
+    for i in range(1, 7):
         z = 6.4 - i * 1.1
-        for side, x in (("L", -5.9), ("R", -4.1)):
+        for side, x in (("L", -6.2), ("R", -3.8)):
             posts.append(cyl("QueuePost%s%d" % (side, i), "QueuePost", (x, 0.1, z), 0.14, 1.0))
-    for side, x in (("L", -5.9), ("R", -4.1)):
-        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, 6.4 - 3.3), (0.06, 0.06, 6.6), shadows=False))
+    for side, x in (("L", -6.2), ("R", -3.8)):
+        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, (5.3 - 0.2) / 2), (0.06, 0.06, 5.5), shadows=False))
     counter_place = marker("CounterPlace", (-5.0, 0.1, 6.6))
     food_bubble = marker("FoodBubble", (-5.0, 2.6, 7.6))
     purchase_fx = group("PurchaseParticles", [], pos=(-5.0, 1.4, 7.2), components=[{
@@ -238,12 +240,11 @@ def drive_in():
     path = [marker("CarPathPoint%d" % i, p) for i, p in enumerate([
         (LANE_X, 0, -9.0), (LANE_X, 0, 10.2), (LANE_X, 0, LANE_Z_BACK), (LANE_X_WEST, 0, LANE_Z_BACK),
         (LANE_X_WEST, 0, -9.0)])]
-    cars = [car("Car%d" % i, m, pos, yaw) for i, (m, pos, yaw) in enumerate([
-        ("CarRed", (LANE_X, 0, 10.2), 0), ("CarBlue", (LANE_X, 0, 4.0), 0), ("CarYellow", (2.0, 0, LANE_Z_BACK), -90)])]
+    # The cars themselves drive in the simulation (tools/make_simulation.py), built with car() below.
     sounds = [sound("EngineSound", "DriveInEngine", (LANE_X, 0.6, 8.0), 0.8),
               sound("HornSound", "CarHorn", (LANE_X, 1.0, 2.0), 0.7, loop=False, repeatMin=9, repeatMax=24,
                     pitchVariation=0.08)]
-    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path), group("Cars", cars),
+    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path),
                              group("DriveInSounds", sounds)])
 
 def car(name, body, pos, yaw):
@@ -280,6 +281,13 @@ def playground():
         p.append(box("FenceN%d" % i, "Fence", (x, 0.4, cz + 7), (0.12, 0.8, 0.12)))
     p.append(box("FenceRailS", "Fence", (cx, 0.6, cz - 7), (12, 0.1, 0.08)))
     p.append(box("FenceRailN", "Fence", (cx, 0.6, cz + 7), (12, 0.1, 0.08)))
+    # Closed at the sides too: passers-by walk round the playground, not through its narrow gaps.
+    for i in range(1, 14):
+        z = cz - 7 + i
+        p.append(box("FenceW%d" % i, "Fence", (cx - 6, 0.4, z), (0.12, 0.8, 0.12)))
+        p.append(box("FenceE%d" % i, "Fence", (cx + 6, 0.4, z), (0.12, 0.8, 0.12)))
+    p.append(box("FenceRailW", "Fence", (cx - 6, 0.6, cz), (0.08, 0.1, 14)))
+    p.append(box("FenceRailE", "Fence", (cx + 6, 0.6, cz), (0.08, 0.1, 14)))
     p.append(marker("PlaygroundArea", (cx, 0, cz)))
     p.append(sound("ChildrenSound", "PlaygroundChildren", (cx, 1.0, cz), 1.0))
     return group("Playground", p)
@@ -317,12 +325,16 @@ def lighting():
     settings = obj("RenderSettings", components=[{"type": "Engine.RenderSettings", "ambientLight": "#9A9EAE"}])
     return group("Lighting", [sun, settings])
 
-root = group("Restaurant", [lighting(), ground(), floors(), walls(), dining(), counter(), kitchen(), bathroom(),
-                            drive_in(), playground(), greenery(), navigation()])
-with open(OUT, "w") as f:
-    json.dump(root, f, indent=1)
-    f.write("\n")
+def build():
+    return group("Restaurant", [lighting(), ground(), floors(), walls(), dining(), counter(), kitchen(), bathroom(),
+                                drive_in(), playground(), greenery(), navigation()])
 
 def count(o):
     return 1 + sum(count(c) for c in o.get("children", []))
-print("objects:", count(root))
+
+if __name__ == "__main__":
+    root = build()
+    with open(OUT, "w") as f:
+        json.dump(root, f, indent=1)
+        f.write("\n")
+    print("objects:", count(root))

@@ -85,6 +85,9 @@ class NavMeshAgent : public Component {
   mutable Vector3 _tailFrom, _tailTo;  ///< straight path beyond the crowd's corners, and its key
   mutable int32_t _tailPathCount = -1;
   mutable float _tail = 0.0f;
+  float _jammed = 0.0f;    ///< seconds of wanting to move without headway
+  float _unjamming = 0.0f; ///< seconds left of walking without avoidance
+  bool _appliedAvoidance = true;
 };
 
 }  // namespace engine

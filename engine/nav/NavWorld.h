@@ -4,7 +4,8 @@
 // Made on first use (a surface or an agent enabling); its hook owns it, so it ends with the
 // Runtime and a new Runtime starts without mesh or agents. Agents move once per frame after the
 // Update walk and the routines, with the FramePhase::Tweens hooks, before LateUpdate: scripts
-// set destinations in Update and see the new positions from LateUpdate on. Main thread only.
+// set destinations in Update and see the new positions from LateUpdate on. An agent jammed by
+// another (see kJamSeconds) walks a moment without avoidance to get past. Main thread only.
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -46,7 +47,15 @@ class NavWorld {
   /// The crowd settings every agent moves with: medium-quality avoidance as profile 0, and the
   /// per-agent parameters for an agent of that size, acceleration and top speed.
   static void SetUpAvoidance(dtCrowd& crowd);
-  static dtCrowdAgentParams AgentParams(float radius, float height, float acceleration, float maxSpeed);
+  /// `avoidance` false: the agent steers straight along its path and only the crowd's collision
+  /// step keeps it apart from others (an agent getting out of a jam, see Update).
+  static dtCrowdAgentParams AgentParams(float radius, float height, float acceleration, float maxSpeed,
+                                        bool avoidance = true);
+  /// An agent that wants to move but makes almost no headway for this long is jammed (two agents
+  /// face to face in a doorway choose to wait for each other); it then walks this long without
+  /// avoidance, and the collision step pushes the two past each other.
+  static constexpr float kJamSeconds = 1.0f;
+  static constexpr float kUnjamSeconds = 1.0f;
 
   /// The world of the running Runtime, made on first use (asserts without a Runtime).
   static NavWorld& Get();

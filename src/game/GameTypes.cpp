@@ -1,14 +1,20 @@
 #include "game/GameTypes.h"
 #include "game/GameSounds.h"
+#include "game/SoundToggle.h"
 
 #include "game/GameCheatClasses.h"
 
+#include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
+#include "Snackora.AI/AITypes.h"
+#include "Snackora.Area/AreaTypes.h"
 #include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Snackora.UI/UITypes.h"
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
+#include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
@@ -19,6 +25,7 @@
 #include "ZarvoApp.Utils/UtilsTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/SimulationOverlay.h"
 
 namespace snackora {
 
@@ -35,6 +42,11 @@ void RegisterGameTypes() {
   Tramwick::Economics::RegisterEconomicsTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
+  UI::RegisterSnackoraUITypes();
+  Crowd::RegisterAreaTypes();
+  ZarvoApp::AreaSystem::RegisterAreaSystemTypes();
+  AI::RegisterAITypes();
+  RegisterSimulationTypes();
   ZarvoApp::Cheats::RegisterCheatsTypes();
   ZarvoApp::Cutscene::RegisterCutsceneTypes();
   Cutscenes::RegisterCutscenesTypes();
@@ -46,6 +58,10 @@ void RegisterGameTypes() {
       .Field("_ambienceSound", &GameSounds::_ambienceSound)
       .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
       .Field("_ambienceFade", &GameSounds::_ambienceFade);
+  engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
+      .Field("_onLabel", &SoundToggle::_onLabel)
+      .Field("_offLabel", &SoundToggle::_offLabel);
+  ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
 }  // namespace snackora

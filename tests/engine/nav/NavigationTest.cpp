@@ -383,5 +383,29 @@ TEST_F(NavigationTest, CustomersReachTheCounterSeatsAndHomesOfTheRestaurant) {
   }
 }
 
+TEST_F(NavigationTest, TwoAgentsMeetingInADoorwayGetPastEachOther) {
+  // A wall across z = 0 with a door 1.4 m wide; one agent each side walks through to the other's
+  // start. Face to face in the door, avoidance alone has both wait for the other for ever.
+  GameObject* level = GameObject::Create("Level");
+  Box("Floor", level->transform(), {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
+  Box("WallL", level->transform(), {-5.7f, 1.0f, 0.0f}, {10.0f, 2.0f, 0.3f});
+  Box("WallR", level->transform(), {5.7f, 1.0f, 0.0f}, {10.0f, 2.0f, 0.3f});
+  auto* surface = level->AddComponent<NavMeshSurface>();
+  surface->agentRadius = 0.25f;
+  ASSERT_TRUE(surface->navMeshData());
+  const Vector3 north{0.2f, 0.0f, 4.0f}, south{-0.2f, 0.0f, -4.0f};
+  NavMeshAgent* a = MakeAgent(north, 2.7f);
+  NavMeshAgent* b = MakeAgent(south, 2.7f);
+  for (NavMeshAgent* agent : {a, b}) {
+    agent->radius = 0.25f;
+    agent->stoppingDistance = 0.1f;
+  }
+  rt->Tick();
+  ASSERT_TRUE(a->SetDestination(south));
+  ASSERT_TRUE(b->SetDestination(north));
+  EXPECT_TRUE(RunUntil([&] { return Arrived(*a) && Arrived(*b); }, 20.0f))
+      << "a at " << a->transform()->position().z << ", b at " << b->transform()->position().z;
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,7 +2,7 @@
 // thrown by the explosion, the emoji and the disappearance, and what a second activation does.
 #include "Snackora.Cutscenes/Api/UnluckyCustomer.h"
 #include "Snackora.Cutscenes/Api/UnluckyCustomerScene.h"
-#include "src/ZarvoApp.Core/SpineTestSupport.h"
+#include "src/Tramwick.Cutscene/CameraSignalsRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -20,24 +20,13 @@ namespace inj = engine::inject;
 using Cutscenes::Unlucky_Customer::UnluckyCustomerScene;
 using Customer_Fall::ExplosionForce;
 using Customer_Fall::UnluckyCustomer;
-using ZarvoApp::TopDownCamera::Binding::FocusCameraSignal;
-using ZarvoApp::TopDownCamera::Binding::ZoomCameraSignal;
 
 class UnluckyCustomerTest : public ::testing::Test {
  protected:
   UnluckyCustomerTest() {
     spine_test::RegisterTypes();
     rt.CreateScene("Game");
-    root = engine::GameObject::Create("GameRoot")->AddComponent<inj::ContextView>();
-    root->context = inj::Context::Create<spine_test::TestContext>(root, inj::ContextStartupFlags::AUTOMATIC, [](spine_test::TestContext& c) {
-      c.injectionBinder().Bind<FocusCameraSignal>().ToSingleton();
-      c.injectionBinder().Bind<ZoomCameraSignal>().ToSingleton();
-    });
-    auto& binder = root->context->injectionBinder();
-    binder.GetInstance<FocusCameraSignal>()->AddListener(
-        [this](engine::Vector3 p, ZarvoApp::TopDownCamera::Api::CameraCallback) { focus = p; });
-    binder.GetInstance<ZoomCameraSignal>()->AddListener(
-        [this](float z, ZarvoApp::TopDownCamera::Api::CameraCallback) { zoom = z; });
+    root = cutscene_test::MakeGameRootWithCameraSignals([this](engine::Vector3 p) { focus = p; }, [this](float z) { zoom = z; });
     scene = engine::Instantiate(engine::Resources::Load<UnluckyCustomerScene>("Cutscenes/UnluckyCustomer"), root->transform());
     customer = scene->_customer.get();
     logic = customer->GetComponent<UnluckyCustomer>();

@@ -1,7 +1,7 @@
 // The cutscene controller: which object sets it applies, what it shows and hides, where it
 // points the camera and when its completion callback runs.
 #include "Tramwick.Cutscene/Api/CutsceneController.h"
-#include "src/ZarvoApp.Core/SpineTestSupport.h"
+#include "src/Tramwick.Cutscene/CameraSignalsRoot.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -16,22 +16,14 @@ namespace {
 namespace inj = engine::inject;
 using ZarvoApp::Cutscene::CutsceneController;
 using ZarvoApp::Cutscene::ObjectSet;
-using ZarvoApp::TopDownCamera::Binding::FocusCameraSignal;
-using ZarvoApp::TopDownCamera::Binding::ZoomCameraSignal;
 
 class CutsceneControllerTest : public ::testing::Test {
  protected:
   CutsceneControllerTest() {
     engine::RegisterEngineTypes();
     rt.CreateScene("Game");
-    root = engine::GameObject::Create("GameRoot")->AddComponent<inj::ContextView>();
-    root->context = inj::Context::Create<spine_test::TestContext>(root, inj::ContextStartupFlags::AUTOMATIC, [](spine_test::TestContext& c) {
-      c.injectionBinder().Bind<FocusCameraSignal>().ToSingleton();
-      c.injectionBinder().Bind<ZoomCameraSignal>().ToSingleton();
-    });
-    auto& binder = root->context->injectionBinder();
-    binder.GetInstance<FocusCameraSignal>()->AddListener([this](engine::Vector3 p, ZarvoApp::TopDownCamera::Api::CameraCallback) { camera.push_back("focus " + Text(p)); });
-    binder.GetInstance<ZoomCameraSignal>()->AddListener([this](float z, ZarvoApp::TopDownCamera::Api::CameraCallback) { camera.push_back("zoom " + engine::Str::ToString(z)); });
+    root = cutscene_test::MakeGameRootWithCameraSignals([this](engine::Vector3 p) { camera.push_back("focus " + Text(p)); },
+                                                        [this](float z) { camera.push_back("zoom " + engine::Str::ToString(z)); });
 
     auto timeline = std::make_shared<engine::TimelineAsset>();
     timeline->duration = 1.0;

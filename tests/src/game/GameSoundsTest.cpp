@@ -2,6 +2,7 @@
 // the ambience and the placed loops once the game runs, a coin for each payout, the till for a
 // purchase, the fanfare when its timed unlock finishes.
 #include "game/GameSounds.h"
+#include "game/SoundToggle.h"
 
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
@@ -13,7 +14,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +76,35 @@ TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks
   EXPECT_EQ(heard.Count("Audio/FireAlarm"), 1);
   fire->SetActive(false);
   EXPECT_FALSE(engine::AudioSystem::Get().IsPlaying(heard.played.back().voice));
+}
+
+// The sound button on the game canvas: a press mutes (kept in the preferences) and its label
+// follows the state however it changed, also by the mute key.
+TEST(GameSoundsTest, TheSoundButtonMutesAndItsLabelFollowsTheState) {
+  spine_test::RegisterTypes();
+  spine_test::TempDataDir data;
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
+  rt.RunSeconds(1.0);
+  auto* toggle = engine::Object::FindObjectOfType<snackora::SoundToggle>();
+  ASSERT_TRUE(toggle) << log->Dump();
+  auto* button = toggle->GetComponent<engine::Button>();
+  auto* label = toggle->GetComponentInChildren<engine::Text>();
+  ASSERT_TRUE(button && label);
+  engine::AudioSystem& audio = engine::AudioSystem::Get();
+  EXPECT_EQ(label->text(), "Sound on");
+
+  button->Press();
+  EXPECT_TRUE(audio.silent());
+  EXPECT_EQ(label->text(), "Sound off");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::AudioSystem::kMuteKey), 1);
+
+  audio.ToggleMute();  // the desktop's M key
+  rt.RunSeconds(0.1);
+  EXPECT_FALSE(audio.silent());
+  EXPECT_EQ(label->text(), "Sound on");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::AudioSystem::kMuteKey), 0);
 }
 
 }  // namespace

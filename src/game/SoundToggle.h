@@ -1,0 +1,39 @@
+// SoundToggle: the on-screen mute. Sits on a button of the game canvas; a click turns the sound
+// off or on (AudioSystem::ToggleMute, the same as the desktop's M key, so the choice is kept in
+// the player preferences), and the label child shows what the player hears now, whichever way it
+// changed (the button, the key or --mute). Main thread only.
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Text;
+}
+
+namespace snackora {
+
+class SoundToggle final : public engine::Component {
+ public:
+  static constexpr std::string_view kFullName = "Snackora.SoundToggle";
+
+  std::string _onLabel = "Sound on";    ///< editable: shown while sound plays
+  std::string _offLabel = "Sound off";  ///< editable: shown while muted
+
+  void Start() override;
+  void Update() override;
+  std::string_view TypeName() const override { return kFullName; }
+
+  /// The click handler.
+  void Toggle();
+
+ private:
+  void ShowState();
+
+  engine::Text* _label = nullptr;
+  int _shown = -1;  ///< 0 on, 1 off, -1 not yet shown
+};
+
+}  // namespace snackora
