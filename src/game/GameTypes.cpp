@@ -13,6 +13,8 @@
 #include "Snackora.UI/UITypes.h"
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
+#include "Tramwick.Upgrades/UpgradesTypes.h"
+#include "ZarvoApp.Balance.UpgradableView/UpgradableViewTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
 #include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
@@ -26,6 +28,7 @@
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
 #include "engine/data/TypeRegistry.h"
 #include "game/SimulationOverlay.h"
+#include "game/UI/UpgradeWindowTypes.h"
 
 namespace snackora {
 
@@ -40,6 +43,9 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoApp::Balance::UpgradableView::RegisterUpgradableViewTypes();
+  Tramwick::Upgrades::RegisterUpgradesTypes();
+  Tramwick::UI::RegisterUpgradeWindowTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
   UI::RegisterSnackoraUITypes();
