@@ -43,7 +43,7 @@ class DamagedContent : public ::testing::Test {
     std::ofstream(file) << text;
   }
   bool LoadInline(const std::string& json, const std::string& label) {
-    return SceneLoader::LoadJsonInto(rt.activeScene(), Json::parse(json), label);
+    return SceneLoader::LoadJsonInto(rt.activeScene(), Json::parse(json), label).usable();
   }
   static int Depth(const GameObject* go) {
     int depth = 1;
