@@ -314,12 +314,16 @@ def banner_placeholder():
 
 
 def consent_preview():
-    panel = obj("Panel", rect([1, 0], [1, 1], [470, -150], [-255, -55]),
+    # Top left under the currency counters, clear of the simulation figures at the top right and
+    # of the buttons along the bottom; the panel sets its own height to its text.
+    panel = obj("Panel", rect([0, 1], [0, 1], [340, 200], [20, -110], pivot=[0, 1]),
                 [image(colour="#101418D8", raycast=False)],
-                [text("Title", rect([0, 1], [1, 1], [-40, 60], [0, -40]), "SDK consent preview (--dev)", 24, "#FFD54AFF"),
-                 text("Body", rect([0, 0], [1, 1], [-40, -100], [0, -40]), "", 15, "#E8ECF2FF", align="UpperLeft", id=20)])
+                [text("Title", rect([0, 1], [1, 1], [-24, 34], [0, -21]), "SDK consent preview (--dev)", 18, "#FFD54AFF"),
+                 text("Body", rect([0, 0], [1, 1], [-24, -50], [0, -13]), "", 13, "#E8ECF2FF", align="UpperLeft", id=20)],
+                id=21)
     return obj("ConsentPreview", full(),
-               canvas(150, (1280, 720)) + [{"type": "ZarvoSDK.ConsentPreviewPanel", "body": 20}], [panel])
+               canvas(150, (1280, 720)) + [{"type": "ZarvoSDK.ConsentPreviewPanel", "body": 20, "panel": 21,
+                                            "bottomClearance": 330}], [panel])
 
 
 def write(path, data):

@@ -208,6 +208,9 @@ def mood_sprites():
     present = [n for n in names if os.path.exists(os.path.join(folder, n + ".png"))]
     return {"$type": "UI.SpritesCollection", "_sprites": ["Sprites/Moods/" + n for n in present], "_nullSprite": None}
 
+# The seated crowd's idle motions: the triggers of the looks' seated controller.
+SEATED_IDLES = {"type": "Static_Crowd.AudienceCharacter", "_animParameters": ["Talk", "Laugh", "Cheer", "Drink"]}
+
 def person_template(name, prefix, count, shirt, height=1.7, extra_components=None, cap=None):
     body = stand_in_body(shirt, height, cap)
     body["id"] = 10
@@ -250,25 +253,27 @@ def cafe():
         dest_pos, dest_yaw = seat_destination(pos, yaw)
         dest_id = new_id()
         # The table tray in front of the chair, shown while a customer eats there.
-        dx, dz = math.sin(math.radians(yaw)) * 0.55, math.cos(math.radians(yaw)) * 0.55
         tray_id = new_id()
-        tray = obj("TableTray", (dx, 0.9, dz), yaw, children=[
+        tray = obj("TableTray", (0, 0.9, 0.55), 0, children=[
             prim("Plate", "Cube", "TableRed", (0, 0, 0), (0.4, 0.03, 0.3), shadows=False),
             prim("Burger", "Sphere", "FlowerYellow", (0.07, 0.07, 0), (0.14, 0.09, 0.14), shadows=False),
             prim("Drink", "Cylinder", "Sign", (-0.12, 0.09, 0.0), (0.08, 0.08, 0.08), shadows=False)], oid=tray_id)
-        food = obj("FoodPos", (dx, 0.88, dz), yaw)
+        food = obj("FoodPos", (0, 0.88, 0.55), 0)
         seat = comp("AI.Seat", Destination=dest_id, _tray=tray_id)
         sseat = comp("Static_Crowd.StaticSeat", _foodPos=food["id"], _templatesCollection={
             "$type": "Spawner.TemplatesCollection", "_templates": ["Characters/DinerFood"]})
         seat_ids.append(seat["id"])
         static.append(sseat["id"])
-        # The seat object itself stays unturned; the chair's facing lives on its Destination.
-        seats.append(obj("Seat%d" % i, pos, 0, [seat, sseat], [
-            obj("Destination", (dest_pos[0] - pos[0], 0, dest_pos[2] - pos[2]), dest_yaw, oid=dest_id), tray, food]))
+        # The seat faces the chair's way (a diner seated there takes its rotation); its children
+        # are placed in its own frame.
+        wx, wz = dest_pos[0] - pos[0], dest_pos[2] - pos[2]
+        c, s_ = math.cos(math.radians(yaw)), math.sin(math.radians(yaw))
+        seats.append(obj("Seat%d" % i, pos, yaw, [seat, sseat], [
+            obj("Destination", (wx * c - wz * s_, 0, wx * s_ + wz * c), dest_yaw - yaw, oid=dest_id), tray, food]))
     cafe_c = comp("AI.Cafe", _seats=seat_ids)
     # A seated crowd on most of the chairs: diners who only eat and chat. The chairs they take are
     # not free for customers, so on a busy day the last free seats run out.
-    diners = comp("Static_Crowd.StaticCustomersManager", _amount=80, _characters=["Characters/Diner"], _sphereRadius=1.0,
+    diners = comp("Static_Crowd.StaticCustomersManager", _amount=85, _characters=["Characters/Diner"], _sphereRadius=1.0,
                   _seats=static, _randomRotation=False)
     return obj("Cafe", components=[cafe_c, diners], children=seats)
 
@@ -437,9 +442,9 @@ if __name__ == "__main__":
                                                           extra_components=[agent(speed=2.7)]))
     write("Characters/Child.json", person_template("Child", "Child", 4, "Shirt1", height=1.15))
     write("Characters/Seated.json", person_template("Seated", "Seated", 4, "Shirt2",
-                                                    extra_components=[{"type": "Static_Crowd.AudienceCharacter"}]))
+                                                    extra_components=[SEATED_IDLES]))
     write("Characters/Diner.json", person_template("Diner", "Seated", 4, "Shirt3",
-                                                   extra_components=[{"type": "Static_Crowd.AudienceCharacter"}]))
+                                                   extra_components=[SEATED_IDLES]))
     write("Characters/DinerFood.json", obj("DinerFood", children=[
         prim("Plate", "Cube", "TableRed", (0, 0, 0), (0.4, 0.03, 0.3), shadows=False),
         prim("Burger", "Sphere", "FlowerYellow", (0.07, 0.07, 0), (0.14, 0.09, 0.14), shadows=False)], oid=1))

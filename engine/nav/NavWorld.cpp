@@ -202,6 +202,8 @@ bool NavWorld::Place(NavMeshAgent& a, const Vector3& position) {
   a._appliedAvoidance = true;
   a._jammed = 0.0f;
   a._unjamming = 0.0f;
+  a._yielding = 0.0f;
+  a._jamDetected = false;
   a._requested = false;
   a._arrived = false;
   a._finalApproach = false;
@@ -298,6 +300,7 @@ void NavWorld::Prepare(NavMeshAgent& a, float dt) {
   if (halt) {
     a._jammed = 0.0f;
     a._unjamming = 0.0f;
+    a._jamDetected = false;
   }
   const bool avoidance = a._unjamming <= 0.0f;
   if (maxSpeed != a._appliedSpeed || a.acceleration != a._appliedAcceleration || a.radius != a._appliedRadius ||
@@ -316,14 +319,18 @@ void NavWorld::Apply(NavMeshAgent& a, float dt) {
   const dtCrowdAgent* ag = _crowd->getAgent(a._crowdIndex);
   if (!ag || !ag->active) return;
   a._velocity = FromDt(ag->vel);
-  // Jams: wanting to walk (a path and a speed) while moving at under a tenth of it.
-  if (a._unjamming > 0.0f) {
+  // Jams: wanting to walk (a path and a speed) and getting less than a fifth of that speed's
+  // way from where it stood kJamSeconds ago (jostling on the spot counts as no headway).
+  if (a._unjamming > 0.0f || a._yielding > 0.0f) {
     a._unjamming -= dt;
-  } else if (a._appliedSpeed > 0.0f && ag->ncorners > 0 && dtVlen(ag->vel) < 0.1f * a._appliedSpeed) {
+    a._yielding -= dt;
+    a._jammed = 0.0f;
+  } else if (a._appliedSpeed > 0.0f && ag->ncorners > 0) {
+    if (a._jammed <= 0.0f) a._jamFrom = FromDt(ag->npos);
     a._jammed += dt;
     if (a._jammed >= kJamSeconds) {
       a._jammed = 0.0f;
-      a._unjamming = kUnjamSeconds;
+      if (dtVdist2D(&a._jamFrom.x, ag->npos) < 0.2f * a._appliedSpeed * kJamSeconds) a._jamDetected = true;
     }
   } else {
     a._jammed = 0.0f;
@@ -343,8 +350,35 @@ void NavWorld::Update(float dt) {
   if (!_crowd || _agents.empty() || dt <= 0.0f) return;
   for (size_t i = 0; i < _agents.size(); ++i) Prepare(*_agents[i], dt);
   _crowd->update(dt, nullptr);
+  bool jams = false;
   for (NavMeshAgent* a : _agents)
-    if (a->_crowdIndex >= 0) Apply(*a, dt);
+    if (a->_crowdIndex >= 0) {
+      Apply(*a, dt);
+      jams = jams || a->_jamDetected;
+    }
+  if (jams) ResolveJams();
+}
+
+void NavWorld::ResolveJams() {
+  // The first jammed agent of a knot pushes through; its neighbours keep avoiding and make way
+  // meanwhile, instead of all of them walking straight into each other.
+  _byCrowdIndex.assign(static_cast<size_t>(_crowd->getAgentCount()), nullptr);
+  for (NavMeshAgent* a : _agents)
+    if (a->_crowdIndex >= 0) _byCrowdIndex[static_cast<size_t>(a->_crowdIndex)] = a;
+  for (NavMeshAgent* a : _agents) {
+    if (!a->_jamDetected) continue;
+    a->_jamDetected = false;
+    if (a->_yielding > 0.0f || a->_crowdIndex < 0) continue;
+    a->_unjamming = kUnjamSeconds;
+    const dtCrowdAgent* ag = _crowd->getAgent(a->_crowdIndex);
+    for (int k = 0; ag && k < ag->nneis; ++k) {
+      NavMeshAgent* n = _byCrowdIndex[static_cast<size_t>(ag->neis[k].idx)];
+      if (!n || n->_unjamming > 0.0f) continue;
+      n->_yielding = kUnjamSeconds;
+      n->_jammed = 0.0f;
+      n->_jamDetected = false;
+    }
+  }
 }
 
 }  // namespace engine

@@ -55,7 +55,10 @@ void RegisterSDKBundleLiteTypes() {
   TypeRegistry::Component<AdPlaceholderView>(AdPlaceholderView::FULL_NAME)
       .Field("label", &AdPlaceholderView::label)
       .Field("closeButton", &AdPlaceholderView::closeButton);
-  TypeRegistry::Component<ConsentPreviewPanel>(ConsentPreviewPanel::FULL_NAME).Field("body", &ConsentPreviewPanel::body);
+  TypeRegistry::Component<ConsentPreviewPanel>(ConsentPreviewPanel::FULL_NAME)
+      .Field("body", &ConsentPreviewPanel::body)
+      .Field("panel", &ConsentPreviewPanel::panel)
+      .Field("bottomClearance", &ConsentPreviewPanel::bottomClearance);
   TypeRegistry::Component<UserConsentFeature>(UserConsentFeature::FULL_NAME);
   TypeRegistry::Component<IPGeolocationRequest>(IPGeolocationRequest::FULL_NAME);
   TypeRegistry::Component<GDPRConsentPopup>(GDPRConsentPopup::FULL_NAME)

@@ -5,15 +5,18 @@
 
 #include <cassert>
 #include <exception>
+#include <string>
 
 namespace core::Runtime::Services {
 
 SDKBundleLiteService::SDKBundleLiteService() = default;
 SDKBundleLiteService::~SDKBundleLiteService() = default;
 
-ZarvoSDK::ZarvoSDKCore* SDKBundleLiteService::Core() const {
+ZarvoSDK::ZarvoSDKCore* SDKBundleLiteService::Core(const char* call) const {
   ZarvoSDK::ZarvoSDKCore* core = _core.get();
-  assert(core && "SDKBundleLiteService: call Initialize() once the bundle core exists, before any other call");
+  if (!core)
+    engine::Debug::LogError(std::string("SDKBundleLiteService.") + call +
+                            ": the bundle is not connected (Initialize() must run once the core exists); nothing done");
   return core;
 }
 
@@ -33,20 +36,26 @@ void SDKBundleLiteService::Initialize() {
   _core->AddRewardDelegate(REWARD_KEY, [this](const sdk::SDKObjectMap* parameters) { OnRewardReceived(parameters); });
 }
 
-void SDKBundleLiteService::ShowInterstitial() { Core()->ShowInterstitial(std::nullopt); }
+void SDKBundleLiteService::ShowInterstitial() {
+  if (auto* core = Core("ShowInterstitial")) core->ShowInterstitial(std::nullopt);
+}
 
 void SDKBundleLiteService::ShowAd(const sdk::SDKObjectMap& parameters, std::function<void(const sdk::SDKObjectMap&)> callback) {
+  auto* core = Core("ShowAd");
+  if (!core) return;
   if (OnShowedRewardVideoParams && callback) OnShowedRewardVideoParams->AddListener(std::move(callback));
-  Core()->ShowRewardedVideo(REWARD_KEY, &parameters, std::nullopt);
+  core->ShowRewardedVideo(REWARD_KEY, &parameters, std::nullopt);
 }
 
 void SDKBundleLiteService::ShowAd(std::function<void()> callback) {
+  auto* core = Core("ShowAd");
+  if (!core) return;
   if (OnShowedRewardVideo && callback) OnShowedRewardVideo->AddListener(std::move(callback));
-  Core()->ShowRewardedVideo(REWARD_KEY, nullptr, std::nullopt);
+  core->ShowRewardedVideo(REWARD_KEY, nullptr, std::nullopt);
 }
 
 void SDKBundleLiteService::TrackEvent(const std::string& eventName, const sdk::SDKObjectMap& eventParameters) {
-  Core()->AnalyticsTrackEvent(eventName, &eventParameters, std::nullopt);
+  if (auto* core = Core("TrackEvent")) core->AnalyticsTrackEvent(eventName, &eventParameters, std::nullopt);
 }
 
 void SDKBundleLiteService::SendCustomEvent(const std::string& eventName, const std::string& parameter, const sdk::SDKObject& value) {
@@ -71,7 +80,7 @@ void SDKBundleLiteService::AcquisitionTrackEvent(const std::string& eventName, c
   try {
     sdk::SDKStringMap map;
     map.Set(parameter, value);
-    Core()->AcquisitionTrackEvent(eventName, &map);
+    if (auto* core = Core("AcquisitionTrackEvent")) core->AcquisitionTrackEvent(eventName, &map);
   } catch (const std::exception&) {
     engine::Debug::LogError("No internet connection");
   }
@@ -79,7 +88,7 @@ void SDKBundleLiteService::AcquisitionTrackEvent(const std::string& eventName, c
 
 void SDKBundleLiteService::AcquisitionTrackEvent(const std::string& eventName, const sdk::SDKStringMap& eventParameters) {
   try {
-    Core()->AcquisitionTrackEvent(eventName, &eventParameters);
+    if (auto* core = Core("AcquisitionTrackEvent")) core->AcquisitionTrackEvent(eventName, &eventParameters);
   } catch (const std::exception&) {
     engine::Debug::LogError("No internet connection");
   }

@@ -3,7 +3,8 @@
 // the receiver of ad notifications and the owner of the rewarded-video reward delegate; after
 // that it turns the game's calls into core calls and keeps three readiness flags from the
 // bundle's notifications. Every call but Initialize needs Initialize to have run on the same
-// instance. The observer lists start empty (present), so ShowAd callbacks are kept. Main thread.
+// instance: before that a call logs an error and asks the bundle nothing. The observer lists
+// start empty (present), so ShowAd callbacks are kept. Main thread.
 #pragma once
 
 #include "Core.API/Api/IAcquisition.h"
@@ -79,7 +80,8 @@ class SDKBundleLiteService : public ZarvoSDK::ConsentLawProtocol,
   std::optional<engine::Event<>> OnBannerFailedToDisplay{std::in_place};
 
  private:
-  ZarvoSDK::ZarvoSDKCore* Core() const;
+  /// The core, or null with an error naming `call` when Initialize has not connected one.
+  ZarvoSDK::ZarvoSDKCore* Core(const char* call) const;
   engine::Ref<ZarvoSDK::ZarvoSDKCore> _core;
   bool _isConsentLaw = false;
   bool _isRewardVideoReady = false;

@@ -28,8 +28,12 @@ void Customer::Awake() {
   // its own props; without one the editor-set stand-ins serve.
   _animator = GetComponentInChildren<engine::Animator>(true);
   _agent = GetComponent<engine::NavMeshAgent>();
-  if (engine::GameObject* tray = FindDescendant(gameObject(), "Tray")) _tray = tray;
-  if (engine::GameObject* bag = FindDescendant(gameObject(), "BurgerPack")) _burgerPack = bag;
+  // The look's props, where it has them: the tray and the bag it carries, the burger in its hand.
+  engine::GameObject* look = _animator ? _animator->gameObject() : gameObject();
+  if (engine::GameObject* tray = FindDescendant(look, "Tray")) _tray = tray;
+  if (engine::GameObject* bag = FindDescendant(look, "BurgerPack")) _burgerPack = bag;
+  if (look != gameObject())
+    if (engine::GameObject* burger = FindDescendant(look, "Burger")) _burger = burger;
   if (!_agent) engine::Debug::LogError(std::string(FULL_NAME) + ".Awake: '" + name() + "' has no NavMeshAgent, it cannot walk");
 }
 

@@ -1,6 +1,7 @@
 #include "game/Spawner/ObjectPool.h"
 #include "game/Spawner/SpawnManager.h"
 
+#include "Snackora.AI/Api/Customer.h"
 #include "engine/core/Debug.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/math/Random.h"
@@ -147,6 +148,10 @@ void Character::Awake() {
   engine::GameObject* copy = engine::Instantiate(look, transform());
   copy->SetActive(true);
   if (_standIn) _standIn->SetActive(false);
+  // A mood bubble floats over the look's head, however tall the look is.
+  engine::GameObject* anchor = AI::FindDescendant(copy, "MoodAnchor");
+  for (engine::Transform* child : transform()->children())
+    if (anchor && child->gameObject()->name() == "MoodBubble") child->set_position(anchor->transform()->position());
 }
 
 }  // namespace Spawner

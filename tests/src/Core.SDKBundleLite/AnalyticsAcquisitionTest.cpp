@@ -110,6 +110,28 @@ TEST_F(SDKFixture, ADevRunShowsThePreviewPanel) {
   rt.Tick();
   ASSERT_TRUE(panel->body);
   EXPECT_NE(panel->body->text().find("Law: NONE   Status: OPTIN"), std::string::npos) << panel->body->text();
+
+  // Many calls: the panel stays clear of the screen's bottom part and shows the newest calls,
+  // the older ones summed up; the record itself keeps a bounded number.
+  const size_t before = ZarvoSDK::StandInRecord::Modules()["Analytics"].calls.size();
+  const size_t made = ZarvoSDK::StandInRecord::KEPT_PER_MODULE + 50;
+  for (size_t i = 0; i < made; ++i) ZarvoSDK::StandInRecord::Append("Analytics", "LogAppEvent(e" + std::to_string(i) + ", none)");
+  auto& analyticsRecord = ZarvoSDK::StandInRecord::Modules()["Analytics"];
+  EXPECT_EQ(analyticsRecord.calls.size(), ZarvoSDK::StandInRecord::KEPT_PER_MODULE);
+  EXPECT_EQ(analyticsRecord.calls.back(), "LogAppEvent(e" + std::to_string(made - 1) + ", none)");
+  panel->Refresh();
+  ASSERT_TRUE(panel->panel);
+  auto* screen = dynamic_cast<engine::RectTransform*>(panel->panel->parent());
+  ASSERT_TRUE(screen);
+  const float room = screen->rect().height + panel->panel->anchoredPosition().y - panel->bottomClearance;
+  EXPECT_LE(panel->panel->rect().height, room + 0.5f);
+  const std::string& shown = panel->body->text();
+  EXPECT_NE(shown.find("LogAppEvent(e" + std::to_string(made - 1) + ", none)\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("LogAppEvent(e0, none)"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" earlier calls (in the log)"), std::string::npos) << shown;
+  // Whatever the record let go, the summing line still counts every call made.
+  const std::string describe14 = ZarvoSDK::ConsentPreviewPanel::Describe(14);
+  EXPECT_NE(describe14.find("... " + std::to_string(before + made - 14) + " earlier calls"), std::string::npos) << describe14;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ZarvoSDKCoreTest, AdNotificationsBeforeTheCallbackWarnAndAfterItReachTheG
   EXPECT_EQ(probe.calls, (std::vector<std::string>{"FullscreenAdDisplayed INTER", "FullscreenAdDisplayed RV", "BannerDisplayed",
                                                    "FullscreenAdClosed RV", "RewardedVideoStatusChanged 0"}));
   // Each display went to analytics as the bundle's own event, exactly as sent.
-  auto& sent = ZarvoSDK::StandInRecord::Calls()["Analytics"];
+  auto& sent = ZarvoSDK::StandInRecord::Modules()["Analytics"].calls;
   std::vector<std::string> events;
   for (auto& c : sent)
     if (c.rfind("LogAppEvent(", 0) == 0) events.push_back(c);

@@ -79,4 +79,20 @@ TEST_F(SDKBundleLiteServiceTest, AFailureInsideACustomEventIsLoggedAndTheCallerG
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No internet connection"));
 }
 
+TEST_F(SDKFixture, CallsBeforeInitializeAreRefusedWithAnErrorAndDoNothing) {
+  SDKBundleLiteService service;
+  bool called = false;
+  service.ShowInterstitial();
+  service.ShowAd([&] { called = true; });
+  service.TrackEvent("early", {});
+  service.AcquisitionTrackEvent("early", "k", "v");
+  service.OnRewardReceived(nullptr);  // a refused ShowAd keeps no callback
+  for (const char* call : {"ShowInterstitial", "ShowAd", "TrackEvent", "AcquisitionTrackEvent"})
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, std::string("SDKBundleLiteService.") + call +
+                                                           ": the bundle is not connected (Initialize() must run once the core "
+                                                           "exists); nothing done"))
+        << call;
+  EXPECT_FALSE(called);
+}
+
 }  // namespace

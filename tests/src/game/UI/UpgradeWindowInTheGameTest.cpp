@@ -242,6 +242,12 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   EXPECT_NEAR(shown(), 60, 1) << Panel()._unlockTimer->_text->text();
   rt.RunSeconds(30.0);
   EXPECT_NEAR(shown(), 30, 1) << Panel()._unlockTimer->_text->text();
+  // A second press while it opens neither pays nor restarts it.
+  const double soft = manager->currency()->Amount();
+  ASSERT_TRUE(Buy()._button->interactable());
+  Buy()._button->Press();
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), soft);
+  EXPECT_NEAR(shown(), 30, 1);
   rt.RunSeconds(31.0);
   EXPECT_FALSE(till->IsUnlocking());
   EXPECT_EQ(till->CurrentLevel(), 1);
