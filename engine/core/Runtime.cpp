@@ -192,22 +192,20 @@ void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
   Compact(which);
 }
 
-void Runtime::RunHooks(FramePhase phase) {
-  for (size_t i = 0; i < _hooks.size(); ++i)
-    if (_hooks[i].phase == phase && _hooks[i].fn) {
-      auto fn = _hooks[i].fn;  // the hook may remove itself
-      fn();
-    }
-}
+void Runtime::RunHooks(FramePhase phase) { _hooks[static_cast<size_t>(phase)].Invoke(); }
+
+// A hook's id names its phase and its listener in that phase's list.
+constexpr int32_t kPhaseCount = static_cast<int32_t>(FramePhase::Count);
 
 int32_t Runtime::AddHook(FramePhase phase, std::function<void()> fn) {
-  int32_t id = _nextId++;
-  _hooks.push_back({id, phase, std::move(fn)});
-  return id;
+  if (!fn) return 0;
+  const int32_t p = static_cast<int32_t>(phase);
+  return _hooks[static_cast<size_t>(p)].AddListener(std::move(fn)) * kPhaseCount + p;
 }
 
 void Runtime::RemoveHook(int32_t id) {
-  std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+  if (id <= 0) return;
+  _hooks[static_cast<size_t>(id % kPhaseCount)].RemoveListener(id / kPhaseCount);
 }
 
 // ---- component state -----------------------------------------------------------------------------
@@ -496,20 +494,13 @@ LoadResult Runtime::DoSceneLoad(const std::string& name) {
   scene._buildIndex = static_cast<int32_t>(std::find(list.begin(), list.end(), name) - list.begin());
   LoadResult loaded = g_sceneStorage.loadInto ? g_sceneStorage.loadInto(scene, "Scenes/" + name)
                                               : LoadResult::Missing("no scene loader is installed");
-  auto listeners = _sceneLoaded;
-  for (auto& [id, fn] : listeners) fn(scene);
+  _sceneLoaded.Invoke(scene);
   return loaded;
 }
 
-int32_t Runtime::AddSceneLoadedListener(std::function<void(Scene&)> fn) {
-  int32_t id = _nextId++;
-  _sceneLoaded.emplace_back(id, std::move(fn));
-  return id;
-}
+int32_t Runtime::AddSceneLoadedListener(std::function<void(Scene&)> fn) { return _sceneLoaded.AddListener(std::move(fn)); }
 
-void Runtime::RemoveSceneLoadedListener(int32_t id) {
-  std::erase_if(_sceneLoaded, [id](auto& p) { return p.first == id; });
-}
+void Runtime::RemoveSceneLoadedListener(int32_t id) { _sceneLoaded.RemoveListener(id); }
 
 // ---- app notifications ---------------------------------------------------------------------------
 

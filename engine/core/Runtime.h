@@ -18,6 +18,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
 #include "engine/core/LoadResult.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -108,6 +109,8 @@ class Runtime {
   void RemoveSceneLoadedListener(int32_t id);
 
   // ---- frame hooks for engine systems (tweens, physics, input, renderer) ----
+  /// Hooks of a phase run in the order added, with engine::Event's rule: a hook removed while
+  /// its phase runs is not called afterwards; one added then first runs in the phase's next run.
   int32_t AddHook(FramePhase phase, std::function<void()> fn);
   void RemoveHook(int32_t id);
 
@@ -140,12 +143,6 @@ class Runtime {
     std::vector<Component*> items;
     int32_t holes = 0;
   };
-  struct Hook {
-    int32_t id;
-    FramePhase phase;
-    std::function<void()> fn;
-  };
-
   void RunPendingStarts();
   void ListAdd(int which, Component* c);
   void ListRemove(int which, Component* c);
@@ -171,11 +168,10 @@ class Runtime {
   UpdateList _lists[3];
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Object*> _destroyQueue;
-  std::vector<Hook> _hooks;
+  std::array<Event<>, static_cast<size_t>(FramePhase::Count)> _hooks;
   std::array<ServicePtr, static_cast<size_t>(RuntimeService::Count)> _services;
-  std::vector<std::pair<int32_t, std::function<void(Scene&)>>> _sceneLoaded;
+  Event<Scene&> _sceneLoaded;
   std::string _pendingScene;
-  int32_t _nextId = 1;
   double _fixedAccumulator = 0.0;
   bool _shutdown = false;
   std::vector<Scene*> _unfreedScenes;  ///< scenes holding destroyed objects not freed yet
