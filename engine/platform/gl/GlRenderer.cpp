@@ -481,6 +481,14 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
     if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
       Mesh* mesh = mr->sharedMesh();
       if (!mesh) continue;
+      const glm::mat4& world = mr->transform()->localToWorldMatrix();
+      // A renderer scaled to nothing (a prop a pose has not shown yet) draws and shadows nothing.
+      const float det = glm::determinant(glm::mat3(world));
+      if (det == 0.0f) {
+        r->SetVisibleFromRenderer(false);
+        ++_stats.renderersCulled;
+        continue;
+      }
       Bounds b = mr->bounds();
       // Shadow casters just outside the view still darken what is inside it.
       if (mr->castShadows) {
@@ -495,10 +503,9 @@ void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
         continue;
       }
       const Material* mat = mr->sharedMaterial() ? mr->sharedMaterial().get() : &DefaultMaterial();
-      const glm::mat4& world = mr->transform()->localToWorldMatrix();
       DrawItem item{Upload(*mesh), mat, world,
                     Vector3::Dot(Vector3(b.center) - camPos, camFwd), mr->sortingOrder, mat->renderQueue,
-                    mr->receiveShadows, Color::white(), glm::determinant(glm::mat3(world)) < 0.0f};
+                    mr->receiveShadows, Color::white(), det < 0.0f};
       if (!visible) {
         _casters.push_back(item);
         ++_stats.renderersCulled;
