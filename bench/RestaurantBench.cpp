@@ -2,9 +2,9 @@
 //
 // BM_CustomerTick/N: the restaurant, its navigation surface and its simulation (shop, queue,
 // seats, bathroom, waypoints, spawner) with N customers in the pool and N placed, and nothing
-// else (no cars, kitchen, playground, seated crowds, UI). One iteration is one Runtime frame:
-// the customers' states through the update manager, routines, the agents' sync and the crowd
-// step. BM_MainSceneHeadlessFrame: one headless frame of "MainScene" with its whole population.
+// else (no cars, kitchen, playground, seated crowds, UI; the looks' animators switched off). One
+// iteration is one Runtime frame: the customers' states through the update manager, routines,
+// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of "MainScene" with its whole population.
 //
 // Both report, from the same run, the time of a bare Detour crowd update with the same agents
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
@@ -12,6 +12,7 @@
 // counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
 #include "Game.Core.Public/GameLoopUpdateManager.h"
 #include "engine/EngineTypes.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -165,6 +166,9 @@ void BM_CustomerTick(benchmark::State& state) {
   for (auto& a : spawner->_spawnAreas) a.Amount = n / static_cast<int32_t>(spawner->_spawnAreas.size());
   spawner->_spawnAreas[0].Amount += n % static_cast<int32_t>(spawner->_spawnAreas.size());
   rt.RunFrames(60 * 30);  // half a minute: the queue forms, the first eat, the rest stroll
+  // The customer tick is the states, the agents and the crowd: the looks' animators (every
+  // pooled customer's, made with the pool) are part of the whole frame below, not of this.
+  for (auto* animator : engine::Object::FindObjectsOfType<engine::Animator>(true)) animator->set_enabled(false);
   Measure(state, rt);
 }
 BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
