@@ -3,6 +3,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -105,7 +106,7 @@ class GameObject : public Object {
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  std::string_view TypeName() const override { return "GameObject"; }
+  ENGINE_CLASS_NAME("Engine.GameObject")
 
   /// For the engine's loaders: swap in a Transform subclass (no lifecycle calls).
   void ReplaceTransformWith(std::unique_ptr<Transform> t) { SwapTransform(std::move(t)); }

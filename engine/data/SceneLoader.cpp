@@ -325,7 +325,7 @@ void InstallSceneStorage() {
 
 void RegisterDataTypes() {
   InstallSceneStorage();
-  TypeRegistry::Component<Transform>("Engine.Transform")
+  TypeRegistry::Component<Transform>()
       .Property<Vector3>("position", [](const Transform& t) { return t.localPosition(); },
                          [](Transform& t, const Vector3& v) { t.set_localPosition(v); })
       .Property<Quaternion>("rotation", [](const Transform& t) { return t.localRotation(); },

@@ -4,6 +4,7 @@
 // The main camera is the first enabled camera whose object is tagged "MainCamera".
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -53,7 +54,7 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Camera"; }
+  ENGINE_CLASS_NAME("Engine.Camera")
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // Point and spot lights are kept for data compatibility and not drawn yet.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -28,7 +29,7 @@ class Light : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Light"; }
+  ENGINE_CLASS_NAME("Engine.Light")
 };
 
 /// Scene-wide render values. A "RenderSettings" component in a scene sets them when it wakes.
@@ -47,7 +48,7 @@ class RenderSettingsComponent : public Component {
   Color fogColor{0.8f, 0.85f, 0.9f, 1.0f};
   float fogStart = 40.0f, fogEnd = 120.0f;
   void Awake() override;
-  std::string_view TypeName() const override { return "RenderSettings"; }
+  ENGINE_CLASS_NAME("Engine.RenderSettings")
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class UsesPhysicsOnDestroy : public engine::Component {
   void OnDestroy() override {
     Log().push_back(Service<RuntimeService::Physics>::Find() ? "component sees physics" : "component misses physics");
   }
-  std::string_view TypeName() const override { return "Tests.Core.UsesPhysicsOnDestroy"; }
+  ENGINE_CLASS_NAME("Tests.Core.UsesPhysicsOnDestroy")
 };
 
 TEST(RuntimeServices, MadeOnFirstUseOncePerRuntimeAndRunByTheirHooks) {

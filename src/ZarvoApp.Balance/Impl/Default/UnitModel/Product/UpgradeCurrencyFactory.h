@@ -4,6 +4,7 @@
 // validate, notify or save. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrency.h"
 
@@ -31,7 +32,7 @@ class UpgradeCurrencyBuilder final : public IUpgradeCurrencyBuilder {
 
 class UpgradeCurrencyFactory {
  public:
-  static constexpr const char* CLASS_NAME = "UpgradeCurrencyFactory";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Product.UpgradeCurrencyFactory")
 
   template <class T>
   static void Assign(const std::string& key, bool forceOverwrite) {

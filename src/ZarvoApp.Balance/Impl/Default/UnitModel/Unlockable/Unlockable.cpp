@@ -39,7 +39,7 @@ std::string CostText(const std::shared_ptr<UpgradeSystem::Api::Product::IUpgrade
 
 void UnitLockData::StartUnlock() {
   if (Status != LockStatuses::Locked) {
-    Debug::LogWarning(Format("{0}.{1}: you shouldn't start unlock when status is {2}", CLASS_NAME, "StartUnlock",
+    Debug::LogWarning(Format("{0}.{1}: you shouldn't start unlock when status is {2}", kShortName, "StartUnlock",
                              UpgradeSystem::Api::Unlockable::ToString(Status)));
     return;
   }
@@ -56,7 +56,7 @@ void UnitLockData::Evaluate(double deltaTime) {
 
 void UnitLockData::Skip() {
   if (Status != LockStatuses::InProgress) {
-    Debug::LogWarning(Format("{0}.{1}: you shouldn't skip unlock when status is {2}", CLASS_NAME, "Skip",
+    Debug::LogWarning(Format("{0}.{1}: you shouldn't skip unlock when status is {2}", kShortName, "Skip",
                              UpgradeSystem::Api::Unlockable::ToString(Status)));
     return;
   }
@@ -74,7 +74,7 @@ UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& lo
   for (const Config::UnitLockConfig& lock : locks) {
     if (auto it = _lockByLevel.find(lock.level); it != _lockByLevel.end()) {
       Debug::LogWarning(Format("{0}.ctor: unit lock {1} at level {2} conflicts with existing {3}! Skipping duplicate...",
-                               CLASS_NAME, Config::ToString(lock), lock.level, it->second->ToString()));
+                               kShortName, Config::ToString(lock), lock.level, it->second->ToString()));
       continue;
     }
     UpgradeSystem::Api::Product::UpgradeCurrencyList price;
