@@ -204,7 +204,7 @@ void RenderQueue::SortOpaque(CameraView& v) {
     v.opaqueBatches.push_back({static_cast<uint32_t>(_scratch.size()), r.count});
     _scratch.insert(_scratch.end(), v.opaque.begin() + r.begin, v.opaque.begin() + r.begin + r.count);
   }
-  v.opaque.swap(_scratch);
+  v.opaque.assign(_scratch.begin(), _scratch.end());  // a copy, not a swap: each list keeps its own storage
 }
 
 void RenderQueue::SortTransparent(CameraView& v) {
