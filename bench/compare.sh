@@ -5,6 +5,7 @@
 # REPEATS times each, under one Xvfb server. Prints each benchmark's median for both and the
 # ratio this/base (below 1: this tree is faster).
 # Usage: bench/compare.sh [BASE] [benchmark arguments...]   e.g. bench/compare.sh main --benchmark_filter=Tween
+# (BASE defaults to the commit before the render queue, see below; REPEATS=3 turns each.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -31,18 +32,19 @@ cmake --build "$DIR" -j"$jobs" --target snackora_bench >/dev/null
 
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-run_all() {
-  for i in $(seq "$repeats"); do
-    (cd "$base_dir/src" && "$base_dir/build/bench/snackora_bench" --benchmark_format=json "$@" >"$out/base-$i.json")
-    "$root/$DIR/bench/snackora_bench" --benchmark_format=json "$@" >"$out/this-$i.json"
-  done
-}
-export -f run_all
-export base_dir root DIR out repeats
+# The turns run in one script under one display server.
+cat >"$out/run.sh" <<'RUN'
+set -e
+for i in $(seq "$REPEATS_"); do
+  (cd "$BASE_DIR_/src" && "$BASE_DIR_/build/bench/snackora_bench" --benchmark_format=json "$@" >"$OUT_/base-$i.json")
+  "$THIS_BENCH_" --benchmark_format=json "$@" >"$OUT_/this-$i.json"
+done
+RUN
+export REPEATS_="$repeats" BASE_DIR_="$base_dir" OUT_="$out" THIS_BENCH_="$root/$DIR/bench/snackora_bench"
 if command -v xvfb-run >/dev/null 2>&1; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash -c 'run_all "$@"' _ "$@"
+  xvfb-run -a -s "-screen 0 1920x1080x24" bash "$out/run.sh" "$@"
 else
-  run_all "$@"
+  bash "$out/run.sh" "$@"
 fi
 echo "base $(git log -1 --format='%h %s' "$commit" | cut -c1-70)"
 echo "this $(git rev-parse --short HEAD)$(git diff --quiet || echo ' + uncommitted changes')"

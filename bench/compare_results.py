@@ -35,7 +35,7 @@ def main():
         bt = median(b, "real_time")
         counters = []
         for key in sorted(t[0]):
-            if key in ("fps", "ms_to_game", "ms_after_waits"):
+            if key in ("fps", "cpu_ms", "draws", "drawn", "culled", "ms_to_game", "ms_after_waits"):
                 counters.append("%s %.1f -> %.1f" % (key, median(b, key) or 0, median(t, key) or 0))
         print("%-*s %11.3f %s %11.3f %s %8.2f  %s" % (width, n, bt, unit, tt, unit, tt / bt if bt else 0, ", ".join(counters)))
 

@@ -270,7 +270,9 @@ void RenderQueue::FitShadow(CameraView& v, const Light& sun, float groundY) {
   // A square window in whole metres and texel steps: panning the camera shifts the map by whole
   // texels, so shadow edges hold still.
   const float size = std::max(1.0f, std::ceil(std::max(mx.x - mn.x, mx.y - mn.y)));
-  const float texel = size / static_cast<float>(std::max(1, shadowMapSize));
+  const int resolution = std::clamp(static_cast<int>(static_cast<float>(std::max(v.width, v.height)) * shadowTexelsPerPixel),
+                                    std::min(256, shadowMapSize), std::max(1, shadowMapSize));
+  const float texel = size / static_cast<float>(resolution);
   const float x0 = std::floor((mn.x + mx.x - size) * 0.5f / texel) * texel;
   const float y0 = std::floor((mn.y + mx.y - size) * 0.5f / texel) * texel;
   const float x1 = x0 + size, y1 = y0 + size;
@@ -292,6 +294,7 @@ void RenderQueue::FitShadow(CameraView& v, const Light& sun, float groundY) {
   const float farPlane = farDepth + 1.0f;
   s.depthRange = farPlane - nearDepth;
   s.texelSize = texel;
+  s.resolution = resolution;
   s.lightViewProj = glm::ortho(x0, x1, y0, y1, nearDepth, farPlane) * lightView;
   s.enabled = true;
   SortCasters(s);

@@ -64,6 +64,7 @@ struct ShadowView {
   float distance = 0.0f;  ///< [Units: m] how far from the camera shadows reach
   float depthRange = 1.0f;  ///< [Units: m] light-space depth the map spans
   float texelSize = 0.0f;   ///< [Units: m] one map texel on the ground
+  int resolution = 0;       ///< texels per side the view uses, from the map's corner (at most shadowMapSize)
   std::vector<DrawItem> casters;
   std::vector<DrawBatch> batches;
 };
@@ -106,7 +107,10 @@ class RenderQueue {
   static constexpr int kMaxLocalLights = 4;
 
   bool shadows = true;
-  int shadowMapSize = 2048;          ///< texels per side, for the texel steps of the fit
+  int shadowMapSize = 2048;          ///< texels per side of the whole map
+  /// Map texels per screen pixel across the view's longer side: the part of the map a view
+  /// uses follows its size, so a small window does not pay for a large map.
+  float shadowTexelsPerPixel = 1.0f;
   float maxShadowDistance = 150.0f;  ///< [Units: m] shadows never reach further from the camera
 
   /// Builds the views of every enabled camera for a screen of width × height pixels.

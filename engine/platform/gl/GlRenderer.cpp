@@ -72,6 +72,7 @@ uniform float uShadowStrength;
 uniform float uUseShadow;
 uniform float uShadowTexel;
 uniform vec2 uShadowBias;  // constant and slope parts, in map depth units
+uniform float uShadowScale;  // the part of the map the view uses, from its corner
 uniform vec3 uCameraPos;
 uniform vec4 uFog;        // start, end, enabled, unused
 uniform vec3 uFogColor;
@@ -86,10 +87,10 @@ float ShadowFactor(vec3 n) {
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   float slope = clamp(1.0 - dot(n, uToLight), 0.0, 1.0);
   float z = p.z - (uShadowBias.x + uShadowBias.y * slope);
-  // One bilinear comparison (a 2x2 filter) settles the pixels plainly lit or plainly in shadow;
-  // only near an edge do four taps (together 3x3 texels) soften it.
-  float c = texture(uShadow, vec3(p.xy, z));
-  if (c <= 0.0 || c >= 1.0) return c;
+  p.xy *= uShadowScale;
+  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost
+  // of 3x3. (A branch to one tap where the pixel is plainly lit costs more on a software
+  // rasteriser, which runs both sides of it.)
   float s = 0.0;
   s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
   s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
@@ -326,7 +327,7 @@ bool GlRenderer::Init(std::string* error) {
   const GLuint lp = _litProgram;
   _u = LitUniforms{U(lp, "uViewProj"), U(lp, "uLightViewProj"), U(lp, "uUvST"), U(lp, "uColor"), U(lp, "uToLight"),
                    U(lp, "uLightColor"), U(lp, "uAmbient"), U(lp, "uLit"), U(lp, "uEmission"), U(lp, "uShadowStrength"),
-                   U(lp, "uUseShadow"), U(lp, "uShadowTexel"), U(lp, "uShadowBias"), U(lp, "uCameraPos"), U(lp, "uFog"),
+                   U(lp, "uUseShadow"), U(lp, "uShadowTexel"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
                    U(lp, "uFogColor"), U(lp, "uLocalCount"), U(lp, "uLocalPos"), U(lp, "uLocalColor"), U(lp, "uLocalDir")};
   _depthViewProj = U(_depthProgram, "uViewProj");
   glUseProgram(_uiProgram);
@@ -570,6 +571,9 @@ void GlRenderer::Submit(const CameraView& v) {
   glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
   glUniform3f(_u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
   glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(std::max(1, _shadowTexSize)));
+  glUniform1f(_u.shadowScale, v.shadow.resolution > 0 && _shadowTexSize > 0
+                                  ? static_cast<float>(std::min(v.shadow.resolution, _shadowTexSize)) / static_cast<float>(_shadowTexSize)
+                                  : 1.0f);
   // The bias is kept in metres (about a third of a metre, more on slopes) whatever depth the
   // map spans.
   const float range = std::max(1.0f, v.shadow.depthRange);
@@ -654,22 +658,28 @@ void GlRenderer::RenderShadowMap(const ShadowView& shadow) {
     _shadowTexSize = shadowMapSize;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  // The whole map is cleared (taps just outside the used part read "lit"); the view draws into
+  // its corner of shadow.resolution texels.
   glViewport(0, 0, _shadowTexSize, _shadowTexSize);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  const int used = shadow.resolution > 0 ? std::min(shadow.resolution, _shadowTexSize) : _shadowTexSize;
+  glViewport(0, 0, used, used);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDisable(GL_BLEND);
   glUseProgram(_depthProgram);
   glUniformMatrix4fv(_depthViewProj, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProj));
-  // Back faces culled: half the triangles, and closed meshes keep their lit side in the map.
+  // Faces turned from the light are culled: half the triangles, and the map keeps the lit side
+  // of each caster (as the picture had it when both sides were drawn). The light's view keeps
+  // the world's handedness, unlike a camera's, so its front faces wind the other way.
   glCullFace(GL_BACK);
   for (const DrawBatch& b : shadow.batches) {
     const DrawItem& first = shadow.casters[b.begin];
     if (first.material->doubleSided) glDisable(GL_CULL_FACE);
     else {
       glEnable(GL_CULL_FACE);
-      glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+      glFrontFace(first.mirrored ? GL_CW : GL_CCW);
     }
     FillInstances(shadow.casters, b);
     DrawInstanced(*Upload(*first.mesh));
