@@ -12,8 +12,11 @@
 #include "engine/platform/Screenshot.h"
 #include "game/GameTypes.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #ifndef SNACKORA_DEVELOPMENT_BUILD
 #define SNACKORA_DEVELOPMENT_BUILD 0
@@ -32,8 +35,33 @@ int main(int argc, char** argv) {
   }
 
   engine::Debug::SetLevel(options.logLevel);
+  if (!options.resourcesDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resourcesDir, ec)) {
+      std::fprintf(stderr, "snackora: --resources: %s is not a folder\n", options.resourcesDir.c_str());
+      return 2;
+    }
+    engine::Application::SetResourcesPath(std::filesystem::absolute(options.resourcesDir, ec).lexically_normal().string());
+  }
   if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
-  engine::Debug::OpenLogFile(engine::Application::persistentDataPath() + "/snackora.log");
+  // Before anything is read or written there, the log included: a second game on the same
+  // folder would truncate this one's log and overwrite its saves.
+  std::string folderError;
+  if (!engine::Application::OpenDataFolder(&folderError)) {
+    std::string text = folderError + ".";
+    if (folderError.find(" is in use ") != std::string::npos)
+      text += " One game at a time can use a data folder: close the other one, or give this one another folder with "
+              "--data-dir.";
+    std::fprintf(stderr, "snackora: %s\n", text.c_str());
+    if (options.screenshot.empty() && !options.headless) engine::ShowErrorDialog("Snackora cannot start", text);
+    return 1;
+  }
+  const std::string logFile = engine::Application::persistentDataPath() + "/snackora.log";
+  if (!engine::Debug::OpenLogFile(logFile)) {
+    std::string why = std::strerror(errno);
+    std::fprintf(stderr, "snackora: cannot open the log file %s (%s); logging to the console only\n", logFile.c_str(),
+                 why.c_str());
+  }
   // A development build connects the cheat menu (CheatsBinder) and the developer gestures.
   engine::Application::SetDevelopmentBuild(options.dev || SNACKORA_DEVELOPMENT_BUILD);
   engine::Random::InitState(options.hasSeed

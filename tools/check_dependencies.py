@@ -60,7 +60,8 @@ def parse_calls(path, function):
             continue
         args, key = {}, None
         for w in words[1:]:
-            if w.isupper():
+            # The call's keywords (a module may itself be named in capitals, as "UI" is).
+            if w in ("DEPENDS", "LIBS"):
                 key = w
                 args.setdefault(key, [])
             elif key:

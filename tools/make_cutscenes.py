@@ -144,9 +144,10 @@ customer = obj("UnluckyCustomer", start, (0, 90, 0), oid=10, active=False, compo
                        "components": [{"type": "Engine.UI.Text", "text": "x_x !", "fontSize": 44,
                                        "alignment": "MiddleCenter", "color": "#D62839FF", "raycastTarget": False}]}]}]),
 ])
-walkway = obj("Walkway", (0, 0, 0), oid=22, active=False, components=[
-    {"type": "Engine.NavMeshSurface", "agentRadius": 0.35, "agentHeight": 1.8}], children=[
-    # A strip of the sidewalk the customer walks on, and the ground the tray's props land on.
+# The customer walks on the restaurant's navigation mesh (the sidewalk is part of it). The
+# sidewalk has no collider, so a strip of ground under the path, active only while the gag
+# plays, is what the tray's props land on.
+walkway = obj("Walkway", (0, 0, 0), oid=22, active=False, children=[
     obj("Strip", ((start[0] + spot[0]) / 2, 0.07, start[2]), scale=(9.0, 0.02, 2.4), components=[
         {"type": "Engine.MeshFilter", "primitive": "Cube"},
         {"type": "Engine.MeshRenderer", "material": "Materials/Sidewalk", "castShadows": False},

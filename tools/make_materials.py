@@ -23,7 +23,14 @@ M = {
   "Fence": "#FFFFFF", "PlaygroundMat": "#9BD770",
   "CarRed": "#E63946", "CarBlue": "#457B9D", "CarYellow": "#FFB703", "CarWindow": "#BDE0FE", "Tyre": "#222222",
   "MenuBoard": "#2B2D42", "Marker": "#FFFFFF",
+  # upgradable objects: plots for sale, and the props their levels add
+  "PlotLine": "#FFD23F", "ForSaleBoard": "#FFFFFF", "ForSaleText": "#E04B3A", "Gold": "#E8B923", "Chrome": "#DDE3EA",
+  "Tablecloth": "#FFF8EE", "Vase": "#5B8DEF", "LampShade": "#FFB347", "Balloon": "#FF5A79", "BalloonBlue": "#4FC3F7",
+  "PartyTent": "#F7E8FF", "PartyStripe": "#B388FF", "Screen": "#1E88E5", "SodaMachine": "#D7263D", "Hood": "#9AA5B1",
+  "Cable": "#333940",
 }
+# Glowing props (lamps, neon): mostly unlit, so they read as lights at a glance.
+GLOW = {"Neon": "#FF4FA3", "LampGlow": "#FFE9A8", "NeonBlue": "#5CE1E6"}
 os.makedirs(OUT, exist_ok=True)
 for name, color in M.items():
     asset = {"$type": "Engine.Material", "color": color}
@@ -32,4 +39,24 @@ for name, color in M.items():
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump(asset, f)
         f.write("\n")
-print(len(M), "materials")
+for name, color in GLOW.items():
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump({"$type": "Engine.Material", "color": color, "emission": 0.85}, f)
+        f.write("\n")
+# The selection look of upgradable objects: the present look lit up warm, the next level's look as
+# a see-through preview.
+SEL = os.path.join(OUT, "Selection")
+os.makedirs(SEL, exist_ok=True)
+for name, asset in {
+    "Selected": {"$type": "Engine.Material", "color": "#FFE27A", "emission": 0.45},
+    "Preview": {"$type": "Engine.Material", "color": "#7FE0FF80", "emission": 0.6, "transparent": True},
+}.items():
+    with open(os.path.join(SEL, name + ".json"), "w") as f:
+        json.dump(asset, f)
+        f.write("\n")
+with open(os.path.join(SEL, "UpgradableSelection.json"), "w") as f:
+    json.dump({"$type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.UpgradableSelectionProfile",
+               "MaterialSet": {"PreviewMaterial": "Materials/Selection/Preview",
+                               "SelectedMaterial": "Materials/Selection/Selected"}}, f)
+    f.write("\n")
+print(len(M) + len(GLOW), "materials, 2 selection materials and the selection profile")

@@ -61,15 +61,106 @@ def marker(name, pos, rot=(0, 0, 0), tag=None):
     """An empty placement the simulation uses (a place, a point, an area centre)."""
     return obj(name, pos, rot, tag=tag)
 
+
+# ---- upgradable objects ----------------------------------------------------------------------
+# Each unit of resources/UnitConfigCollection.json stands in the scene as an object with a tap
+# detector (a box collider), a camera focuser, an upgradable view and a mediator; its looks are
+# skins (child groups) shown for ranges of levels. References inside the template use local ids.
+
+_next_id = [1000]
+
+def new_id():
+    _next_id[0] += 1
+    return _next_id[0]
+
+def idof(o):
+    if "id" not in o:
+        o["id"] = new_id()
+    return o["id"]
+
+def renderers_in(o):
+    """Ids of every object with a MeshRenderer in o's tree."""
+    out = []
+    if any(c.get("type") in ("Engine.MeshRenderer", "Engine.TextMesh") for c in o.get("components", [])):
+        out.append(idof(o))
+    for c in o.get("children", []):
+        out += renderers_in(c)
+    return out
+
+def skin(name, lo, hi, parts, extra_renderers=()):
+    """A look of levels lo..hi: its parts grow in when it appears and shrink away when it goes.
+    The "not built yet" looks (plot outlines, signs) are left out of the navigation mesh."""
+    g = group(name, parts)
+    refs = [{"Renderer": r} for r in renderers_in(g)] + [{"Renderer": r} for r in extra_renderers]
+    g["components"] = [{"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.UpgradableSkin", "Renderers": refs},
+                       {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Animation.SkinAnimation"},
+                       {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SkinSelector"}]
+    if name == "NotBuilt":
+        g["components"].append({"type": "Engine.NavMeshModifier", "ignoreFromBuild": True})
+    return (g, lo, hi)
+
+def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
+    """The look of a plot not built yet: a yellow outline of w x d metres and a sign."""
+    t = 0.18
+    parts = [box("PlotN", "PlotLine", (0, 0.08, d / 2), (w, 0.06, t), shadows=False),
+             box("PlotS", "PlotLine", (0, 0.08, -d / 2), (w, 0.06, t), shadows=False),
+             box("PlotE", "PlotLine", (w / 2, 0.08, 0), (t, 0.06, d), shadows=False),
+             box("PlotW", "PlotLine", (-w / 2, 0.08, 0), (t, 0.06, d), shadows=False)]
+    sx, sy, sz = sign_at
+    parts.append(group("ForSaleSign", [box("Post", "WoodDark", (0, 0.75, 0.1), (0.14, 1.5, 0.14)),
+                                       box("Board", "ForSaleBoard", (0, 1.55, 0), (2.2, 0.9, 0.1)),
+                                       text("Label", label, (0, 1.55, -0.07), 0.36, "#E04B3A")],
+                       pos=(sx, sy, sz), rot=(30, 0, 0)))
+    return parts
+
+FOCUS_OFFSET = (3.0, 0.0, -6.5)   # the rig's view centre lies (-3, 0, +2.7) from it; the window covers the bottom
+
+def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=()):
+    """The upgradable object of a unit at world position pos (its group's parent sits at the origin)."""
+    click, focus, view, med = new_id(), new_id(), new_id(), new_id()
+    skin_objs = [g for g, _, _ in skins]
+    refs = [{"MinLevel": lo, "MaxLevel": hi, "Skin": idof(g)} for g, lo, hi in skins]
+    cw, ch, cd = collider
+    comps = [{"type": "Upgrades.ClickableObject", "id": click},
+             {"type": "Engine.BoxCollider", "size": [cw, ch * 2, cd]},
+             {"type": "Tramwick.Upgrades.CameraFocuser", "id": focus, "_cameraFocusOffset": list(FOCUS_OFFSET),
+              "_zoomValue": zoom},
+             {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.UpgradableView", "id": view, "MaxLevel": max_level,
+              "Skins": refs, "SelectionProfile": "Materials/Selection/UpgradableSelection"},
+             {"type": "Upgrades.UpgradableMediator", "id": med, "_unitId": unit_id, "_clickableObject": click,
+              "_cameraFocuser": focus}]
+    o = obj(name, pos, components=comps, children=skin_objs + list(children))
+    o["_mediator"] = med
+    return o
+
+def area(title, name, pos, size, units):
+    """An upgrade area: a tap on its floor (or on one of its objects) opens its window."""
+    click = new_id()
+    return obj(name, pos, components=[
+        {"type": "Upgrades.ClickableObject", "id": click},
+        {"type": "Engine.BoxCollider", "size": [size[0], 0.2, size[1]]},
+        {"type": "Upgrades.UnitUpgradeArea", "_name": title, "_upgradables": [u["_mediator"] for u in units]}])
+
+def strip_private(o):
+    o.pop("_mediator", None)
+    for c in o.get("children", []):
+        strip_private(c)
+
 # ---- ground and street ---------------------------------------------------------------------
 
+# The ground reaches far enough that the camera, anywhere its bounds (resources/Camera/CameraRig.json)
+# let it go and zoomed all the way out, sees grass and street to the edges of a landscape or a
+# portrait screen (tests/src/ZarvoApp.TopDownCamera/CameraBoundsOverTheRestaurantTest.cpp).
+GROUND_W = 240.0
+GROUND_Z0, GROUND_Z1 = -60.0, 80.0
+
 def ground():
-    parts = [box("Grass", "Grass", (0, -0.05, 5), (120, 0.1, 90), shadows=False)]
-    parts.append(box("Street", "Asphalt", (0, 0.0, -12), (120, 0.06, 7), shadows=False))
-    for i in range(-14, 15):
-        parts.append(box("LaneMark%d" % (i + 14), "LaneMark", (i * 4.0, 0.04, -12), (2.0, 0.02, 0.25), shadows=False))
-    parts.append(box("Curb", "Curb", (0, 0.06, -8.35), (120, 0.16, 0.3), shadows=False))
-    parts.append(box("Sidewalk", "Sidewalk", (0, 0.04, -6.6), (120, 0.1, 3.2), shadows=False))
+    parts = [box("Grass", "Grass", (0, -0.05, (GROUND_Z0 + GROUND_Z1) / 2), (GROUND_W, 0.1, GROUND_Z1 - GROUND_Z0), shadows=False)]
+    parts.append(box("Street", "Asphalt", (0, 0.0, -12), (GROUND_W, 0.06, 7), shadows=False))
+    for i in range(-30, 31):
+        parts.append(box("LaneMark%d" % (i + 30), "LaneMark", (i * 4.0, 0.04, -12), (2.0, 0.02, 0.25), shadows=False))
+    parts.append(box("Curb", "Curb", (0, 0.06, -8.35), (GROUND_W, 0.16, 0.3), shadows=False))
+    parts.append(box("Sidewalk", "Sidewalk", (0, 0.04, -6.6), (GROUND_W, 0.1, 3.2), shadows=False))
     parts.append(box("EntrancePath", "Sidewalk", (-1, 0.045, -5.2), (4, 0.1, 1.2), shadows=False))
     return group("Ground", parts)
 
@@ -118,70 +209,145 @@ def floors():
     return group("Floors", f)
 
 TABLE_MATS = ["TableRed", "TableYellow", "TableBlue", "TableGreen"]
+ROWS = [("SeatsWindow", "seats_window", 10, -2.2, 1), ("SeatsTerrace", "seats_terrace", 10, 0.9, 0),
+        ("SeatsPatio", "seats_patio", 10, 4.0, 0)]
+TABLE_XS = [-10.0, 2.4, 6.0, 9.6]
 
 def dining():
-    tables, seats = [], []
+    """The dining room: three rows of four tables, each row a seat group of its own. The seats
+    (tag "Seat", "Seat<table>_<side>" with a "Destination") stay where they are whatever the level;
+    a row's look shows its stools only once it is bought."""
+    seats, rows = [], []
     n = 0
-    for row, z in enumerate([-2.2, 0.9, 4.0]):
-        for col, x in enumerate([-10.0, 2.4, 6.0, 9.6]):
+    for r, (gname, uid, maxl, z, initial) in enumerate(ROWS):
+        tables, flowers, lamps, stools = [], [], [], []
+        for col, x in enumerate(TABLE_XS):
             t = n
             n += 1
-            m = TABLE_MATS[(row + col) % 4]
-            parts = [cyl("Leg", "WoodDark", (0, 0.1, 0), 0.25, 0.7),
-                     cyl("Top", m, (0, 0.8, 0), 1.6, 0.12)]
-            tables.append(group("Table%d" % t, parts, pos=(x, 0, z)))
-            for s, (dx, dz, yaw) in enumerate([(-1.25, 0, 90), (1.25, 0, -90)]):
+            m = TABLE_MATS[(r + col) % 4]
+            # table parts relative to the row's centre (x = 0 at the room's centre line)
+            tables.append(group("Table%d" % t, [cyl("Leg", "WoodDark", (0, 0.1, 0), 0.25, 0.7),
+                                                cyl("Top", m, (0, 0.8, 0), 1.6, 0.12)], pos=(x, 0, 0)))
+            flowers.append(group("Dressing%d" % t, [cyl("Cloth", "Tablecloth", (0, 0.92, 0), 1.75, 0.03),
+                                                    cyl("Vase", "Vase", (0, 0.95, 0), 0.22, 0.3),
+                                                    sphere("Bloom", "Flower", (0, 1.35, 0), 0.32)], pos=(x, 0, 0)))
+            lamps.append(group("Lamp%d" % t, [cyl("Cord", "Cable", (0, 1.9, 0), 0.05, 1.2),
+                                              cyl("Shade", "LampShade", (0, 1.75, 0), 0.8, 0.25),
+                                              sphere("Bulb", "LampGlow", (0, 1.72, 0), 0.35)], pos=(x, 0, 0)))
+            for s, (dx, yaw) in enumerate([(-1.25, 90), (1.25, -90)]):
                 seat = group("Seat%d_%d" % (t, s), [
                     cyl("Stool", "Seat", (0, 0.1, 0), 0.7, 0.35),
                     cyl("Cushion", "SeatCushion", (0, 0.45, 0), 0.75, 0.12),
-                    marker("Destination", (0, 0, 0.9 if False else 0), (0, yaw, 0)),
-                ], pos=(x + dx, 0, z + dz), rot=(0, yaw, 0), tag="Seat")
+                    marker("Destination", (0, 0, 0), (0, yaw, 0)),
+                ], pos=(x + dx, 0, z), rot=(0, yaw, 0), tag="Seat")
                 seats.append(seat)
-    # plants in the corners of the dining room
+                stools += renderers_in(seat)
+        skins = []
+        if initial == 0:
+            skins.append(skin("NotBuilt", 0, 0, for_sale(22.0, 2.6, (-6.0, 0, -0.8))))
+        skins.append(skin("Tables", 1, maxl, tables, extra_renderers=stools))
+        skins.append(skin("Dressed", 4, maxl, flowers))
+        skins.append(skin("Lamps", 8, maxl, lamps))
+        rows.append(unit(uid, maxl, gname, (0, 0, z), (24.0, 1.0, 2.6), skins, zoom=30.0))
+    return group("DiningRoom", [group("Tables", rows), group("Cafe", seats)])
+
+def decorations():
+    """Plants in the corners and strings of lights over the tables: two looks each."""
     plants = []
     for i, (x, z) in enumerate([(-11.2, -3.7), (11.2, -3.7), (-11.2, 7.8), (-6.8, -3.7)]):
         plants.append(group("Plant%d" % i, [cyl("Pot", "WoodDark", (0, 0.05, 0), 0.7, 0.6),
-                                            sphere("Leaves", "Bush", (0, 1.1, 0), 1.1)], pos=(x, 0, z)))
-    return group("DiningRoom", [group("Tables", tables), group("Cafe", seats), group("Plants", plants)])
+                                            sphere("Leaves", "Bush", (0, 1.1, 0), 1.1)], pos=(x + 1.0, 0, z + 3.0)))
+    big = [group("Palm%d" % i, [cyl("Pot", "Gold", (0, 0.05, 0), 0.9, 0.7), cyl("Trunk", "TreeTrunk", (0, 0.7, 0), 0.2, 1.0),
+                                sphere("Crown", "LeavesLight", (0, 2.0, 0), 1.5, 0.6)], pos=(x + 1.0, 0, z + 3.0))
+           for i, (x, z) in enumerate([(-11.2, -3.7), (11.2, -3.7), (-11.2, 7.8), (-6.8, -3.7)])]
+    p = unit("decoration_plants", 5, "Plants", (-1.0, 0, -3.0), (3.0, 1.0, 3.0), [
+        skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Post", "WoodDark", (0, 0.5, 0), (0.12, 1.0, 0.12)),
+                                                      box("Board", "ForSaleBoard", (0, 1.1, 0), (1.4, 0.6, 0.08)),
+                                                      text("Label", "PLANTS", (0, 1.1, -0.06), 0.3, "#E04B3A")], rot=(30, 0, 0))]),
+        skin("Pots", 1, 5, plants), skin("Palms", 3, 5, big)], zoom=30.0)
+    wires, bulbs = [], []
+    for i, z in enumerate([-2.2, 0.9, 4.0]):
+        wires.append(box("Wire%d" % i, "Cable", (0, 3.1, z + 3.0), (22.0, 0.04, 0.04), shadows=False))
+        for j in range(12):
+            bulbs.append(sphere("Bulb%d_%d" % (i, j), "LampGlow" if (i + j) % 2 else "Neon", (-10.5 + j * 1.9, 3.0, z + 3.0), 0.28))
+    l = unit("decoration_lights", 5, "Lights", (0, 0, -3.0), (3.0, 1.0, 1.0), [
+        skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Cable", (-10.5 + i * 7.0, 3.05, 0.0), (0.1, 0.3, 0.1)) for i in range(4)]),
+        skin("Strings", 1, 5, wires + bulbs)], zoom=34.0)
+    return group("Decorations", [p, l])
 
 def counter():
-    c = [box("CounterBody", "Counter", (-3.0, 0.55, 7.6), (10.0, 1.1, 1.0)),
-         box("CounterTop", "CounterTop", (-3.0, 1.15, 7.6), (10.3, 0.1, 1.25)),
-         box("Register", "Register", (-5.0, 1.45, 7.5), (0.6, 0.5, 0.5)),
-         box("MenuSignBack", "MenuBoard", (-3.0, 2.4, 8.3), (6.0, 1.0, 0.12)),
-         box("MenuItem0", "Sign", (-5.0, 2.45, 8.22), (1.4, 0.6, 0.05)),
-         text("MenuTitle", "BURGERS", (-3.0, 3.2, 8.2), 0.55, "#FFD23F", rot=(30, 0, 0)),
-         box("MenuItem1", "Fryer", (-3.0, 2.45, 8.22), (1.4, 0.6, 0.05)),
-         box("MenuItem2", "TableGreen", (-1.0, 2.45, 8.22), (1.4, 0.6, 0.05))]
+    counter_main = unit("counter_main", 10, "MainCounter", (-5.0, 0, 7.6), (5.0, 1.2, 1.6), [
+        skin("Body", 1, 10, [box("CounterBody", "Counter", (2.0, 0.55, 0), (10.0, 1.1, 1.0)),
+                             box("CounterTop", "CounterTop", (2.0, 1.15, 0), (10.3, 0.1, 1.25)),
+                             box("Register", "Register", (0, 1.45, -0.1), (0.6, 0.5, 0.5))]),
+        skin("Chalkboard", 1, 3, [box("Stand", "WoodDark", (3.5, 1.3, 0.1), (0.1, 0.3, 0.1)),
+                                  box("Chalk", "MenuBoard", (3.5, 1.65, 0.05), (1.1, 0.6, 0.06))]),
+        skin("MenuBoard", 4, 10, [box("MenuSignBack", "MenuBoard", (2.0, 2.4, 0.7), (6.0, 1.0, 0.12)),
+                                  box("MenuItem0", "Sign", (0, 2.45, 0.62), (1.4, 0.6, 0.05)),
+                                  text("MenuTitle", "BURGERS", (2.0, 3.2, 0.6), 0.55, "#FFD23F", rot=(30, 0, 0)),
+                                  box("MenuItem1", "Fryer", (2.0, 2.45, 0.62), (1.4, 0.6, 0.05)),
+                                  box("MenuItem2", "TableGreen", (4.0, 2.45, 0.62), (1.4, 0.6, 0.05))]),
+        skin("Deluxe", 8, 10, [box("GoldTrim", "Gold", (2.0, 0.95, -0.52), (10.1, 0.12, 0.06)),
+                               box("NeonSign", "Neon", (2.0, 3.75, 0.62), (4.2, 0.22, 0.06)),
+                               sphere("Spot0", "LampGlow", (-1.0, 2.9, -0.4), 0.35),
+                               sphere("Spot1", "LampGlow", (5.0, 2.9, -0.4), 0.35)])], zoom=24.0)
+    counter_second = unit("counter_second", 8, "SecondCounter", (0.0, 0, 7.6), (2.0, 1.4, 1.6), [
+        skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Board", "ForSaleBoard", (0, 1.55, 0), (1.6, 0.6, 0.08)),
+                                                      text("Label", "TILL 2", (0, 1.55, -0.06), 0.3, "#E04B3A")], rot=(30, 0, 0))]),
+        skin("Till", 1, 8, [box("Register2", "Register", (0, 1.45, -0.1), (0.6, 0.5, 0.5))]),
+        skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
+                              box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),
+        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))])], zoom=22.0)
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
-    for i in range(7):
+    # The rope line stops a step short of the counter, so whoever has bought can walk out sideways,
+    # and is wide enough for one customer to walk past another standing in it.
+    for i in range(1, 7):
         z = 6.4 - i * 1.1
-        for side, x in (("L", -5.9), ("R", -4.1)):
+        for side, x in (("L", -6.2), ("R", -3.8)):
             posts.append(cyl("QueuePost%s%d" % (side, i), "QueuePost", (x, 0.1, z), 0.14, 1.0))
-    for side, x in (("L", -5.9), ("R", -4.1)):
-        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, 6.4 - 3.3), (0.06, 0.06, 6.6), shadows=False))
+    for side, x in (("L", -6.2), ("R", -3.8)):
+        posts.append(box("QueueRope%s" % side, "QueueRope", (x, 0.95, (5.3 - 0.2) / 2), (0.06, 0.06, 5.5), shadows=False))
     counter_place = marker("CounterPlace", (-5.0, 0.1, 6.6))
     food_bubble = marker("FoodBubble", (-5.0, 2.6, 7.6))
     purchase_fx = group("PurchaseParticles", [], pos=(-5.0, 1.4, 7.2), components=[{
         "type": "Engine.ParticleSystem", "playOnAwake": False, "burstCount": 24, "startSpeed": 3.5,
         "startSize": 0.18, "startLifetime": 0.9, "startColor": "#FFD23F", "endColor": "#FF8C4200"}])
     shop = group("Shop", [group("QueuePoints", points), counter_place, food_bubble, purchase_fx], tag="Counter")
-    return group("Counter", c + [group("QueueLine", posts), shop])
+    return group("Counter", [counter_main, counter_second, group("QueueLine", posts), shop])
 
 def kitchen():
-    k = []
+    stoves = []
     for i, x in enumerate([-10.5, -8.2, -5.9]):
-        k.append(box("Stove%d" % i, "StoveTop", (x, 0.5, 14.2), (1.8, 1.0, 1.0)))
+        parts = [box("Stove", "StoveTop", (0, 0.5, 0), (1.8, 1.0, 1.0))]
         for j, dx in enumerate([-0.45, 0.45]):
-            k.append(cyl("Hob%d_%d" % (i, j), "Hob", (x + dx, 1.0, 14.2), 0.55, 0.04, shadows=False))
-    k.append(box("Fryer", "Fryer", (-3.4, 0.55, 14.2), (1.6, 1.1, 1.0)))
-    k.append(box("FryerBasket", "Steel", (-3.4, 1.12, 14.2), (1.2, 0.05, 0.6)))
-    k.append(box("Fridge", "Fridge", (3.3, 1.1, 14.2), (1.6, 2.2, 1.0)))
-    k.append(box("FridgeHandle", "Steel", (2.8, 1.2, 13.65), (0.08, 0.8, 0.08)))
-    k.append(box("PrepTable", "Steel", (-5.0, 0.5, 11.0), (6.0, 1.0, 1.1)))
-    k.append(box("PrepBoard", "Wood", (-6.0, 1.03, 11.0), (1.4, 0.06, 0.8)))
+            parts.append(cyl("Hob%d" % j, "Hob", (dx, 1.0, 0), 0.55, 0.04, shadows=False))
+        stoves.append(group("Stove%d" % i, parts, pos=(x + 8.2, 0, 0)))
+    grill = unit("kitchen_grill", 12, "Grill", (-8.2, 0, 14.2), (6.4, 1.2, 1.4), [
+        skin("OneStove", 1, 12, [stoves[1]]),
+        skin("TwoStoves", 5, 12, [stoves[0]]),
+        skin("ThreeStoves", 9, 12, [stoves[2], box("Hood", "Hood", (0, 2.3, 0.1), (6.4, 0.4, 1.2)),
+                                    box("HoodPipe", "Hood", (0, 2.9, 0.3), (0.6, 0.9, 0.6))])], zoom=24.0)
+    fryer = unit("kitchen_fryer", 12, "FryerStation", (-3.4, 0, 14.2), (1.8, 1.2, 1.4), [
+        skin("Fryer", 1, 12, [box("Fryer", "Fryer", (0, 0.55, 0), (1.6, 1.1, 1.0)),
+                              box("FryerBasket", "Steel", (0, 1.12, 0), (1.2, 0.05, 0.6))]),
+        skin("TwinBaskets", 5, 12, [box("FryerBasket2", "Steel", (0, 1.3, -0.25), (0.5, 0.25, 0.4)),
+                                    box("OilTank", "Gold", (0.95, 0.45, 0), (0.3, 0.9, 0.8))]),
+        skin("HeatLamp", 9, 12, [box("LampArm", "Chrome", (0, 2.0, 0.3), (1.5, 0.08, 0.08)),
+                                 sphere("HeatBulb0", "LampGlow", (-0.4, 1.85, 0.3), 0.3),
+                                 sphere("HeatBulb1", "LampGlow", (0.4, 1.85, 0.3), 0.3)])], zoom=22.0)
+    drinks = unit("kitchen_drinks", 10, "DrinksStation", (3.3, 0, 14.2), (2.4, 1.4, 1.4), [
+        skin("NotBuilt", 0, 0, for_sale(2.4, 1.4, (0, 0, -0.9))),
+        skin("Fridge", 1, 10, [box("Fridge", "Fridge", (0, 1.1, 0), (1.6, 2.2, 1.0)),
+                               box("FridgeHandle", "Steel", (-0.5, 1.2, -0.55), (0.08, 0.8, 0.08))]),
+        skin("SodaMachine", 4, 10, [box("Soda", "SodaMachine", (-1.6, 0.8, 0.1), (0.9, 1.6, 0.8)),
+                                    box("SodaFront", "Chrome", (-1.6, 0.9, -0.32), (0.7, 0.5, 0.05))]),
+        skin("Shakes", 8, 10, [box("ShakeMachine", "Chrome", (1.4, 0.7, 0.1), (0.7, 1.4, 0.7)),
+                               box("ShakeNeon", "Neon", (1.4, 1.55, -0.26), (0.6, 0.15, 0.05))])], zoom=22.0)
+    k = [grill, fryer, drinks,
+         box("PrepTable", "Steel", (-5.0, 0.5, 11.0), (6.0, 1.0, 1.1)),
+         box("PrepBoard", "Wood", (-6.0, 1.03, 11.0), (1.4, 0.06, 0.8))]
     for i, x in enumerate([-7.0, -4.6, -2.4]):
         k.append(cyl("Pan%d" % i, "Register", (x, 1.0, 11.0), 0.5, 0.08))
     places = [marker("KitchenPlace%d" % i, (x, 0.1, z), (0, yaw, 0))
@@ -200,15 +366,21 @@ def kitchen():
     return group("Kitchen", [default, fire, group("KitchenPlaces", places), fire_place, sizzle], tag="Kitchen")
 
 def bathroom():
-    b = []
+    stalls = []
     for i, x in enumerate([6.2, 8.4, 10.6]):
-        b.append(box("Stall%d" % i, "BathroomWall", (x + 1.1, 0.65, 12.6), (0.12, 1.3, 3.2)))
-        b.append(cyl("Toilet%d" % i, "Toilet", (x, 0.05, 14.0), 0.7, 0.55))
-        b.append(box("Tank%d" % i, "Toilet", (x, 0.6, 14.6), (0.7, 0.8, 0.3)))
-    b.append(box("Sink", "Toilet", (11.4, 0.8, 9.6), (0.6, 0.15, 1.2)))
-    b.append(box("Mirror", "Mirror", (11.8, 1.3, 9.6), (0.05, 0.7, 1.0)))
+        stalls.append(group("Cubicle%d" % i, [box("Stall", "BathroomWall", (1.1, 0.65, -1.4), (0.12, 1.3, 3.2)),
+                                              cyl("Toilet", "Toilet", (0, 0.05, 0), 0.7, 0.55),
+                                              box("Tank", "Toilet", (0, 0.6, 0.6), (0.7, 0.8, 0.3))], pos=(x - 8.4, 0, 0)))
+    fixtures = unit("bathroom", 5, "Fixtures", (8.4, 0, 14.0), (7.0, 1.0, 2.0), [
+        skin("NotBuilt", 0, 0, for_sale(6.6, 3.0, (0, 0, -2.8))),
+        skin("OneCubicle", 1, 5, [stalls[0]]),
+        skin("TwoCubicles", 3, 5, [stalls[1], box("Sink", "Toilet", (3.0, 0.8, -4.4), (0.6, 0.15, 1.2))]),
+        skin("ThreeCubicles", 5, 5, [stalls[2], box("Mirror", "Mirror", (3.4, 1.3, -4.4), (0.05, 0.7, 1.0)),
+                                     group("Plant", [cyl("Pot", "Gold", (0, 0.05, 0), 0.5, 0.5),
+                                                     sphere("Leaves", "LeavesLight", (0, 0.9, 0), 0.8)], pos=(2.8, 0, -2.6))])],
+        zoom=24.0)
     places = [marker("BathroomPoint%d" % i, (x, 0.1, 13.3), (0, 0, 0)) for i, x in enumerate([6.2, 8.4, 10.6])]
-    return group("Bathroom", [group("Fixtures", b), group("BathroomPoints", places)], tag="Bathroom")
+    return group("Bathroom", [fixtures, group("BathroomPoints", places)], tag="Bathroom")
 
 # ---- outside -------------------------------------------------------------------------------
 
@@ -220,30 +392,37 @@ def drive_in():
             box("LaneWest", "DriveLane", (LANE_X_WEST, 0.032, (LANE_Z_BACK - 8.3) / 2), (4.0, 0.06, LANE_Z_BACK + 8.3 + 2))]
     for i in range(8):
         lane.append(box("LaneArrow%d" % i, "Marker", (LANE_X, 0.07, -5 + i * 3.2), (0.25, 0.02, 1.2), shadows=False))
-    cabin = [box("WindowFrameTop", "WallTrim", (X1 + 0.2, 2.2, 10.2), (0.6, 0.3, 2.4)),
-             box("WindowGlass", "Glass", (X1, 1.3, 10.2), (0.08, 1.2, 1.8)),
-             box("WindowSill", "CounterTop", (X1 + 0.35, 1.05, 10.2), (0.7, 0.1, 2.0)),
-             box("Awning", "Awning", (X1 + 1.0, 2.6, 10.2), (2.0, 0.12, 3.0), rot=(0, 0, -12)),
-             box("MenuBoardPost", "Register", (LANE_X + 2.6, 0.8, 4.5), (0.15, 1.6, 0.15)),
-             box("MenuBoard", "MenuBoard", (LANE_X + 2.6, 1.9, 4.5), (0.12, 1.2, 1.8)),
-             box("MenuBoardSign", "Sign", (LANE_X + 2.52, 2.2, 4.5), (0.05, 0.4, 1.5)),
-             group("DriveInSign", [box("Board", "Sign", (0, 0, 0.06), (3.4, 0.9, 0.1)),
-                                   text("Label", "DRIVE-IN", (0, 0, -0.01), 0.6, "#E04B3A")], pos=(LANE_X, 3.2, -3.0), rot=(40, 0, 0)),
-             box("DriveInSignPost", "Register", (LANE_X + 1.9, 1.5, -3.0), (0.15, 3.0, 0.15)),
-             marker("CarStopPoint", (LANE_X, 0, 10.2)),
-             marker("FoodBubble", (X1 + 1.2, 3.2, 10.2))]
+    # The window's parts relative to the drive-in unit at (X1, 0, 10.2).
+    wx = X1
+    def rel(p):
+        return (p[0] - wx, p[1], p[2] - 10.2)
+    window = unit("drive_in", 10, "DriveInWindow", (wx, 0, 10.2), (2.0, 1.5, 3.0), [
+        skin("NotBuilt", 0, 0, for_sale(2.2, 3.0, (1.6, 0, -2.0), "DRIVE-IN")),
+        skin("Window", 1, 10, [box("WindowFrameTop", "WallTrim", rel((X1 + 0.2, 2.2, 10.2)), (0.6, 0.3, 2.4)),
+                               box("WindowGlass", "Glass", rel((X1, 1.3, 10.2)), (0.08, 1.2, 1.8)),
+                               box("WindowSill", "CounterTop", rel((X1 + 0.35, 1.05, 10.2)), (0.7, 0.1, 2.0))]),
+        skin("AwningAndMenu", 4, 10, [box("Awning", "Awning", rel((X1 + 1.0, 2.6, 10.2)), (2.0, 0.12, 3.0), rot=(0, 0, -12)),
+                                      box("MenuBoardPost", "Register", rel((LANE_X + 2.6, 0.8, 4.5)), (0.15, 1.6, 0.15)),
+                                      box("MenuBoard", "MenuBoard", rel((LANE_X + 2.6, 1.9, 4.5)), (0.12, 1.2, 1.8)),
+                                      box("MenuBoardSign", "Sign", rel((LANE_X + 2.52, 2.2, 4.5)), (0.05, 0.4, 1.5))]),
+        skin("BigSign", 8, 10, [group("DriveInSign", [box("Board", "Sign", (0, 0, 0.06), (3.4, 0.9, 0.1)),
+                                                      text("Label", "DRIVE-IN", (0, 0, -0.01), 0.6, "#E04B3A")],
+                                      pos=rel((LANE_X, 3.2, -3.0)), rot=(40, 0, 0)),
+                                box("DriveInSignPost", "Register", rel((LANE_X + 1.9, 1.5, -3.0)), (0.15, 3.0, 0.15)),
+                                box("WindowNeon", "NeonBlue", rel((X1 + 0.5, 2.45, 10.2)), (0.06, 0.12, 2.4))])],
+        zoom=26.0)
+    cabin = [window, marker("CarStopPoint", (LANE_X, 0, 10.2)), marker("FoodBubble", (X1 + 1.2, 3.2, 10.2))]
     cabin.append(group("BucksParticles", [], pos=(X1 + 1.0, 1.6, 10.2), components=[{
         "type": "Engine.ParticleSystem", "playOnAwake": False, "burstCount": 18, "startSpeed": 3.0,
         "startSize": 0.2, "startLifetime": 1.0, "startColor": "#6CCB7A", "endColor": "#FFE06600"}]))
     path = [marker("CarPathPoint%d" % i, p) for i, p in enumerate([
         (LANE_X, 0, -9.0), (LANE_X, 0, 10.2), (LANE_X, 0, LANE_Z_BACK), (LANE_X_WEST, 0, LANE_Z_BACK),
         (LANE_X_WEST, 0, -9.0)])]
-    cars = [car("Car%d" % i, m, pos, yaw) for i, (m, pos, yaw) in enumerate([
-        ("CarRed", (LANE_X, 0, 10.2), 0), ("CarBlue", (LANE_X, 0, 4.0), 0), ("CarYellow", (2.0, 0, LANE_Z_BACK), -90)])]
+    # The cars themselves drive in the simulation (tools/make_simulation.py), built with car() below.
     sounds = [sound("EngineSound", "DriveInEngine", (LANE_X, 0.6, 8.0), 0.8),
               sound("HornSound", "CarHorn", (LANE_X, 1.0, 2.0), 0.7, loop=False, repeatMin=9, repeatMax=24,
                     pitchVariation=0.08)]
-    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path), group("Cars", cars),
+    return group("DriveIn", [group("Lane", lane), group("DriveInCabin", cabin), group("CarPath", path),
                              group("DriveInSounds", sounds)])
 
 def car(name, body, pos, yaw):
@@ -257,32 +436,82 @@ def car(name, body, pos, yaw):
     return group(name, parts, pos=pos, rot=(0, yaw, 0), tag="Car")
 
 def playground():
+    """The playground west of the building: its mat and fence stay; the equipment is the unit's
+    look (a sandbox, then swings, then the slide and the seesaw)."""
     cx, cz = -26.0, 4.0
-    p = [box("PlayMat", "PlaygroundMat", (cx, 0.03, cz), (12, 0.06, 14), shadows=False),
-         box("Sandbox", "WoodDark", (cx - 3, 0.15, cz - 4), (4.2, 0.3, 4.2)),
-         box("Sand", "Sand", (cx - 3, 0.2, cz - 4), (3.8, 0.3, 3.8), shadows=False),
-         # slide: a tower, a ladder and the chute
-         box("SlideTower", "SlideBlue", (cx + 2.5, 1.0, cz + 3), (1.6, 2.0, 1.6)),
-         box("SlideRoof", "SlideYellow", (cx + 2.5, 2.6, cz + 3), (2.0, 0.2, 2.0)),
-         box("SlideChute", "SlideRed", (cx + 2.5, 1.0, cz + 0.6), (1.0, 0.15, 3.4), rot=(-32, 0, 0)),
-         # swings
-         cyl("SwingPostL", "SlideYellow", (cx - 4.5, 0, cz + 3.5), 0.2, 2.6),
-         cyl("SwingPostR", "SlideYellow", (cx - 0.5, 0, cz + 3.5), 0.2, 2.6),
-         box("SwingBar", "SlideRed", (cx - 2.5, 2.6, cz + 3.5), (4.2, 0.18, 0.18)),
-         box("SwingSeat0", "SlideBlue", (cx - 3.5, 0.7, cz + 3.5), (0.7, 0.08, 0.4)),
-         box("SwingSeat1", "SlideBlue", (cx - 1.5, 0.7, cz + 3.5), (0.7, 0.08, 0.4)),
-         # seesaw
-         box("SeesawBase", "SlideRed", (cx + 2.5, 0.3, cz - 4), (0.5, 0.6, 0.5)),
-         box("SeesawPlank", "SlideYellow", (cx + 2.5, 0.62, cz - 4), (0.4, 0.12, 4.0), rot=(10, 0, 0))]
+    def r(x, y, z):
+        return (x - cx, y, z - cz)
+    fixed = [box("PlayMat", "PlaygroundMat", (cx, 0.03, cz), (12, 0.06, 14), shadows=False)]
     for i in range(13):
         x = cx - 6 + i
-        p.append(box("FenceS%d" % i, "Fence", (x, 0.4, cz - 7), (0.12, 0.8, 0.12)))
-        p.append(box("FenceN%d" % i, "Fence", (x, 0.4, cz + 7), (0.12, 0.8, 0.12)))
-    p.append(box("FenceRailS", "Fence", (cx, 0.6, cz - 7), (12, 0.1, 0.08)))
-    p.append(box("FenceRailN", "Fence", (cx, 0.6, cz + 7), (12, 0.1, 0.08)))
-    p.append(marker("PlaygroundArea", (cx, 0, cz)))
-    p.append(sound("ChildrenSound", "PlaygroundChildren", (cx, 1.0, cz), 1.0))
-    return group("Playground", p)
+        fixed.append(box("FenceS%d" % i, "Fence", (x, 0.4, cz - 7), (0.12, 0.8, 0.12)))
+        fixed.append(box("FenceN%d" % i, "Fence", (x, 0.4, cz + 7), (0.12, 0.8, 0.12)))
+    fixed.append(box("FenceRailS", "Fence", (cx, 0.6, cz - 7), (12, 0.1, 0.08)))
+    fixed.append(box("FenceRailN", "Fence", (cx, 0.6, cz + 7), (12, 0.1, 0.08)))
+    # Closed at the sides too: passers-by walk round the playground, not through its narrow gaps.
+    for i in range(1, 14):
+        z = cz - 7 + i
+        fixed.append(box("FenceW%d" % i, "Fence", (cx - 6, 0.4, z), (0.12, 0.8, 0.12)))
+        fixed.append(box("FenceE%d" % i, "Fence", (cx + 6, 0.4, z), (0.12, 0.8, 0.12)))
+    fixed.append(box("FenceRailW", "Fence", (cx - 6, 0.6, cz), (0.08, 0.1, 14)))
+    fixed.append(box("FenceRailE", "Fence", (cx + 6, 0.6, cz), (0.08, 0.1, 14)))
+    fixed.append(marker("PlaygroundArea", (cx, 0, cz)))
+    fixed.append(sound("ChildrenSound", "PlaygroundChildren", (cx, 1.0, cz), 1.0))
+    equipment = unit("playground", 6, "PlaygroundEquipment", (cx, 0, cz), (11.0, 1.0, 13.0), [
+        skin("NotBuilt", 0, 0, for_sale(10.0, 12.0, (0, 0, -5.0), "PLAYGROUND")),
+        skin("Sandbox", 1, 6, [box("Sandbox", "WoodDark", r(cx - 3, 0.15, cz - 4), (4.2, 0.3, 4.2)),
+                               box("Sand", "Sand", r(cx - 3, 0.2, cz - 4), (3.8, 0.3, 3.8), shadows=False)]),
+        skin("Swings", 3, 6, [cyl("SwingPostL", "SlideYellow", r(cx - 4.5, 0, cz + 3.5), 0.2, 2.6),
+                              cyl("SwingPostR", "SlideYellow", r(cx - 0.5, 0, cz + 3.5), 0.2, 2.6),
+                              box("SwingBar", "SlideRed", r(cx - 2.5, 2.6, cz + 3.5), (4.2, 0.18, 0.18)),
+                              box("SwingSeat0", "SlideBlue", r(cx - 3.5, 0.7, cz + 3.5), (0.7, 0.08, 0.4)),
+                              box("SwingSeat1", "SlideBlue", r(cx - 1.5, 0.7, cz + 3.5), (0.7, 0.08, 0.4))]),
+        skin("SlideAndSeesaw", 5, 6, [box("SlideTower", "SlideBlue", r(cx + 2.5, 1.0, cz + 3), (1.6, 2.0, 1.6)),
+                                      box("SlideRoof", "SlideYellow", r(cx + 2.5, 2.6, cz + 3), (2.0, 0.2, 2.0)),
+                                      box("SlideChute", "SlideRed", r(cx + 2.5, 1.0, cz + 0.6), (1.0, 0.15, 3.4), rot=(-32, 0, 0)),
+                                      box("SeesawBase", "SlideRed", r(cx + 2.5, 0.3, cz - 4), (0.5, 0.6, 0.5)),
+                                      box("SeesawPlank", "SlideYellow", r(cx + 2.5, 0.62, cz - 4), (0.4, 0.12, 4.0), rot=(10, 0, 0))])],
+        zoom=30.0)
+    return group("Playground", fixed + [equipment])
+
+PARTY = (-26.0, 16.5)
+
+def party_room():
+    """The party room: a pavilion north of the playground, an outlined plot until it is bought."""
+    tent = [box("Floor", "FloorWarm", (0, 0.08, 0), (8.0, 0.12, 6.0), shadows=False)]
+    for i, (x, z) in enumerate([(-3.8, -2.8), (3.8, -2.8), (-3.8, 2.8), (3.8, 2.8)]):
+        tent.append(cyl("Pole%d" % i, "Fence", (x, 0, z), 0.18, 2.6))
+    tent.append(box("Roof", "PartyTent", (0, 2.75, 0), (8.4, 0.3, 6.4)))
+    tent.append(box("RoofStripe", "PartyStripe", (0, 2.95, 0), (8.6, 0.12, 1.2)))
+    tent.append(group("PartyTable", [cyl("Leg", "WoodDark", (0, 0.1, 0), 0.3, 0.7), cyl("Top", "Tablecloth", (0, 0.8, 0), 3.0, 0.1)]))
+    balloons = [group("Balloons%d" % i, [cyl("String", "Cable", (0, 0.0, 0), 0.03, 2.8),
+                                         sphere("BalloonA", "Balloon", (-0.25, 3.1, 0), 0.55),
+                                         sphere("BalloonB", "BalloonBlue", (0.25, 3.2, 0.1), 0.55)], pos=(x, 0, -3.2))
+                for i, x in enumerate([-3.0, 0.0, 3.0])]
+    room = unit("room_party", 8, "PartyRoom", (PARTY[0], 0, PARTY[1]), (8.0, 1.5, 6.0), [
+        skin("NotBuilt", 0, 0, for_sale(8.0, 6.0, (0, 0, -2.2), "PARTY ROOM")),
+        skin("Pavilion", 1, 8, tent), skin("Balloons", 4, 8, balloons)], zoom=28.0)
+    return group("PartyRoom", [room])
+
+def upgrade_areas(root_children):
+    """The titled areas; a tap on an area's ground or one of its objects opens its window."""
+    found = {}
+    def walk(o):
+        for c in o.get("components", []):
+            if c.get("type") == "Upgrades.UpgradableMediator":
+                found[c["_unitId"]] = o
+        for ch in o.get("children", []):
+            walk(ch)
+    for o in root_children:
+        walk(o)
+    u = lambda *ids: [found[i] for i in ids]
+    return group("UpgradeAreas", [
+        area("Counter", "CounterArea", (-3.0, 0.2, 7.6), (12.0, 3.0), u("counter_main", "counter_second")),
+        area("Dining room", "DiningRoomArea", (0.0, 0.2, 1.5), (23.0, 11.0),
+             u("seats_window", "seats_terrace", "seats_patio", "decoration_plants", "decoration_lights", "bathroom")),
+        area("Kitchen", "KitchenArea", (-3.75, 0.2, 12.8), (16.0, 4.0), u("kitchen_grill", "kitchen_fryer", "kitchen_drinks")),
+        area("Outside", "OutsideArea", (-26.0, 0.2, 9.0), (12.0, 21.0), u("playground", "room_party", "drive_in")),
+    ])
 
 def greenery():
     g = []
@@ -317,12 +546,20 @@ def lighting():
     settings = obj("RenderSettings", components=[{"type": "Engine.RenderSettings", "ambientLight": "#9A9EAE"}])
     return group("Lighting", [sun, settings])
 
-root = group("Restaurant", [lighting(), ground(), floors(), walls(), dining(), counter(), kitchen(), bathroom(),
-                            drive_in(), playground(), greenery(), navigation()])
-with open(OUT, "w") as f:
-    json.dump(root, f, indent=1)
-    f.write("\n")
+def build():
+    parts = [lighting(), ground(), floors(), walls(), dining(), decorations(), counter(), kitchen(), bathroom(),
+             drive_in(), playground(), party_room(), greenery(), navigation()]
+    parts.append(upgrade_areas(parts))
+    root = group("Restaurant", parts)
+    strip_private(root)
+    return root
 
 def count(o):
     return 1 + sum(count(c) for c in o.get("children", []))
-print("objects:", count(root))
+
+if __name__ == "__main__":
+    root = build()
+    with open(OUT, "w") as f:
+        json.dump(root, f, indent=1)
+        f.write("\n")
+    print("objects:", count(root))

@@ -1,9 +1,11 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace engine {
 
@@ -22,6 +24,7 @@ struct AppState {
   int width = 1280, height = 720;
   float dpi = 96.0f;
   int sleepTimeout = Screen::SystemSetting;
+  std::unique_ptr<FileSystem::FolderLock> dataLock;
 };
 AppState& S() {
   static AppState s;
@@ -44,6 +47,27 @@ std::string Application::persistentDataPath() {
 }
 
 void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
+
+bool Application::OpenDataFolder(std::string* error) {
+  auto& s = S();
+  const std::string folder = persistentDataPath();
+  s.dataLock.reset();
+  std::string why;
+  s.dataLock = FileSystem::FolderLock::Acquire(folder, &why);
+  if (!s.dataLock) {
+    if (error)
+      *error = why == "in use by another process" ? "the data folder " + folder + " is " + why
+                                                  : "the data folder " + folder + " cannot be used: " + why;
+    return false;
+  }
+  // With the lock held no other game writes here, so every temporary file is a dead run's.
+  if (int removed = FileSystem::RemoveStaleTemporaries(folder); removed > 0)
+    Debug::Log("Application.OpenDataFolder: removed " + std::to_string(removed) + " temporary file" +
+               (removed == 1 ? "" : "s") + " left by an earlier run in " + folder);
+  return true;
+}
+
+void Application::CloseDataFolder() { S().dataLock.reset(); }
 std::string Application::resourcesPath() { return S().resourcesPath; }
 void Application::SetResourcesPath(std::string path) { S().resourcesPath = std::move(path); }
 std::string Application::version() { return SNACKORA_VERSION; }

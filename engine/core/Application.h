@@ -12,6 +12,14 @@ class Application {
   /// ~/.local/share/Snackora), or what --data-dir set. Created on first use.
   static std::string persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  /// Takes the data folder for this run, once at start-up before anything is read or written
+  /// there: creates it, takes its exclusive lock (held until the process ends; two games on one
+  /// folder would overwrite each other's saves) and removes the temporary files a killed run
+  /// left behind. False, with `error` naming the folder, when another game holds it or it
+  /// cannot be made.
+  static bool OpenDataFolder(std::string* error);
+  /// Lets the folder go again (tests).
+  static void CloseDataFolder();
   /// Folder of the shipped game data (resources/).
   static std::string resourcesPath();
   static void SetResourcesPath(std::string path);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -100,3 +101,14 @@ ScopedLogCapture::ScopedLogCapture() : _sink(std::make_shared<CaptureLogSink>())
 ScopedLogCapture::~ScopedLogCapture() { Debug::RemoveSink(_sink); }
 
 }  // namespace engine
+
+namespace engine::detail {
+
+void AssertFailed(const char* condition, const char* howToFix, const char* file, int line) {
+  // Straight to stderr and the log file's stream: the logging machinery may be what is broken.
+  std::fprintf(stderr, "Assertion failed: %s\n  at %s:%d\n  %s\n", condition, file, line, howToFix);
+  std::fflush(stderr);
+  std::abort();
+}
+
+}  // namespace engine::detail

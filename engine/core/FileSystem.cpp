@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/file.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     return false;
   }
   // The temporary sits beside the target so the rename never crosses file systems.
-  std::string tmp = path.string() + ".tmp" + std::to_string(::getpid());
+  std::string tmp = TemporaryNameFor(path, ::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Fail(error, "open " + tmp);
   const char* p = bytes.data();
@@ -104,5 +105,71 @@ std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::p
   if (!WriteFileAtomic(copy, bytes, Flush::Data, error)) return std::nullopt;
   return copy;
 }
+
+}  // namespace engine::FileSystem
+
+namespace engine::FileSystem {
+
+std::string TemporaryNameFor(const std::filesystem::path& path, long pid) { return path.string() + ".tmp" + std::to_string(pid); }
+
+bool IsOurTemporaryName(std::string_view name) {
+  auto tmp = name.rfind(".tmp");
+  if (tmp == std::string_view::npos || tmp + 4 == name.size()) return false;
+  for (char c : name.substr(tmp + 4))
+    if (c < '0' || c > '9') return false;
+  std::string_view target = name.substr(0, tmp);
+  auto endsWith = [&](std::string_view end) { return target.size() > end.size() && target.substr(target.size() - end.size()) == end; };
+  if (endsWith(".data") || endsWith(".json") || endsWith(".corrupt")) return true;
+  // "<name>.corrupt.<n>"
+  auto dot = target.rfind('.');
+  if (dot == std::string_view::npos || dot + 1 == target.size()) return false;
+  for (char c : target.substr(dot + 1))
+    if (c < '0' || c > '9') return false;
+  std::string_view before = target.substr(0, dot);
+  return before.size() > 8 && before.substr(before.size() - 8) == ".corrupt";
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code ec;
+  auto it = std::filesystem::recursive_directory_iterator(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    std::error_code fileEc;
+    // Symbolic links are neither followed nor removed: only what we wrote ourselves goes.
+    if (!it->is_regular_file(fileEc) || it->is_symlink(fileEc)) continue;
+    if (!IsOurTemporaryName(it->path().filename().string())) continue;
+    if (std::filesystem::remove(it->path(), fileEc)) ++removed;
+  }
+  return removed;
+}
+
+std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& folder, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string file = (folder / "snackora.lock").string();
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Fail(error, "open " + file);
+    return nullptr;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) {
+      if (error) *error = "in use by another process";
+    } else {
+      Fail(error, "lock " + file);
+    }
+    ::close(fd);
+    return nullptr;
+  }
+  // The holder's process id, for a person looking at the folder; the lock is the flock itself.
+  std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    ssize_t written = ::write(fd, pid.data(), pid.size());
+    (void)written;  // not needed for the lock to hold
+  }
+  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+FolderLock::~FolderLock() { ::close(_fd); }
 
 }  // namespace engine::FileSystem

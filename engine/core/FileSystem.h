@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,33 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// recoverable. Returns the copy's path, or nothing (with `error` set) when it cannot be written.
 std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
                                                         std::string* error = nullptr);
+/// Name of the temporary file WriteFileAtomic writes for `path` in process `pid`.
+std::string TemporaryNameFor(const std::filesystem::path& path, long pid);
+/// Removes, in `folder` and below, the temporary files WriteFileAtomic leaves behind when the
+/// process dies between writing and renaming (kill -9, power loss): files named like
+/// "<name>.data.tmp<pid>", "<name>.json.tmp<pid>" or "<name>.corrupt[.N].tmp<pid>". Nothing
+/// else is touched. Call it only while holding the folder's lock (no other game writes there).
+/// Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+/// True when `fileName` has the form of such a temporary file.
+bool IsOurTemporaryName(std::string_view fileName);
+
+/// An exclusive lock on a folder (an flock on "<folder>/snackora.lock"), held while the object
+/// lives. The system drops it when the process ends in any way, kill -9 included.
+class FolderLock {
+ public:
+  /// The lock, or nullptr with `error` set: "in use by another process" when another process
+  /// holds it, the system's reason otherwise.
+  static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder, std::string* error = nullptr);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  explicit FolderLock(int fd) : _fd(fd) {}
+  int _fd;
+};
+
 /// True when `relative` stays inside a base folder: not absolute, no "..", no backslash, no NUL.
 bool IsSafeRelativePath(std::string_view relative);
 

@@ -5,7 +5,7 @@
 // (destruction itself is deferred to the end of the frame, see Object::Destroy). Main thread only.
 #pragma once
 
-#include <cassert>
+#include "engine/core/Assert.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,7 +92,7 @@ class Ref {
 
   T* get() const { return (_ptr && !_life->destroyed) ? _ptr : nullptr; }
   T* operator->() const {
-    assert(get() && "Ref used while absent: test it before use (the object may have been destroyed)");
+    ENGINE_ASSERT(get(), "Ref used while absent: test it before use (the object may have been destroyed)");
     return _ptr;
   }
   T& operator*() const { return *operator->(); }

@@ -1,4 +1,5 @@
 #include "engine/core/Runtime.h"
+#include "engine/core/Assert.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace engine {
 
@@ -21,7 +21,7 @@ constexpr size_t kPrefetchAhead = 32;
 Runtime::Runtime() : Runtime(Options{}) {}
 
 Runtime::Runtime(Options options) : _clock(std::move(options.clock)) {
-  assert(!g_runtime && "Only one Runtime may exist at a time; destroy the previous one first");
+  ENGINE_ASSERT(!g_runtime, "Only one Runtime may exist at a time; destroy the previous one first");
   g_runtime = this;
   if (!_clock) _clock = std::make_unique<SimulatedClock>(60);
   Time::state() = TimeState{};
@@ -52,7 +52,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Get() {
-  assert(g_runtime && "No Runtime: create an engine::Runtime before using scenes, objects or routines");
+  ENGINE_ASSERT(g_runtime, "No Runtime: create an engine::Runtime before using scenes, objects or routines");
   return *g_runtime;
 }
 

@@ -30,6 +30,7 @@ struct Cache {
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<Asset>> assets;
   std::map<std::type_index, Resources::PictureLoader> pictureLoaders;
   std::set<std::string> loadingAssets;  ///< assets being read now: a reference back to one is a cycle
+  std::vector<std::string> loadingTemplates;  ///< templates being built now, outermost first
 };
 Cache& C() {
   static Cache c;
@@ -51,11 +52,13 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::string& path, std::type_index wa
   std::string file = Resources::FilePath(path + ".json");
   auto text = FileSystem::ReadFile(file);
   if (!text) return nullptr;
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    if (!quiet) Debug::LogError("Resources: couldn't parse '" + path + ".json'");
+  std::string why;
+  auto parsed = ParseJsonText(*text, &why);
+  if (!parsed || !parsed->is_object()) {
+    if (!quiet) Debug::LogError("Resources: couldn't parse '" + path + ".json': " + (parsed ? "not a JSON object" : why));
     return nullptr;
   }
+  const Json& j = *parsed;
   const TypeInfo* info = nullptr;
   if (auto t = j.find("$type"); t != j.end() && t->is_string()) {
     info = TypeRegistry::Get().Find(t->get<std::string>());
@@ -75,6 +78,8 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::string& path, std::type_index wa
   ReadContext ctx;
   ctx.file = path;
   ctx.object = asset->name();
+  ctx.warnUnknownKeys = true;
+  ctx.WarnUnknownKeys(j, info, {"$type"});
   info->ReadFields(info->toVoid(asset.get()), j, ctx);
   ctx.RunFixups();
   asset->OnAfterLoad();
@@ -112,21 +117,42 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
   }
   auto& cache = C().templates;
   if (auto it = cache.find(path); it != cache.end() && it->second) return it->second.get();
-  auto text = FileSystem::ReadFile(FilePath(path + ".json"));
-  if (!text) return nullptr;
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Debug::LogError("Resources: couldn't parse '" + path + ".json'");
+  if (std::string cycle = TemplateCycle(path); !cycle.empty()) {
+    Debug::LogError("Resources: template chain " + cycle + " includes itself; '" + path + "' is not loaded again");
     return nullptr;
   }
+  auto text = FileSystem::ReadFile(FilePath(path + ".json"));
+  if (!text) return nullptr;
+  std::string why;
+  auto parsed = ParseJsonText(*text, &why);
+  if (!parsed || !parsed->is_object()) {
+    Debug::LogError("Resources: couldn't parse '" + path + ".json': " + (parsed ? "not a JSON object" : why));
+    return nullptr;
+  }
+  const Json& j = *parsed;
   if (j.contains("$type") || j.contains("objects")) return nullptr;  // an asset or a scene, not a template
   ReadContext ctx;
   ctx.file = path;
+  ctx.warnUnknownKeys = true;
   Scene& assets = Runtime::Get().assetScene();
+  // A template may include others (and refer to them from fields); one that comes back to
+  // itself would build itself without end, so the chain being built is kept.
+  auto& loading = C().loadingTemplates;
+  loading.push_back(path);
   GameObject* go = SceneLoader::BuildObject(j, assets, nullptr, ctx);
   ctx.RunFixups();
+  loading.pop_back();
   if (go) cache[path] = go;
   return go;
+}
+
+std::string Resources::TemplateCycle(const std::string& path) {
+  const auto& loading = C().loadingTemplates;
+  auto it = std::find(loading.begin(), loading.end(), path);
+  if (it == loading.end()) return {};
+  std::string chain;
+  for (; it != loading.end(); ++it) chain += *it + " -> ";
+  return chain + path;
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, std::type_index type) {

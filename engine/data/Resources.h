@@ -51,6 +51,9 @@ class Resources {
   }
 
   static GameObject* LoadTemplate(const std::string& path);
+  /// When `path` is a template being built right now (one that includes it is on the way),
+  /// the chain from it back to itself, "A -> B -> A"; empty otherwise.
+  static std::string TemplateCycle(const std::string& path);
   static std::shared_ptr<Asset> LoadAsset(const std::string& path, std::type_index type);
   /// Like LoadAsset but quiet about files that are not assets of the type (for LoadAll).
   static std::shared_ptr<Asset> TryLoadAsset(const std::string& path, std::type_index type);

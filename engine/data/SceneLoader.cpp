@@ -23,6 +23,13 @@ std::string TypeNameOf(const Component& c) {
   return out;
 }
 
+/// Records a local id. A second object with the same id is an authoring mistake: references
+/// to the id go to the first one, as before the mistake, and the second is reported.
+void NoteId(ReadContext& ctx, int64_t id, Object* o) {
+  auto [it, added] = ctx.ids.emplace(id, o);
+  if (!added) ctx.Error("id " + std::to_string(id) + " is used twice; references to it keep the first one");
+}
+
 void ReadTransform(GameObject* go, const Json& t, ReadContext& ctx) {
   const TypeInfo* info = nullptr;
   if (auto type = t.find("$type"); type != t.end() && type->is_string()) {
@@ -41,8 +48,9 @@ void ReadTransform(GameObject* go, const Json& t, ReadContext& ctx) {
   }
   if (!info) info = TypeRegistry::Get().Find(std::type_index(typeid(*go->transform())));
   if (!info) info = TypeRegistry::Get().Find(typeid(Transform));
-  if (auto id = t.find("id"); id != t.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = go->transform();
+  if (auto id = t.find("id"); id != t.end() && id->is_number_integer()) NoteId(ctx, id->get<int64_t>(), go->transform());
   ctx.component = info ? info->shortName : "Transform";
+  ctx.WarnUnknownKeys(t, info, {"$type", "id"});
   if (info) info->ReadFields(info->toVoid(go->transform()), t, ctx);
   ctx.component.clear();
 }
@@ -68,8 +76,9 @@ void ReadComponents(GameObject* go, const Json& list, ReadContext& ctx) {
     Component* raw = comp.get();
     if (auto e = c.find("enabled"); e != c.end() && e->is_boolean()) raw->set_enabled(e->get<bool>());
     go->AttachComponent(std::move(comp), false);
-    if (auto id = c.find("id"); id != c.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = raw;
     ctx.component = info->shortName;
+    if (auto id = c.find("id"); id != c.end() && id->is_number_integer()) NoteId(ctx, id->get<int64_t>(), raw);
+    ctx.WarnUnknownKeys(c, info, {"type", "id", "enabled"});
     info->ReadFields(info->toVoid(raw), c, ctx);
     ctx.component.clear();
   }
@@ -95,7 +104,24 @@ void ReadHeader(GameObject* go, const Json& obj, ReadContext& ctx) {
 
 }  // namespace
 
+namespace {
+/// How deep the object being built sits, counting the objects of included templates: the
+/// builder calls itself for children and templates, so this bounds its stack.
+int g_buildDepth = 0;
+}  // namespace
+
 GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx) {
+  if (g_buildDepth >= kMaxObjectDepth) {
+    if (auto n = obj.is_object() ? obj.find("name") : obj.end(); obj.is_object() && n != obj.end() && n->is_string())
+      ctx.object = n->get<std::string>();
+    ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+              " levels (children and templates together); this object and those below it are skipped");
+    return nullptr;
+  }
+  ++g_buildDepth;
+  struct Leave {
+    ~Leave() { --g_buildDepth; }
+  } leave;
   if (!obj.is_object()) {
     ctx.object.clear();
     ctx.Error("object entry is not a JSON object");
@@ -105,9 +131,15 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
   if (auto tpl = obj.find("template"); tpl != obj.end()) {
     // A template placed in the file: copy it, then apply the overrides.
     std::string path = tpl->is_string() ? tpl->get<std::string>() : std::string();
+    auto n = obj.find("name");
+    std::string cycle = Resources::TemplateCycle(path);
+    if (!cycle.empty()) {
+      ctx.object = n != obj.end() && n->is_string() ? n->get<std::string>() : path;
+      ctx.Error("template chain " + cycle + " includes itself; the object is skipped");
+      return nullptr;
+    }
     GameObject* original = path.empty() ? nullptr : Resources::LoadTemplate(path);
     if (!original) {
-      auto n = obj.find("name");
       ctx.object = n != obj.end() && n->is_string() ? n->get<std::string>() : path;
       ctx.Error("template '" + path + "' not found");
       return nullptr;
@@ -117,6 +149,7 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
     Json copy = WriteObject(*original, w);
     ReadContext inner;
     inner.file = path;
+    // The copy is written by the engine from an object already checked when its file loaded.
     inner.externals = &w.externals;
     inner.externalAssets = &w.externalAssets;
     go = BuildObject(copy, scene, parent, inner);
@@ -126,7 +159,11 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
     go = scene.CreateObject("GameObject", parent);
   }
   ReadHeader(go, obj, ctx);
-  if (auto id = obj.find("id"); id != obj.end() && id->is_number_integer()) ctx.ids[id->get<int64_t>()] = go;
+  ctx.component.clear();
+  ctx.field.clear();
+  if (auto id = obj.find("id"); id != obj.end() && id->is_number_integer()) NoteId(ctx, id->get<int64_t>(), go);
+  ctx.WarnUnknownKeys(obj, nullptr,
+                      {"name", "id", "tag", "layer", "active", "transform", "components", "children", "template"});
   if (auto t = obj.find("transform"); t != obj.end()) {
     if (t->is_object()) ReadTransform(go, *t, ctx);
     else ctx.Error("\"transform\" must be an object");
@@ -196,11 +233,13 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
 bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
   ReadContext ctx;
   ctx.file = fileLabel;
+  ctx.warnUnknownKeys = true;
   auto objects = sceneJson.find("objects");
   if (!sceneJson.is_object() || objects == sceneJson.end() || !objects->is_array()) {
     ctx.Error("a scene needs an \"objects\" list");
     return false;
   }
+  ctx.WarnUnknownKeys(sceneJson, nullptr, {"objects"});
   std::vector<GameObject*> roots;
   for (const Json& o : *objects)
     if (GameObject* go = BuildObject(o, scene, nullptr, ctx)) roots.push_back(go);
@@ -220,12 +259,13 @@ bool SceneLoader::LoadInto(Scene& scene, const std::string& path) {
     Debug::LogError("SceneLoader: scene file '" + path + ".json' not found");
     return false;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Debug::LogError("SceneLoader: couldn't parse '" + path + ".json'");
+  std::string why;
+  auto j = ParseJsonText(*text, &why);
+  if (!j) {
+    Debug::LogError("SceneLoader: couldn't parse '" + path + ".json': " + why);
     return false;
   }
-  return LoadJsonInto(scene, j, path);
+  return LoadJsonInto(scene, *j, path);
 }
 
 // ---- Instantiate ---------------------------------------------------------------------------------

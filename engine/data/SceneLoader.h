@@ -8,7 +8,11 @@
 //    "children": [object, ...]}
 // or a template placed in the file: {"template": "Path/To/Template", <name, id, active,
 // transform overrides>}. Ids are local to the file; fields refer to objects by them.
-// Errors name the file, the object and the field; the rest of the file still loads.
+// Errors name the file, the object and the field; the rest of the file still loads. Keys no
+// field reads are warned about (a misspelt field keeps its default), and so is an id used twice.
+// Objects nest at most kMaxObjectDepth levels, counting the objects of included templates; a
+// template that includes itself (directly or through others) is an error naming the chain, and
+// the object that includes it is skipped.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -20,6 +24,11 @@ namespace engine {
 
 class SceneLoader {
  public:
+  /// Deepest nesting of objects a scene or template may have, included templates' objects
+  /// counted: deeper ones are skipped with an error, so no file can choose how deep the
+  /// builder's own calls go.
+  static constexpr int kMaxObjectDepth = 100;
+
   /// Reads "resources/<path>.json" into `scene` and activates it (Awake, OnEnable). False when
   /// the file is missing or not JSON (logged).
   static bool LoadInto(Scene& scene, const std::string& path);

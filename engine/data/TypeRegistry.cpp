@@ -2,6 +2,7 @@
 
 #include "engine/data/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,14 +10,55 @@
 
 namespace engine {
 
+namespace {
+std::string Where(const ReadContext& c, const std::string& what) {
+  std::string msg = c.file;
+  if (!c.object.empty()) msg += ": object '" + c.object + "'";
+  if (!c.component.empty()) msg += (c.object.empty() ? ": component '" : " component '") + c.component + "'";
+  if (!c.field.empty()) msg += (c.object.empty() && c.component.empty() ? ": field '" : " field '") + c.field + "'";
+  return msg + ": " + what;
+}
+}  // namespace
+
+std::optional<Json> ParseJsonText(std::string_view text, std::string* error) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    if (error) {
+      // Line and column of the byte the parser stopped at (e.byte counts from 1).
+      size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+      size_t line = 1, lineStart = 0;
+      for (size_t i = 0; i < at; ++i)
+        if (text[i] == '\n') {
+          ++line;
+          lineStart = i + 1;
+        }
+      std::string what = e.what();
+      // The library's message repeats the place after its own prefix; keep only the reason.
+      if (auto colon = what.find(": "); colon != std::string::npos && what.find("parse error") < colon)
+        what = what.substr(colon + 2);
+      *error = "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) + ": " + what;
+    }
+    return std::nullopt;
+  }
+}
+
 void ReadContext::Error(const std::string& what) {
   ++errors;
-  std::string msg = file;
-  if (!object.empty()) msg += ": object '" + object + "'";
-  if (!component.empty()) msg += (object.empty() ? ": component '" : " component '") + component + "'";
-  if (!field.empty()) msg += (object.empty() && component.empty() ? ": field '" : " field '") + field + "'";
-  msg += ": " + what;
-  Debug::LogError(msg);
+  Debug::LogError(Where(*this, what));
+}
+
+void ReadContext::Warning(const std::string& what) { Debug::LogWarning(Where(*this, what)); }
+
+void ReadContext::WarnUnknownKeys(const Json& obj, const TypeInfo* info, std::initializer_list<std::string_view> known) {
+  if (!warnUnknownKeys || !obj.is_object()) return;
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    const std::string& key = it.key();
+    if (std::find(known.begin(), known.end(), key) != known.end()) continue;
+    if (info && std::any_of(info->fields.begin(), info->fields.end(), [&](const FieldInfo& f) { return f.name == key; }))
+      continue;
+    Warning("unknown key '" + key + "' is ignored");
+  }
 }
 
 void ReadContext::RunFixups() {
@@ -26,6 +68,9 @@ void ReadContext::RunFixups() {
 }
 
 void TypeInfo::ReadFields(void* target, const Json& obj, ReadContext& ctx) const {
+  // Records and inline assets are checked here; components, transforms and assets also carry
+  // the loader's own keys, so their readers check them with those.
+  if (kind == Kind::Struct) ctx.WarnUnknownKeys(obj, this, {});
   for (const FieldInfo& f : fields) {
     auto it = obj.find(f.name);
     if (it == obj.end()) continue;
@@ -150,6 +195,10 @@ Json WriteFloats(const float* v, int n) {
 }
 
 Object* ResolveTemplate(const std::string& path, ReadContext& ctx) {
+  if (std::string cycle = Resources::TemplateCycle(path); !cycle.empty()) {
+    ctx.Error("template chain " + cycle + " includes itself; the reference stays empty");
+    return nullptr;
+  }
   GameObject* go = Resources::LoadTemplate(path);
   if (!go) ctx.Error("template '" + path + "' not found");
   return go;
@@ -173,6 +222,7 @@ std::shared_ptr<Asset> InlineAsset(const Json& v, ReadContext& ctx) {
     return nullptr;
   }
   auto a = info->createAsset();
+  ctx.WarnUnknownKeys(v, info, {"$type"});
   std::string outer = ctx.field;
   info->ReadFields(info->toVoid(a.get()), v, ctx);
   ctx.field = outer;

@@ -13,6 +13,7 @@
 // own registration functions); lookups any time after.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
@@ -38,6 +39,10 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+/// Parses JSON text; on a syntax error returns nothing and sets `error` to where and what, as
+/// "line 3, column 14: syntax error while parsing object key - ...".
+std::optional<Json> ParseJsonText(std::string_view text, std::string* error);
+
 /// State of one file being read: local ids, deferred reference fix-ups and where errors point.
 struct ReadContext {
   std::string file;       ///< resource path of the file
@@ -49,9 +54,17 @@ struct ReadContext {
   const std::vector<Object*>* externals = nullptr;                    ///< clone: objects outside the copied tree
   const std::vector<std::shared_ptr<Asset>>* externalAssets = nullptr;  ///< clone: assets by index
   int errors = 0;
+  /// Scenes, templates and assets are written by hand: a key no field reads is most likely a
+  /// misspelt field, so those files warn about it. Save files keep members they do not know
+  /// quietly (an older or newer version of the game wrote them), so they leave this off.
+  bool warnUnknownKeys = false;
 
   /// Logs "<file>: object '<o>' component '<c>' field '<f>': <what>" and counts it.
   void Error(const std::string& what);
+  /// The same place and form as Error, as a warning; not counted.
+  void Warning(const std::string& what);
+  /// Warns about each key of `obj` that is neither a field of `info` nor one of `known`.
+  void WarnUnknownKeys(const Json& obj, const struct TypeInfo* info, std::initializer_list<std::string_view> known);
   void RunFixups();
 };
 
@@ -464,7 +477,7 @@ class TypeRegistry::Builder {
   Builder& Base() {
     static_assert(std::is_base_of_v<B, T>);
     const TypeInfo* base = TypeRegistry::Get().Find(typeid(B));
-    assert(base && "Register the base type before the derived one");
+    ENGINE_ASSERT(base, "Register the base type before the derived one");
     if (!base) return *this;
     std::vector<FieldInfo> inherited;
     for (const FieldInfo& f : base->fields) {

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/core/Assert.h"
 
 #include "engine/input/PlatformInput.h"
 
@@ -7,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cctype>
 #include <memory>
 #include <vector>
@@ -215,7 +215,7 @@ int Input::touchCount() { return static_cast<int>(S().touches.size()); }
 
 Touch Input::GetTouch(int index) {
   const auto& t = S().touches;
-  assert(index >= 0 && index < static_cast<int>(t.size()) && "Input::GetTouch: index out of range; check touchCount first");
+  ENGINE_ASSERT(index >= 0 && index < static_cast<int>(t.size()), "Input::GetTouch: index out of range; check touchCount first");
   if (index < 0 || index >= static_cast<int>(t.size())) return Touch{};
   return t[index];
 }

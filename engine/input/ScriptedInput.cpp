@@ -8,7 +8,9 @@
 #include <charconv>
 #include <filesystem>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <queue>
 #include <sstream>
 
 namespace engine {
@@ -72,8 +74,11 @@ struct LineParser {
   /// Every finger of a pinch or hold `width` px wide around `centre` must stay on the screen.
   bool FingersFit(const Vector2& centre, float width) {
     if (centre.x - width * 0.5f >= 0.0f && centre.x + width * 0.5f <= screen.x) return true;
-    return Fail("the fingers, " + std::to_string(static_cast<int>(width)) + " px apart around x " +
-                std::to_string(static_cast<int>(centre.x)) + ", would leave the screen");
+    // Printed as floating point: a wild amount makes a width no int holds.
+    char apart[64];
+    std::snprintf(apart, sizeof apart, "%.0f px apart around x %.0f", static_cast<double>(width),
+                  static_cast<double>(centre.x));
+    return Fail(std::string("the fingers, ") + apart + ", would leave the screen");
   }
 
   bool Parse(ScriptAction& a) {
@@ -96,6 +101,8 @@ struct LineParser {
       a.kind = ScriptAction::Kind::Pinch;
       double amount = 0;
       if (!Args({2, 4}, "amount duration [x y]") || !Number(2, "amount", amount) || !Duration(3, true, a.duration)) return false;
+      // Beyond this no screen fits the fingers anyway; it also keeps the float conversion exact.
+      if (std::fabs(amount) > 1e6) return Fail("amount " + tokens[2] + " is wider than any screen");
       a.amount = static_cast<float>(amount);
       a.from = centre;
       if (tokens.size() == 6 && !Point(4, a.from)) return false;
@@ -139,6 +146,51 @@ std::unique_ptr<ScriptedInput>& Current() {
   return p;
 }
 
+int FingersOf(const ScriptAction& a) {
+  switch (a.kind) {
+    case ScriptAction::Kind::Tap:
+    case ScriptAction::Kind::Drag: return 1;
+    case ScriptAction::Kind::Pinch: return 2;
+    case ScriptAction::Kind::Hold: return a.fingers;
+    case ScriptAction::Kind::Key: return 0;
+  }
+  return 0;
+}
+
+/// A touch screen reports at most Input::kMaxTouches fingers; an action that would put more
+/// down at once is an error of its line (and its fingers are not counted for the ones after).
+/// `result.actions` is in time order.
+void RefuseFingersBeyondTheScreen(ScriptParseResult& result) {
+  // Fingers of the actions under way, by the time they are lifted; an action without a
+  // duration still holds its fingers for its frame, so it ends just after it starts.
+  using Down = std::pair<double, int>;
+  std::priority_queue<Down, std::vector<Down>, std::greater<>> down;
+  int fingers = 0;
+  std::vector<ScriptAction> kept;
+  kept.reserve(result.actions.size());
+  for (const ScriptAction& a : result.actions) {
+    while (!down.empty() && down.top().first <= a.time) {
+      fingers -= down.top().second;
+      down.pop();
+    }
+    const int n = FingersOf(a);
+    if (n > 0 && fingers + n > Input::kMaxTouches) {
+      char at[32];
+      std::snprintf(at, sizeof at, "%g", a.time);
+      result.errors.push_back("line " + std::to_string(a.line) + ": " + std::to_string(fingers + n) +
+                              " fingers would be down at once at " + at + " s; a touch screen reports at most " +
+                              std::to_string(Input::kMaxTouches));
+      continue;
+    }
+    if (n > 0) {
+      fingers += n;
+      down.emplace(a.time + std::max(a.duration, 1e-6), n);
+    }
+    kept.push_back(a);
+  }
+  result.actions = std::move(kept);
+}
+
 }  // namespace
 
 std::string ScriptAction::Describe() const { return std::string(KindName(kind)) + " (line " + std::to_string(line) + ")"; }
@@ -161,6 +213,7 @@ ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize) {
   }
   std::stable_sort(result.actions.begin(), result.actions.end(),
                    [](const ScriptAction& x, const ScriptAction& y) { return x.time < y.time; });
+  RefuseFingersBeyondTheScreen(result);
   return result;
 }
 
@@ -188,7 +241,13 @@ bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
   ss << f.rdbuf();
   ScriptParseResult r = ParseInputScript(ss.str(), screenSize);
   if (!r.ok()) {
-    for (auto& e : r.errors) Debug::LogError("ScriptedInput.PlayFile: " + path + " " + e);
+    // A file of a million bad lines would write a million error lines: the first few show
+    // what is wrong, the count says how much.
+    const size_t shown = std::min(r.errors.size(), kMaxErrorLines);
+    for (size_t i = 0; i < shown; ++i) Debug::LogError("ScriptedInput.PlayFile: " + path + " " + r.errors[i]);
+    if (r.errors.size() > shown)
+      Debug::LogError("ScriptedInput.PlayFile: " + path + ": " + std::to_string(r.errors.size() - shown) +
+                      " more malformed lines not shown");
     Debug::LogError("ScriptedInput.PlayFile: " + path + " was not played: " + std::to_string(r.errors.size()) +
                     " malformed line" + (r.errors.size() == 1 ? "" : "s") + ".");
     return false;
@@ -223,10 +282,12 @@ bool ScriptedInput::finished() const {
 }
 
 int32_t ScriptedInput::TakeFingerId() {
-  // Scripted fingers use ids from 100 so they never meet the desktop mouse's finger.
-  int32_t id = 100;
-  while (std::find(_fingersInUse.begin(), _fingersInUse.end(), id) != _fingersInUse.end()) ++id;
-  _fingersInUse.push_back(id);
+  // Scripted fingers use ids from 100 so they never meet the desktop mouse's finger. Ids come
+  // back to the free list when their action ends; the lowest is taken first while the list
+  // holds the initial run of ids.
+  if (_freeFingerIds.empty()) return _nextFingerId++;
+  int32_t id = _freeFingerIds.back();
+  _freeFingerIds.pop_back();
   return id;
 }
 
@@ -293,7 +354,7 @@ void ScriptedInput::Advance(Playing& p, double t) {
 }
 
 void ScriptedInput::Ended(Playing& p) {
-  for (int32_t id : p.fingerIds) std::erase(_fingersInUse, id);
+  for (auto id = p.fingerIds.rbegin(); id != p.fingerIds.rend(); ++id) _freeFingerIds.push_back(*id);
   p.fingerIds.clear();
   auto listeners = Listeners();
   if (listeners.empty()) Debug::Log("ScriptedInput: " + p.action.Describe() + " ended");

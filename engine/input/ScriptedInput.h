@@ -10,7 +10,9 @@
 //
 // Times and durations are seconds of unscaled game time since the script began playing (the
 // first input frame after it was loaded); positions are screen pixels, (0,0) at the bottom left.
-// A script with any malformed line is refused as a whole, every bad line logged with its number.
+// A script with any malformed line is refused as a whole, the first bad lines logged with their
+// numbers, then how many more. A script never puts more than Input::kMaxTouches fingers down at
+// once (what a touch screen reports); an action that would is a malformed line.
 // Main thread only.
 #pragma once
 
@@ -46,7 +48,8 @@ struct ScriptParseResult {
   bool ok() const { return errors.empty(); }
 };
 
-/// Parses a script for a screen of `screenSize` pixels (positions must lie on it).
+/// Parses a script for a screen of `screenSize` pixels (positions must lie on it, and at most
+/// Input::kMaxTouches fingers are down at once).
 ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize);
 
 class ScriptedInput final : public IInputSource {
@@ -56,6 +59,8 @@ class ScriptedInput final : public IInputSource {
   static constexpr float kPinchStartDistance = 200.0f;
   /// Spacing of the fingers of a hold around its centre.
   static constexpr float kHoldFingerSpacing = 60.0f;
+  /// PlayFile logs at most this many malformed lines, then how many more there were.
+  static constexpr size_t kMaxErrorLines = 10;
 
   explicit ScriptedInput(std::vector<ScriptAction> actions);
   ~ScriptedInput() override;
@@ -96,7 +101,9 @@ class ScriptedInput final : public IInputSource {
 
   std::vector<Playing> _playing;
   std::vector<ScriptAction> _actions;
-  std::vector<int32_t> _fingersInUse;
+  /// Finger ids given back by ended actions, the next to take last; constant time either way.
+  std::vector<int32_t> _freeFingerIds;
+  int32_t _nextFingerId = 100;
   double _start = -1.0;
   bool _reportedFinish = false;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace engine {
@@ -66,18 +67,74 @@ NavMeshData::~NavMeshData() {
   dtFreeNavMesh(_mesh);
 }
 
+namespace {
+
+std::string Num(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+  return buf;
+}
+
+/// "" when lo <= v <= hi (and v is a number).
+std::string Within(const char* name, float v, float lo, float hi, bool above = false) {
+  if (std::isfinite(v) && (above ? v > lo : v >= lo) && v <= hi) return {};
+  return std::string(name) + " " + Num(v) + " is outside " + (above ? "(" : "[") + Num(lo) + ", " + Num(hi) + "]";
+}
+
+float CellSize(const NavMeshBuildSettings& s) {
+  return std::max(s.voxelSize > 0.0f ? s.voxelSize : s.agentRadius / 3.0f, 0.01f);
+}
+
+}  // namespace
+
+std::string NavMeshBuildSettings::Check() const {
+  for (std::string why : {Within("agentRadius", agentRadius, 0.0f, 50.0f), Within("agentHeight", agentHeight, 0.0f, 100.0f, true),
+                          Within("agentSlope", agentSlope, 0.0f, 90.0f), Within("agentClimb", agentClimb, 0.0f, 100.0f),
+                          Within("minRegionArea", minRegionArea, 0.0f, 1e6f)})
+    if (!why.empty()) return why;
+  if (voxelSize != 0.0f) {
+    if (std::string why = Within("voxelSize", voxelSize, 0.01f, 10.0f); !why.empty()) return why + " (or 0 for agentRadius / 3)";
+  }
+  return {};
+}
+
+std::string NavMeshData::Refusal(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
+  if (std::string why = s.Check(); !why.empty()) return why;
+  // A scale of 1e308 or of 5e-324 somewhere above a mesh makes its vertices infinite, NaN or all
+  // one point; Recast sizes its grid from them without a question.
+  for (size_t i = 0; i < geometry.vertices.size(); ++i) {
+    float v = geometry.vertices[i];
+    if (!std::isfinite(v) || std::fabs(v) > NavMeshBuildSettings::kMaxCoordinate)
+      return "vertex " + std::to_string(i / 3) + " has coordinate " + Num(v) + ", beyond " +
+             Num(NavMeshBuildSettings::kMaxCoordinate) + " (check the scales above the meshes)";
+  }
+  if (geometry.vertices.empty()) return {};
+  float bmin[3], bmax[3];
+  rcCalcBounds(geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3), bmin, bmax);
+  const double cs = CellSize(s);
+  const double w = std::ceil((bmax[0] - bmin[0]) / cs), d = std::ceil((bmax[2] - bmin[2]) / cs);
+  if (w * d > static_cast<double>(NavMeshBuildSettings::kMaxGridCells))
+    return "the geometry, " + Num(bmax[0] - bmin[0]) + " x " + Num(bmax[2] - bmin[2]) + " m, needs a grid of " +
+           Num(static_cast<float>(w)) + " x " + Num(static_cast<float>(d)) + " cells of " + Num(static_cast<float>(cs)) +
+           " m, more than " + std::to_string(NavMeshBuildSettings::kMaxGridCells) + " (raise voxelSize)";
+  return {};
+}
+
 std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
   auto started = std::chrono::steady_clock::now();
   const int nverts = static_cast<int>(geometry.vertices.size() / 3);
   const int ntris = static_cast<int>(geometry.triangles.size() / 3);
+  if (std::string why = Refusal(geometry, s); !why.empty()) {
+    Debug::LogError("NavMeshData.Build: refused: " + why);
+    return nullptr;
+  }
   if (ntris == 0) {
     Debug::LogWarning("NavMeshData.Build: no geometry to bake");
     return nullptr;
   }
 
   rcConfig cfg{};
-  cfg.cs = s.voxelSize > 0.0f ? s.voxelSize : s.agentRadius / 3.0f;
-  cfg.cs = std::max(cfg.cs, 0.01f);
+  cfg.cs = CellSize(s);
   // Fine heights: the mesh lies at most one cell above the floor it was baked from.
   cfg.ch = cfg.cs * 0.25f;
   cfg.walkableSlopeAngle = s.agentSlope;

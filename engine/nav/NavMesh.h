@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 class dtNavMesh;
@@ -18,14 +19,23 @@ class dtNavMeshQuery;
 
 namespace engine {
 
-/// Bake settings (world units; slope in degrees).
+/// Bake settings (world units; slope in degrees). Values outside the limits are refused by
+/// NavMeshData::Build (nothing is baked), as is geometry whose grid would exceed kMaxGridCells.
 struct NavMeshBuildSettings {
-  float agentRadius = 0.5f;
-  float agentHeight = 2.0f;
-  float agentSlope = 45.0f;  ///< steepest walkable surface
-  float agentClimb = 0.4f;   ///< highest step an agent walks up
-  float voxelSize = 0.0f;    ///< cell size; 0 = agentRadius / 3
-  float minRegionArea = 2.0f;  ///< walkable islands smaller than this (m^2) are dropped
+  float agentRadius = 0.5f;    ///< [Limit: 0 .. 50] [Units: m]
+  float agentHeight = 2.0f;    ///< [Limit: > 0 .. 100] [Units: m]
+  float agentSlope = 45.0f;    ///< steepest walkable surface [Limit: 0 .. 90] [Units: degrees]
+  float agentClimb = 0.4f;     ///< highest step an agent walks up [Limit: 0 .. 100] [Units: m]
+  float voxelSize = 0.0f;      ///< cell size; 0 = agentRadius / 3 [Limit: 0, or 0.01 .. 10] [Units: m]
+  float minRegionArea = 2.0f;  ///< walkable islands smaller than this are dropped [Limit: 0 .. 1e6] [Units: m^2]
+
+  /// Most grid cells (width x depth in cells) one bake may use: Recast allocates per cell.
+  static constexpr int64_t kMaxGridCells = 4096LL * 4096LL;
+  /// Farthest a baked vertex may lie from the origin [Units: m].
+  static constexpr float kMaxCoordinate = 100000.0f;
+
+  /// Empty when the settings are within their limits, else which one is not and why.
+  std::string Check() const;
 };
 
 /// World-space triangles to bake: three indices per triangle, and per triangle whether its
@@ -44,8 +54,12 @@ class NavMeshData {
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;
 
-  /// Bakes with Recast; nullptr (logged) when nothing walkable came out.
+  /// Bakes with Recast; nullptr (logged) when nothing walkable came out or when Refusal names
+  /// a reason.
   static std::shared_ptr<NavMeshData> Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
+  /// Empty when the settings and the geometry can be baked: settings within their limits,
+  /// every vertex finite and within kMaxCoordinate, the grid within kMaxGridCells.
+  static std::string Refusal(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
 
   dtNavMesh* navMesh() const { return _mesh; }
   dtNavMeshQuery* query() const { return _query; }

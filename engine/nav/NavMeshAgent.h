@@ -85,6 +85,12 @@ class NavMeshAgent : public Component {
   mutable Vector3 _tailFrom, _tailTo;  ///< straight path beyond the crowd's corners, and its key
   mutable int32_t _tailPathCount = -1;
   mutable float _tail = 0.0f;
+  float _jammed = 0.0f;    ///< seconds into the current headway check
+  Vector3 _jamFrom;        ///< where the agent stood (Detour's frame) when that check began
+  float _unjamming = 0.0f; ///< seconds left of walking without avoidance
+  float _yielding = 0.0f;  ///< seconds left of making way for a neighbour that pushes through
+  bool _jamDetected = false;
+  bool _appliedAvoidance = true;
 };
 
 }  // namespace engine

@@ -84,7 +84,17 @@ bool NavMeshSurface::BuildNavMesh() {
   s.agentClimb = agentClimb;
   s.voxelSize = voxelSize;
   s.minRegionArea = minRegionArea;
-  auto data = NavMeshData::Build(CollectGeometry(), s);
+  NavMeshGeometry geometry = CollectGeometry();
+  if (std::string why = NavMeshData::Refusal(geometry, s); !why.empty()) {
+    // Settings or geometry no bake can take (a mistyped field, a scale gone wild): nothing is
+    // baked, and this surface offers no mesh rather than an old one that no longer fits.
+    Debug::LogError("NavMeshSurface.BuildNavMesh: '" + name() + "' refused: " + why + "; the surface stays empty");
+    if (_data && _live)
+      if (NavWorld* world = NavWorld::Find()) world->RemoveMesh(_data.get());
+    _data.reset();
+    return false;
+  }
+  auto data = NavMeshData::Build(geometry, s);
   if (!data) {
     Debug::LogWarning("NavMeshSurface.BuildNavMesh: '" + name() + "' has nothing walkable");
     return false;

@@ -158,7 +158,7 @@ void NavWorld::SetUpAvoidance(dtCrowd& crowd) {
   crowd.setObstacleAvoidanceParams(0, &params);
 }
 
-dtCrowdAgentParams NavWorld::AgentParams(float radius, float height, float acceleration, float maxSpeed) {
+dtCrowdAgentParams NavWorld::AgentParams(float radius, float height, float acceleration, float maxSpeed, bool avoidance) {
   dtCrowdAgentParams p{};
   p.radius = std::clamp(radius, 0.05f, kMaxAgentRadius);
   p.height = std::max(height, 0.1f);
@@ -167,8 +167,8 @@ dtCrowdAgentParams NavWorld::AgentParams(float radius, float height, float accel
   p.collisionQueryRange = p.radius * 12.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
   p.separationWeight = 2.0f;
-  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                  DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+  if (avoidance) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = 0;
   return p;
@@ -199,6 +199,11 @@ bool NavWorld::Place(NavMeshAgent& a, const Vector3& position) {
   a._appliedAcceleration = a.acceleration;
   a._appliedRadius = a.radius;
   a._appliedHeight = a.height;
+  a._appliedAvoidance = true;
+  a._jammed = 0.0f;
+  a._unjamming = 0.0f;
+  a._yielding = 0.0f;
+  a._jamDetected = false;
   a._requested = false;
   a._arrived = false;
   a._finalApproach = false;
@@ -292,10 +297,17 @@ void NavWorld::Prepare(NavMeshAgent& a, float dt) {
     dtVset(ag->nvel, 0.0f, 0.0f, 0.0f);
     dtVset(ag->dvel, 0.0f, 0.0f, 0.0f);
   }
+  if (halt) {
+    a._jammed = 0.0f;
+    a._unjamming = 0.0f;
+    a._jamDetected = false;
+  }
+  const bool avoidance = a._unjamming <= 0.0f;
   if (maxSpeed != a._appliedSpeed || a.acceleration != a._appliedAcceleration || a.radius != a._appliedRadius ||
-      a.height != a._appliedHeight) {
-    dtCrowdAgentParams params = AgentParams(a.radius, a.height, a.acceleration, maxSpeed);
+      a.height != a._appliedHeight || avoidance != a._appliedAvoidance) {
+    dtCrowdAgentParams params = AgentParams(a.radius, a.height, a.acceleration, maxSpeed, avoidance);
     _crowd->updateAgentParameters(a._crowdIndex, &params);
+    a._appliedAvoidance = avoidance;
     a._appliedSpeed = maxSpeed;
     a._appliedAcceleration = a.acceleration;
     a._appliedRadius = a.radius;
@@ -307,6 +319,22 @@ void NavWorld::Apply(NavMeshAgent& a, float dt) {
   const dtCrowdAgent* ag = _crowd->getAgent(a._crowdIndex);
   if (!ag || !ag->active) return;
   a._velocity = FromDt(ag->vel);
+  // Jams: wanting to walk (a path and a speed) and getting less than a fifth of that speed's
+  // way from where it stood kJamSeconds ago (jostling on the spot counts as no headway).
+  if (a._unjamming > 0.0f || a._yielding > 0.0f) {
+    a._unjamming -= dt;
+    a._yielding -= dt;
+    a._jammed = 0.0f;
+  } else if (a._appliedSpeed > 0.0f && ag->ncorners > 0) {
+    if (a._jammed <= 0.0f) a._jamFrom = FromDt(ag->npos);
+    a._jammed += dt;
+    if (a._jammed >= kJamSeconds) {
+      a._jammed = 0.0f;
+      if (dtVdist2D(&a._jamFrom.x, ag->npos) < 0.2f * a._appliedSpeed * kJamSeconds) a._jamDetected = true;
+    }
+  } else {
+    a._jammed = 0.0f;
+  }
   Transform* t = a.transform();
   t->set_position(FromDt(ag->npos) + Vector3(0.0f, a.baseOffset, 0.0f));
   a._written = t->position();
@@ -322,8 +350,35 @@ void NavWorld::Update(float dt) {
   if (!_crowd || _agents.empty() || dt <= 0.0f) return;
   for (size_t i = 0; i < _agents.size(); ++i) Prepare(*_agents[i], dt);
   _crowd->update(dt, nullptr);
+  bool jams = false;
   for (NavMeshAgent* a : _agents)
-    if (a->_crowdIndex >= 0) Apply(*a, dt);
+    if (a->_crowdIndex >= 0) {
+      Apply(*a, dt);
+      jams = jams || a->_jamDetected;
+    }
+  if (jams) ResolveJams();
+}
+
+void NavWorld::ResolveJams() {
+  // The first jammed agent of a knot pushes through; its neighbours keep avoiding and make way
+  // meanwhile, instead of all of them walking straight into each other.
+  _byCrowdIndex.assign(static_cast<size_t>(_crowd->getAgentCount()), nullptr);
+  for (NavMeshAgent* a : _agents)
+    if (a->_crowdIndex >= 0) _byCrowdIndex[static_cast<size_t>(a->_crowdIndex)] = a;
+  for (NavMeshAgent* a : _agents) {
+    if (!a->_jamDetected) continue;
+    a->_jamDetected = false;
+    if (a->_yielding > 0.0f || a->_crowdIndex < 0) continue;
+    a->_unjamming = kUnjamSeconds;
+    const dtCrowdAgent* ag = _crowd->getAgent(a->_crowdIndex);
+    for (int k = 0; ag && k < ag->nneis; ++k) {
+      NavMeshAgent* n = _byCrowdIndex[static_cast<size_t>(ag->neis[k].idx)];
+      if (!n || n->_unjamming > 0.0f) continue;
+      n->_yielding = kUnjamSeconds;
+      n->_jammed = 0.0f;
+      n->_jamDetected = false;
+    }
+  }
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // Made on first use (a surface or an agent enabling); its hook owns it, so it ends with the
 // Runtime and a new Runtime starts without mesh or agents. Agents move once per frame after the
 // Update walk and the routines, with the FramePhase::Tweens hooks, before LateUpdate: scripts
-// set destinations in Update and see the new positions from LateUpdate on. Main thread only.
+// set destinations in Update and see the new positions from LateUpdate on. An agent jammed by
+// another (see kJamSeconds) walks a moment without avoidance while the others make way. Main
+// thread only.
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -46,7 +48,15 @@ class NavWorld {
   /// The crowd settings every agent moves with: medium-quality avoidance as profile 0, and the
   /// per-agent parameters for an agent of that size, acceleration and top speed.
   static void SetUpAvoidance(dtCrowd& crowd);
-  static dtCrowdAgentParams AgentParams(float radius, float height, float acceleration, float maxSpeed);
+  /// `avoidance` false: the agent steers straight along its path and only the crowd's collision
+  /// step keeps it apart from others (an agent getting out of a jam, see Update).
+  static dtCrowdAgentParams AgentParams(float radius, float height, float acceleration, float maxSpeed,
+                                        bool avoidance = true);
+  /// An agent that wants to move but makes almost no headway for this long is jammed (two agents
+  /// face to face in a doorway choose to wait for each other); it then walks this long without
+  /// avoidance while its neighbours keep avoiding and make way (ResolveJams).
+  static constexpr float kJamSeconds = 1.0f;
+  static constexpr float kUnjamSeconds = 1.0f;
 
   /// The world of the running Runtime, made on first use (asserts without a Runtime).
   static NavWorld& Get();
@@ -84,12 +94,14 @@ class NavWorld {
   void FreeCrowd();
   void Prepare(NavMeshAgent& agent, float dt);
   void Apply(NavMeshAgent& agent, float dt);
+  void ResolveJams();
 
   std::shared_ptr<NavMeshData> _mesh;
   std::vector<std::shared_ptr<NavMeshData>> _meshes;  ///< every mesh set, the current one last
   dtCrowd* _crowd = nullptr;
   int _capacity = 0;
   std::vector<NavMeshAgent*> _agents;  ///< enabled agents, placed or waiting for a mesh
+  std::vector<NavMeshAgent*> _byCrowdIndex;  ///< scratch of ResolveJams
   int64_t _serial = 0;
   int64_t _meshVersion = 0;
 };

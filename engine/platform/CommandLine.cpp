@@ -35,20 +35,36 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       }
       return argv[++i];
     };
+    // A folder given as "" would silently mean the default one.
+    auto folder = [&](const char* what) -> std::string {
+      const bool given = i + 1 < argc;
+      std::string v = value(what);
+      if (given && v.empty()) o.errors.push_back(a + ": the folder name is empty");
+      return v;
+    };
+    auto duration = [&](double& out, const char* what) {
+      std::string v = value(what);
+      if (v.empty()) return;
+      if (!ParseNumber(v, out) || out < 0 || out > kMaxSimulatedSeconds) {
+        o.errors.push_back(a + ": 0 to " + std::to_string(static_cast<int>(kMaxSimulatedSeconds)) +
+                           " seconds (a simulated day), got " + v);
+        out = 0;
+      }
+    };
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
     else if (a == "--dev") o.dev = true;
     else if (a == "--mute") o.mute = true;
     else if (a == "--seconds") {
-      std::string v = value("a number of seconds");
-      if (!v.empty() && (!ParseNumber(v, o.seconds) || o.seconds < 0)) o.errors.push_back("--seconds: not a duration: " + v);
+      duration(o.seconds, "a number of seconds");
     } else if (a == "--frames") {
       std::string v = value("a number of frames");
       if (!v.empty() && (!ParseNumber(v, o.frames) || o.frames < 0)) o.errors.push_back("--frames: not a count: " + v);
     } else if (a == "--fps") {
       std::string v = value("frames per second");
       if (!v.empty() && (!ParseNumber(v, o.fps) || o.fps <= 0 || o.fps > 1000)) o.errors.push_back("--fps: 1 to 1000, got " + v);
-    } else if (a == "--data-dir") o.dataDir = value("a folder");
+    } else if (a == "--data-dir") o.dataDir = folder("a folder");
+    else if (a == "--resources") o.resourcesDir = folder("a folder");
     else if (a == "--seed") {
       std::string v = value("a number");
       if (!v.empty()) {
@@ -64,8 +80,7 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     } else if (a == "--scene") o.scene = value("a scene name");
     else if (a == "--screenshot") o.screenshot = value("a PNG file");
     else if (a == "--at") {
-      std::string v = value("a time in seconds");
-      if (!v.empty() && (!ParseNumber(v, o.screenshotAt) || o.screenshotAt < 0)) o.errors.push_back("--at: not a time: " + v);
+      duration(o.screenshotAt, "a time in seconds");
     } else if (a == "--window") {
       std::string v = value("WIDTHxHEIGHT");
       auto x = v.find('x');
@@ -89,14 +104,17 @@ std::string UsageText() {
 Snackora, an idle burger-restaurant game. Without options it opens the desktop window.
 
   --headless          run without a window on the simulated clock, as fast as the machine allows
-  --seconds S         headless: stop after S simulated seconds
+  --seconds S         headless: stop after S simulated seconds (at most 86400)
   --frames N          headless: stop after N frames
   --fps N             frames per second of the simulated clock (default 60); the window's target rate
   --window WxH        window size, or the screen size a headless run simulates (default 1280x720)
   --screenshot FILE   render the frame at --at seconds of game time to a PNG file and exit
-  --at S              game time of the screenshot (default 4)
+  --at S              game time of the screenshot (default 4, at most 86400)
   --input FILE        play scripted pointer and key input from FILE (see the README)
-  --data-dir DIR      folder for saves, preferences and the log (default $XDG_DATA_HOME/Snackora)
+  --data-dir DIR      folder for saves, preferences and the log (default $XDG_DATA_HOME/Snackora);
+                      one game at a time per folder
+  --resources DIR     read scenes, templates, assets and pictures from DIR instead of the built-in
+                      resources folder (try changed content without a rebuild)
   --seed N            seed of the game's random source (a headless run is then reproducible)
   --log-level L       error, warning or info (default info)
   --scene NAME        start in that scene instead of the first of the scene list (development)

@@ -9,12 +9,16 @@
 
 namespace engine {
 
+/// Longest simulated run --seconds and --at may ask for [Units: s]: one simulated day.
+constexpr double kMaxSimulatedSeconds = 86400.0;
+
 struct LaunchOptions {
   bool headless = false;
   double seconds = -1.0;    ///< headless: simulated seconds to run (< 0: not given)
   int64_t frames = -1;      ///< headless: frames to run (< 0: not given)
   int fps = 60;             ///< simulated frames per second (headless), target frame rate (window)
   std::string dataDir;      ///< overrides the persistent data folder
+  std::string resourcesDir; ///< reads the game's resources from this folder instead of the built-in one
   bool hasSeed = false;
   uint32_t seed = 0;
   LogLevel logLevel = LogLevel::Info;

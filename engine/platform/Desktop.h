@@ -5,9 +5,14 @@
 
 #include "engine/platform/CommandLine.h"
 
+#include <string>
+
 namespace engine {
 
 /// Opens the window on the start scene and runs until the window closes or the game quits.
 int RunDesktop(const LaunchOptions& options);
+/// Shows a message in a dialog box of the desktop (no window needed); stderr alone when no
+/// display can show one.
+void ShowErrorDialog(const std::string& title, const std::string& text);
 
 }  // namespace engine

@@ -16,6 +16,75 @@
 
 namespace engine {
 
+namespace {
+
+uint32_t U16(const std::string& b, size_t at) {
+  return (static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 8) | static_cast<uint8_t>(b[at + 1]);
+}
+uint32_t U32(const std::string& b, size_t at) { return (U16(b, at) << 16) | U16(b, at + 2); }
+
+struct TableSpan {
+  uint64_t offset = 0, length = 0;
+  bool found = false;
+};
+
+}  // namespace
+
+std::string Font::CheckTrueType(const std::string& ttf) {
+  // stb_truetype trusts every offset in the file (it is not even told the file's size), so a
+  // damaged font makes it read far outside the bytes. What it reads is checked here first: the
+  // font's own offset (stb's lookup), the table directory, every table within the file, the
+  // tables stb requires (stb's own InitFont check) and the parts of them it indexes by.
+  const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
+  if (ttf.size() < 16) return "too short for a font (" + std::to_string(ttf.size()) + " bytes)";
+  if (stbtt_GetNumberOfFonts(data) < 1) return "not a TrueType or OpenType font";
+  const int start = stbtt_GetFontOffsetForIndex(data, 0);
+  if (start < 0 || static_cast<uint64_t>(start) + 12 > ttf.size()) return "the font's offset lies outside the file";
+  const size_t fontStart = static_cast<size_t>(start);
+  const uint32_t tableCount = U16(ttf, fontStart + 4);
+  if (fontStart + 12 + 16ull * tableCount > ttf.size()) return "the table directory is cut short";
+  auto table = [&](const char* tag) {
+    TableSpan t;
+    for (uint32_t i = 0; i < tableCount; ++i) {
+      size_t entry = fontStart + 12 + 16 * static_cast<size_t>(i);
+      if (std::memcmp(ttf.data() + entry, tag, 4) != 0) continue;
+      t = {U32(ttf, entry + 8), U32(ttf, entry + 12), true};
+      break;
+    }
+    return t;
+  };
+  for (uint32_t i = 0; i < tableCount; ++i) {
+    size_t entry = fontStart + 12 + 16 * static_cast<size_t>(i);
+    uint64_t end = static_cast<uint64_t>(U32(ttf, entry + 8)) + U32(ttf, entry + 12);
+    if (end > ttf.size())
+      return "table '" + ttf.substr(entry, 4) + "' ends at byte " + std::to_string(end) + " of " +
+             std::to_string(ttf.size()) + " (the file is cut short)";
+  }
+  const TableSpan cmap = table("cmap"), head = table("head"), hhea = table("hhea"), hmtx = table("hmtx"),
+                  loca = table("loca"), glyf = table("glyf"), maxp = table("maxp");
+  if (!cmap.found || !head.found || !hhea.found || !hmtx.found) return "a required table (cmap, head, hhea, hmtx) is missing";
+  if (!glyf.found || !loca.found) return "only TrueType outlines (glyf and loca tables) are supported";
+  if (head.length < 54 || hhea.length < 36 || cmap.length < 4 || (maxp.found && maxp.length < 6))
+    return "a table is too short for its header";
+  const uint32_t glyphs = maxp.found ? U16(ttf, maxp.offset + 4) : 0xffff;
+  const uint32_t metrics = U16(ttf, hhea.offset + 34);
+  if (hmtx.length < 4ull * metrics) return "the horizontal metrics are cut short";
+  const bool longOffsets = U16(ttf, head.offset + 50) != 0;
+  const uint64_t locaEntries = static_cast<uint64_t>(glyphs) + 1;
+  if (loca.length < locaEntries * (longOffsets ? 4 : 2)) return "the glyph index (loca) is cut short";
+  for (uint64_t g = 0; g < locaEntries; ++g) {
+    uint64_t at = longOffsets ? U32(ttf, loca.offset + 4 * g) : 2ull * U16(ttf, loca.offset + 2 * g);
+    if (at > glyf.length) return "glyph " + std::to_string(g) + " lies outside the glyph table";
+  }
+  const uint32_t encodings = U16(ttf, cmap.offset + 2);
+  if (cmap.length < 4 + 8ull * encodings) return "the character map's encoding list is cut short";
+  for (uint32_t i = 0; i < encodings; ++i)
+    if (U32(ttf, cmap.offset + 4 + 8 * i + 4) + 8ull > cmap.length) return "a character map lies outside its table";
+  stbtt_fontinfo info;
+  if (!stbtt_InitFont(&info, data, start)) return "stb_truetype refuses the font's tables";
+  return {};
+}
+
 void Font::OnAfterLoad() {
   pixelSize = std::clamp(pixelSize, 8, 128);
   if (file.empty()) {
@@ -27,13 +96,22 @@ void Font::OnAfterLoad() {
     return;
   }
   auto bytes = FileSystem::ReadFile(Resources::FilePath(file));
-  if (!bytes || !Bake(*bytes)) Debug::LogError("Font: couldn't read '" + file + "'");
+  if (!bytes) {
+    Debug::LogError("Font: couldn't read '" + file + "'");
+    return;
+  }
+  // Text in this font is then not drawn (nor measured by glyphs), and the game goes on.
+  if (std::string why = CheckTrueType(*bytes); !why.empty())
+    Debug::LogError("Font: '" + file + "' is not a usable font: " + why + "; text in '" + resourcePath() + "' is not drawn");
+  else if (!Bake(*bytes))
+    Debug::LogError("Font: couldn't bake '" + file + "'; text in '" + resourcePath() + "' is not drawn");
 }
 
 bool Font::Bake(const std::string& ttf) {
+  if (!CheckTrueType(ttf).empty()) return false;
   stbtt_fontinfo info;
   const auto* data = reinterpret_cast<const unsigned char*>(ttf.data());
-  if (ttf.size() < 12 || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) return false;
+  if (!stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) return false;
   _ttf = ttf;
   const int first = 32, count = 256 - 32;
   const int atlasW = pixelSize <= 48 ? 1024 : 2048, atlasH = atlasW;

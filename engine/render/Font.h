@@ -28,8 +28,11 @@ class Font : public Asset {
   std::string file;          ///< resource path of the .ttf, with its extension
   int32_t pixelSize = 48;    ///< [Limit: 8..128] bake size
 
-  /// Bakes from TrueType bytes; false when they are not a font.
+  /// Bakes from TrueType bytes; false when they are not a font (CheckTrueType) or do not bake.
   bool Bake(const std::string& ttfBytes);
+  /// Empty when stb_truetype can read the bytes safely; otherwise what is wrong with them
+  /// (damaged, cut short, not a font). A font that fails it bakes nothing: its text is not drawn.
+  static std::string CheckTrueType(const std::string& ttfBytes);
   bool baked() const { return _atlas != nullptr; }
   const Glyph& GetGlyph(uint32_t codepoint) const;
   float ascent() const { return _ascent; }

@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/core/Assert.h"
 
 #include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
@@ -7,7 +8,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -227,7 +227,7 @@ Sequence::Sequence() : Tween(0.0f) { SetEase(Ease::Linear); }
 
 void Sequence::Add(double start, const TweenPtr& t) {
   if (!t || t.get() == this) return;
-  assert(!t->_sequence && "A tween can be in one sequence only");
+  ENGINE_ASSERT(!t->_sequence, "A tween can be in one sequence only: make a new tween for the second sequence");
   if (t->_sequence) return;
   t->_sequence = this;
   t->_playing = true;

@@ -6,8 +6,8 @@
 #include "Game.Core.Public/InitializeGameCheatsCommand.h"
 #include "Game.Core.Public/StartGameSignal.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
-#include "Snackora.Cutscenes/Api/IKitchenFire.h"
 #include "Tramwick.Economics/Wallet.h"
+#include "Tramwick.Upgrades/Binding/UpgradesBinder.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyCommands.h"
 #include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
 #include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
@@ -63,11 +63,8 @@ void GameContext::MapBindings() {
   // 5. Local injections.
   binder.Bind<UI::Buttons::SessionLength>().ToSingleton();
   binder.Bind<ZarvoApp::Core::IContextStateModel, Internal::GameStateModel>().To<Internal::GameStateModel>().ToSingleton();
-  //    [upgrade windows] OpenUpgradeWindowSignal, OpenRoomPopupSignal: singletons.
+  Tramwick::Upgrades::Binding::UpgradesBinder().BindInjections(binder);  // the upgrade windows' signals
   binder.Bind<Tramwick::Economics::Wallet>().ToSingleton();
-  //    The kitchen's fire flag, as the developer commands switch it (a stand-in until the
-  //    kitchen offers its own).
-  binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
 }
 
 GameContext::~GameContext() {

@@ -5,6 +5,7 @@
 #include "ZarvoApp.Core/Commands/InitializeWindowServiceCommand.h"
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
+#include "Core.SDKBundleLiteProvider/Binding/SDKBundleBinder.h"
 #include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
 #include "ZarvoApp.Cheats/Binding/CheatCommands.h"
 #include "ZarvoApp.Cheats/Binding/CheatsBinder.h"
@@ -33,7 +34,7 @@ void AppContext::MapBindings() {
 
   // 2. SDK bundle facade: IAds, IAnalytics, IAcquisition and ISDKInitialization on one binding
   //    to SDKBundleLiteService, neither singleton nor cross-context.
-  //    [SDK bundle] binds here once the bundle is part of the project.
+  core::Runtime::Services::Binding::SDKBundleBinder().BindInjections(binder);
 
   // 3. Module binders, in this order.
   Cheats::Binding::CheatsBinder().BindInjections(binder);  // 3.1: connects the cheat menu in development builds only

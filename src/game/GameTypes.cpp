@@ -4,12 +4,19 @@
 
 #include "game/GameCheatClasses.h"
 
+#include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Economics/EconomicsTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
+#include "Snackora.AI/AITypes.h"
+#include "Snackora.Area/AreaTypes.h"
 #include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Snackora.UI/UITypes.h"
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
+#include "Tramwick.Upgrades/UpgradesTypes.h"
+#include "ZarvoApp.Balance.UpgradableView/UpgradableViewTypes.h"
 #include "UI_old.Currency/CurrencyViewTypes.h"
+#include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 #include "ZarvoApp.Balance/BalanceTypes.h"
 #include "ZarvoApp.Cheats/CheatsTypes.h"
 #include "ZarvoApp.Core/CoreTypes.h"
@@ -20,6 +27,8 @@
 #include "ZarvoApp.Utils/UtilsTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
 #include "engine/data/TypeRegistry.h"
+#include "game/SimulationOverlay.h"
+#include "game/UI/UpgradeWindowTypes.h"
 
 namespace snackora {
 
@@ -34,8 +43,16 @@ void RegisterGameTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();
+  ZarvoApp::Balance::UpgradableView::RegisterUpgradableViewTypes();
+  Tramwick::Upgrades::RegisterUpgradesTypes();
+  Tramwick::UI::RegisterUpgradeWindowTypes();
   ::Economics::RegisterEconomicsTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
+  UI::RegisterSnackoraUITypes();
+  Crowd::RegisterAreaTypes();
+  ZarvoApp::AreaSystem::RegisterAreaSystemTypes();
+  AI::RegisterAITypes();
+  RegisterSimulationTypes();
   ZarvoApp::Cheats::RegisterCheatsTypes();
   ZarvoApp::Cutscene::RegisterCutsceneTypes();
   Cutscenes::RegisterCutscenesTypes();
@@ -50,6 +67,7 @@ void RegisterGameTypes() {
   engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
       .Field("_onLabel", &SoundToggle::_onLabel)
       .Field("_offLabel", &SoundToggle::_offLabel);
+  ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 
 }  // namespace snackora

@@ -18,7 +18,19 @@ expected=()
 case " $* " in
   *" --scene MainScene "*) expected+=("App must start with AppLauncher scene! Switching scene...") ;;
 esac
-expected+=("Initializing app..." "App initialized, loading project scene..." "Project is running. Loading data..."
+expected+=("Initializing app..."
+           # The SDK bundle: its creation, the forced grant of the shipped settings, and each consent
+           # module's update in module order.
+           "[ZvLog - INFOS] Core initialisation" "[ZvLog - INFOS] Number of ConsentModule ? 3"
+           "[ZvLog - DEBUG] UserConsentModule initialize with full Consent" "[ZvLog - DEBUG] No Law concerned for this user"
+           "[ZvLog - DEBUG] Module Analytics is still here. No need to delete it"
+           "[ZvLog - DEBUG] [AnalyticsModule] Consent is True before module Initialization."
+           "[ZvLog - DEBUG] Module AdsMediationModule is still here. No need to delete it"
+           "[ZvLog - DEBUG] [AppLovin stand-in] SetHasUserConsent(true)"
+           "[ZvLog - DEBUG] Module Acquisition is still here. No need to delete it"
+           "[ZvLog - INFOS] Acquisition Module : Consent is True before SDK Initialisation"
+           "[ZvLog - INFOS] Module list did not changed"
+           "App initialized, loading project scene..." "Project is running. Loading data..."
            "Couldn't load last session length!")
 
 line=0

@@ -1,8 +1,8 @@
 // UnluckyCustomerScene: starts the unlucky-customer gag: activates the customer (which runs it
 // from the start, unless it is still active) and points the camera at the spot (focus on
-// `_focusPos` + `_camerafocusOffset`, zoom 10). A scene whose customer walks on a navigation mesh
-// of its own keeps that mesh in `_walkway`, active only while the customer is (so it never
-// replaces the restaurant's mesh otherwise). A view of the game context. Main thread only.
+// `_focusPos` + `_camerafocusOffset`, zoom 10). The customer walks on the restaurant's navigation
+// mesh; `_walkway` (optional) is the gag's own ground, the colliders the tray's props land on,
+// active only while the customer is. A view of the game context. Main thread only.
 #pragma once
 
 #include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"

@@ -1,5 +1,6 @@
 #include "Snackora.Cutscenes/Cheats/CutsceneCheats.h"
 
+#include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.Cutscenes/Api/UnluckyCustomerScene.h"
 #include "Tramwick.Cutscene/Api/CutsceneController.h"
 #include "ZarvoApp.Cheats/Api/ICheatService.h"
@@ -34,17 +35,13 @@ const CheatClassDeclaration& CutsceneCheats::Declaration() {
 }
 
 void CutsceneCheats::ActivateBuildingTimer() {
-  if (!KitchenFire) {
-    engine::Debug::LogWarning("CutsceneCheats.ActivateBuildingTimer: no kitchen fire flag bound; nothing to switch");
-    return;
-  }
-  KitchenFire->SetFireActive(!KitchenFire->FireActive());
-  engine::Debug::Log(std::string("CutsceneCheats.ActivateBuildingTimer: kitchen fire ") +
-                     (KitchenFire->FireActive() ? "on" : "off"));
+  bool& fire = AI::Kitchen::Kitchen::FireActive;
+  fire = !fire;
+  engine::Debug::Log(std::string("CutsceneCheats.ActivateBuildingTimer: kitchen fire ") + (fire ? "on" : "off"));
   OnKitchenFire.Notify();
 }
 
-bool CutsceneCheats::GetConsoleState() { return KitchenFire && KitchenFire->FireActive(); }
+bool CutsceneCheats::GetConsoleState() { return AI::Kitchen::Kitchen::FireActive; }
 
 void CutsceneCheats::ConsoleListen(CheatCallback callback, bool subscribe) {
   if (subscribe)

@@ -1,10 +1,10 @@
 // CutsceneCheats: the developer page "Cutscenes" (context "game"): a switch for the kitchen's
-// global fire flag, whose listeners are told after every flip, and the unlucky-customer gag.
+// global fire flag (AI::Kitchen::Kitchen::FireActive: every kitchen shows its fire look and the
+// restaurant's fire drill starts while it is set), whose listeners are told after every flip, and the unlucky-customer gag.
 // Its ActivateCutscene helpers start a scene's cutscene by id. Made and injected by the cheat
 // registry. Main thread only.
 #pragma once
 
-#include "Snackora.Cutscenes/Api/IKitchenFire.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/inject/Injectable.h"
@@ -19,8 +19,6 @@ class CutsceneCheats : public engine::inject::Injectable {
  public:
   static const Cheats::Api::CheatClassDeclaration& Declaration();
 
-  /// The kitchen's fire flag; absent until the game context binds one.
-  engine::inject::Inject<::Cutscenes::Api::IKitchenFire> KitchenFire{this, engine::inject::Optional};
   ZarvoApp::Utils::ObserverList<> OnKitchenFire;
 
   /// "Activate Kitchen Fire": flips the flag, then tells the listeners.

@@ -6,7 +6,7 @@
 namespace Cutscenes::Unlucky_Customer {
 
 void UnluckyCustomerScene::Activate() {
-  // The walkway first: the customer finds its mesh when it wakes up.
+  // The ground first: the props may fall as soon as the customer arrives.
   if (_walkway) _walkway->SetActive(true);
   // An active customer is mid-run: activating it again changes nothing.
   if (_customer) _customer->SetActive(true);

@@ -1,5 +1,6 @@
 #include "ZarvoApp.Core/Commands/InitializeSDKBundleCommand.h"
 
+#include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
 #include "ZarvoApp.Core/Commands/RoutineHost.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -33,7 +34,7 @@ void InitializeSDKBundleCommand::Execute() {
   host->StartRoutine(Run(SDKBundle.ptr()));
 }
 
-engine::Routine InitializeSDKBundleCommand::Run(std::shared_ptr<SDK::ISDKInitialization> bundle) {
+engine::Routine InitializeSDKBundleCommand::Run(std::shared_ptr<core::api::Runtime::SDKBundle::ISDKInitialization> bundle) {
   if (!FindSDKCore()) {
     engine::Debug::LogWarning("ZarvoSDK object not found, instantiating...");
     if (!engine::Resources::Exists(std::string(SDK_TEMPLATE) + ".json")) {
@@ -47,8 +48,7 @@ engine::Routine InitializeSDKBundleCommand::Run(std::shared_ptr<SDK::ISDKInitial
   }
   // The first test runs at once, in this frame.
   while (true) {
-    engine::Component* core = FindSDKCore();
-    if (core && core->isActiveAndEnabled()) {
+    if (ZarvoSDK::ZarvoSDKCore::Instance()) {
       if (bundle) bundle->Initialize();
       else engine::Debug::LogWarning("InitializeSDKBundleCommand.Run: no ISDKInitialization bound; the SDK bundle is not initialised.");
       co_return;

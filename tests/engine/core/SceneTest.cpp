@@ -120,7 +120,9 @@ TEST_F(SceneLoading, UnknownMissingAndMalformedScenes) {
   EXPECT_TRUE(GameObject::Find("Keeper"));
 
   EXPECT_FALSE(rt.LoadSceneNow("Malformed"));
-  EXPECT_TRUE(log->Contains(LogLevel::Error, "SceneLoader: couldn't parse 'Scenes/Malformed.json'"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "SceneLoader: couldn't parse 'Scenes/Malformed.json': line 1, column 29: "
+                                             "syntax error while parsing object key - unexpected '}'; expected string literal"))
+      << log->Dump();
   EXPECT_FALSE(rt.LoadSceneNow("Missing"));
   EXPECT_TRUE(log->Contains(LogLevel::Error, "SceneLoader: scene file 'Scenes/Missing.json' not found"));
   rt.RunFrames(2);  // an empty scene runs on

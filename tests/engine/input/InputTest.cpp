@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -176,6 +178,8 @@ TEST(InputScriptParser, NamesTheLineAndTheFaultOfEachMalformedLine) {
       {"7", "line 1: expected '<time> <action> ...', got '7'"},
       {"1 pinch 1200 0.5", "line 1: the fingers, 1400 px apart around x 640, would leave the screen"},
       {"1 hold 3 1 30 300", "line 1: the fingers, 120 px apart around x 30, would leave the screen"},
+      {"1 pinch -9999999999179 0.5", "line 1: amount -9999999999179 is wider than any screen"},
+      {"1 pinch 999999 0.5", "line 1: the fingers, 1000199 px apart around x 640, would leave the screen"},
   };
   for (const Case& c : cases) {
     auto r = ParseInputScript(c.line, {1280, 720});
@@ -189,7 +193,61 @@ TEST(InputScriptParser, NamesTheLineAndTheFaultOfEachMalformedLine) {
   EXPECT_EQ(mixed.errors[0].rfind("line 2:", 0), 0u);
 }
 
+TEST(InputScriptParser, NoMoreFingersAreDownAtOnceThanATouchScreenReports) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<std::string> errors;
+    size_t played;
+  };
+  const Case cases[] = {
+      {"ten fingers", "1 hold 10 2", {}, 1},
+      {"one more during the hold", "1 hold 10 2\n1.5 tap 10 10",
+       {"line 2: 11 fingers would be down at once at 1.5 s; a touch screen reports at most 10"}, 1},
+      {"one more right after the hold", "1 hold 10 2\n3 tap 10 10", {}, 2},
+      {"taps of one frame together", "1 hold 9 2\n1 tap 10 10\n1 tap 20 20",
+       {"line 3: 11 fingers would be down at once at 1 s; a touch screen reports at most 10"}, 2},
+      {"a pinch and a hold", "0 pinch 100 1\n0.5 hold 9 1",
+       {"line 2: 11 fingers would be down at once at 0.5 s; a touch screen reports at most 10"}, 1},
+      {"keys take no finger", "1 hold 10 2\n1.5 key Space", {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = ParseInputScript(c.script, {1280, 720});
+    EXPECT_EQ(r.errors, c.errors);
+    EXPECT_EQ(r.actions.size(), c.played);
+  }
+  // A thousand ten-finger holds at once: every one after the first is refused, at once.
+  std::string many;
+  for (int i = 0; i < 1000; ++i) many += "0 hold 10 3\n";
+  auto r = ParseInputScript(many, {1280, 720});
+  EXPECT_EQ(r.actions.size(), 1u);
+  EXPECT_EQ(r.errors.size(), 999u);
+}
+
 // ---- the player ----------------------------------------------------------------------------------
+
+TEST_F(InputTest, FingersOfEndedActionsAreReusedAndTheirIdsStayApart) {
+  // Ten fingers in a row of holds, many times over: ids stay in the scripted range, no two
+  // fingers down at once share one, and the ids come back once their hold ends.
+  std::string script;
+  for (int i = 0; i < 50; ++i) script += std::to_string(i * 0.1) + " hold 10 0.05\n";
+  auto r = ParseInputScript(script, {1280, 720});
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  ScriptedInput::Play(std::move(r.actions));
+  std::set<int32_t> seen;
+  for (int frame = 0; frame < 400 && !ScriptedInput::current()->finished(); ++frame) {
+    rt.Tick();
+    std::set<int32_t> now;
+    for (int i = 0; i < Input::touchCount(); ++i) now.insert(Input::GetTouch(i).fingerId);
+    EXPECT_EQ(now.size(), static_cast<size_t>(Input::touchCount())) << "frame " << frame;
+    seen.insert(now.begin(), now.end());
+  }
+  EXPECT_TRUE(ScriptedInput::current()->finished());
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(*seen.begin(), 100);
+  EXPECT_LE(*seen.rbegin(), 119) << "ended holds give their ids back";
+}
 
 TEST_F(InputTest, ADragPlaysAsBeganMovesAndEndedAtTheEndPoint) {
   auto r = ParseInputScript("0.1 drag 100 100 400 100 0.5\n", {1280, 720});
@@ -244,6 +302,18 @@ TEST_F(InputTest, AMalformedScriptFileIsRefusedWithEveryErrorLogged) {
       << log->Dump();
   EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: " + path + " was not played: 2 malformed lines."));
   EXPECT_FALSE(ScriptedInput::PlayFile(path + ".missing"));
+
+  // A flood of bad lines: the first few and then a count, not a line each.
+  f = std::fopen(path.c_str(), "w");
+  for (int i = 0; i < 100000; ++i) std::fputs("oops\n", f);
+  std::fclose(f);
+  log->Clear();
+  EXPECT_FALSE(ScriptedInput::PlayFile(path));
+  EXPECT_EQ(log->lines.size(), ScriptedInput::kMaxErrorLines + 2) << "the shown lines, the count, the summary";
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: " + path + " line 10: expected '<time> <action> ...', got 'oops'"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: " + path + ": 99990 more malformed lines not shown"))
+      << log->Dump();
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: " + path + " was not played: 100000 malformed lines."));
 }
 
 TEST_F(InputTest, AFolderGivenAsTheScriptIsRefused) {

@@ -1,6 +1,7 @@
 // Navigation: the baked surface, its queries, and agents walking it frame by frame on the
 // simulated clock.
 #include "engine/EngineTypes.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -265,6 +267,48 @@ TEST_F(NavigationTest, CalculatePathGoesRoundTheWallAndIsPartialToAnotherIsland)
   EXPECT_EQ(path.status, NavMeshPathStatus::PathPartial);
 }
 
+TEST_F(NavigationTest, SettingsAndGeometryNoBakeCanTakeAreRefusedAndLeaveTheSurfaceEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void(NavMeshSurface&)> spoil;
+    const char* refusal;  ///< start of the reason logged
+  };
+  const Case cases[] = {
+      {"huge agent radius", [](NavMeshSurface& s) { s.agentRadius = 1e6f; }, "agentRadius 1e+06 is outside [0, 50]"},
+      {"tiny voxel size", [](NavMeshSurface& s) { s.voxelSize = 1e-6f; }, "voxelSize 1e-06 is outside [0.01, 10]"},
+      {"negative height", [](NavMeshSurface& s) { s.agentHeight = -2.0f; }, "agentHeight -2 is outside (0, 100]"},
+      {"not a number", [](NavMeshSurface& s) { s.agentSlope = std::nanf(""); }, "agentSlope nan is outside [0, 90]"},
+      {"a child scaled by -1e308",
+       [](NavMeshSurface& s) {
+         s.transform()->GetChild(1)->set_localScale(Vector3(static_cast<float>(-1e308), 1.0f, 1.0f));
+       },
+       "vertex "},
+      {"a floor 100 km wide", [](NavMeshSurface& s) { s.transform()->GetChild(0)->set_localScale({1e5f, 0.1f, 1e5f}); },
+       "the geometry, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshSurface* surface = MakeLevel();
+    NavMeshHit before;
+    ASSERT_TRUE(NavMesh::SamplePosition(A, before, 0.5f)) << "the good level bakes";
+    c.spoil(*surface);
+    ScopedLogCapture log;
+    EXPECT_FALSE(surface->BuildNavMesh());
+    const std::string prefix = "NavMeshSurface.BuildNavMesh: 'Level' refused: " + std::string(c.refusal);
+    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [&](const CaptureLogSink::Line& l) {
+      return l.level == LogLevel::Error && l.text.rfind(prefix, 0) == 0 && l.text.find("; the surface stays empty") != std::string::npos;
+    })) << log->Dump();
+    EXPECT_EQ(surface->navMeshData(), nullptr);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(A, hit, 0.5f)) << "the old mesh is gone with the surface's settings";
+    Object::DestroyImmediate(surface->gameObject());
+  }
+  // A child scaled to nothing (5e-324 reads as 0) bakes what is left, or nothing, without harm.
+  NavMeshSurface* surface = MakeLevel();
+  surface->transform()->GetChild(1)->set_localScale(Vector3(static_cast<float>(5e-324), 1.0f, 1.0f));
+  EXPECT_TRUE(surface->BuildNavMesh());
+}
+
 TEST_F(NavigationTest, NotWalkableAndIgnoredObjectsChangeTheBake) {
   GameObject* level = GameObject::Create("Level");
   Box("Floor", level->transform(), {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
@@ -381,6 +425,30 @@ TEST_F(NavigationTest, CustomersReachTheCounterSeatsAndHomesOfTheRestaurant) {
     // Seats and places stand beside furniture: the walk ends within an agent radius or so.
     EXPECT_LT(Flat(path.corners.back(), at(place)), 1.2f);
   }
+}
+
+TEST_F(NavigationTest, TwoAgentsMeetingInADoorwayGetPastEachOther) {
+  // A wall across z = 0 with a door 1.4 m wide; one agent each side walks through to the other's
+  // start. Face to face in the door, avoidance alone has both wait for the other for ever.
+  GameObject* level = GameObject::Create("Level");
+  Box("Floor", level->transform(), {0.0f, -0.05f, 0.0f}, {20.0f, 0.1f, 20.0f});
+  Box("WallL", level->transform(), {-5.7f, 1.0f, 0.0f}, {10.0f, 2.0f, 0.3f});
+  Box("WallR", level->transform(), {5.7f, 1.0f, 0.0f}, {10.0f, 2.0f, 0.3f});
+  auto* surface = level->AddComponent<NavMeshSurface>();
+  surface->agentRadius = 0.25f;
+  ASSERT_TRUE(surface->navMeshData());
+  const Vector3 north{0.2f, 0.0f, 4.0f}, south{-0.2f, 0.0f, -4.0f};
+  NavMeshAgent* a = MakeAgent(north, 2.7f);
+  NavMeshAgent* b = MakeAgent(south, 2.7f);
+  for (NavMeshAgent* agent : {a, b}) {
+    agent->radius = 0.25f;
+    agent->stoppingDistance = 0.1f;
+  }
+  rt->Tick();
+  ASSERT_TRUE(a->SetDestination(south));
+  ASSERT_TRUE(b->SetDestination(north));
+  EXPECT_TRUE(RunUntil([&] { return Arrived(*a) && Arrived(*b); }, 20.0f))
+      << "a at " << a->transform()->position().z << ", b at " << b->transform()->position().z;
 }
 
 }  // namespace

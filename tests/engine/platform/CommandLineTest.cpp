@@ -26,6 +26,11 @@ TEST(CommandLine, GoodValuesAreTaken) {
   EXPECT_TRUE(o.dev);
   EXPECT_TRUE(o.mute);
   EXPECT_FALSE(Parse({}).mute);
+
+  auto limits = Parse({"--at", "86400", "--seconds", "86400", "--resources", "/tmp/content", "--data-dir", "/tmp/d"});
+  EXPECT_TRUE(limits.errors.empty()) << limits.errors.front();
+  EXPECT_DOUBLE_EQ(limits.screenshotAt, 86400.0);
+  EXPECT_EQ(limits.resourcesDir, "/tmp/content");
 }
 
 TEST(CommandLine, BadValuesAreErrorsNotRuns) {
@@ -33,7 +38,10 @@ TEST(CommandLine, BadValuesAreErrorsNotRuns) {
   const std::vector<std::vector<const char*>> cases = {
       {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "-1"}, {"--seconds", "3s"}, {"--at", "nan"},
       {"--frames", "-5"},   {"--fps", "0"},       {"--fps", "2000"},   {"--window", "10x10"}, {"--window", "wide"},
-      {"--seed", "abc"},    {"--log-level", "loud"}, {"--seconds"},   {"--bogus"}};
+      {"--seed", "abc"},    {"--log-level", "loud"}, {"--seconds"},   {"--bogus"},
+      // An empty folder name would quietly mean the default folder; a screenshot days into the
+      // game would run for days.
+      {"--data-dir", ""},   {"--resources", ""},  {"--at", "1e9"},     {"--at", "86401"},  {"--seconds", "1e300"}};
   for (const auto& c : cases) {
     auto o = Parse(c);
     EXPECT_FALSE(o.errors.empty()) << c[0] << " " << (c.size() > 1 ? c[1] : "");

@@ -153,6 +153,54 @@ TEST_F(RenderModelTest, TheShippedFontBakesAndMeasuresText) {
   EXPECT_EQ(font->GetGlyph(0x4E2D).advance, font->GetGlyph('?').advance) << "unknown glyphs fall back to '?'";
 }
 
+TEST_F(RenderModelTest, ADamagedFontIsRefusedBeforeStbReadsItAndDrawsNoText) {
+  auto good = FileSystem::ReadFile(Resources::FilePath("Fonts/DejaVuSans.ttf"));
+  ASSERT_TRUE(good && good->size() > 4096);
+  std::string hugeDirectory = good->substr(0, 64);
+  hugeDirectory[4] = '\xff';  // 65 thousand tables claimed in 64 bytes
+  hugeDirectory[5] = '\xff';
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"zeros", std::string(4096, '\0')},
+      {"empty", ""},
+      {"cut to its header", good->substr(0, 12)},
+      {"cut in half", good->substr(0, good->size() / 2)},
+      {"cut by one byte", good->substr(0, good->size() - 1)},
+      {"table directory beyond the end", hugeDirectory},
+      {"a font collection of nothing", std::string("ttcf\0\1\0\0\0\0\0\1\x7f\xff\xff\xff", 16)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Font font;
+    EXPECT_FALSE(Font::CheckTrueType(c.bytes).empty());
+    EXPECT_FALSE(font.Bake(c.bytes));
+    EXPECT_FALSE(font.baked());
+    EXPECT_EQ(font.GetGlyph('A').advance, 0.0f) << "an unbaked font measures nothing";
+  }
+  EXPECT_EQ(Font::CheckTrueType(*good), "") << "the shipped font passes";
+
+  // Through the resources: the error names the file, and the font stays unbaked.
+  auto dir = std::filesystem::temp_directory_path() / ("snackora-font-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Fonts");
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Fonts" / "Zeros.ttf", std::string(4096, '\0')));
+  ASSERT_TRUE(FileSystem::WriteFileAtomic(dir / "Fonts" / "Zeros.json",
+                                          R"({"$type": "Engine.Font", "file": "Fonts/Zeros.ttf"})"));
+  const std::string saved = Application::resourcesPath();
+  Application::SetResourcesPath(dir.string());
+  ScopedLogCapture log;
+  auto font = Resources::Load<Font>("Fonts/Zeros");
+  Application::SetResourcesPath(saved);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(font);
+  EXPECT_FALSE(font->baked());
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "Font: 'Fonts/Zeros.ttf' is not a usable font: not a TrueType or OpenType "
+                                             "font; text in 'Fonts/Zeros' is not drawn"))
+      << log->Dump();
+}
+
 TEST(FontTest, Utf8DecodingTakesWholeSequencesAndReplacesBrokenOnes) {
   struct Case {
     const char* text;

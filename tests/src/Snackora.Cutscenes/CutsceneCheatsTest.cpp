@@ -1,5 +1,6 @@
 // The "Cutscenes" page: the kitchen-fire switch with its getter and listener, the unlucky
 // customer's entry, and the helper that starts cutscenes by id.
+#include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.Cutscenes/Cheats/CutsceneCheats.h"
 #include "Tramwick.Cutscene/Api/CutsceneController.h"
 #include "ZarvoApp.Cheats/Binding/ExtendedCheatService.h"
@@ -18,20 +19,17 @@ using ZarvoApp::Cutscene::CutsceneCheats;
 class CutsceneCheatsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    binder.Bind<Cutscenes::Api::IKitchenFire>().To<Cutscenes::Api::KitchenFireFlag>().ToSingleton();
-    fire = binder.GetInstance<Cutscenes::Api::IKitchenFire>();
-    fire->SetFireActive(false);
+    AI::Kitchen::Kitchen::FireActive = false;
     service.SetInjectionBinder(&binder);
     auto groups = service.RegisterCheats(std::string("game"));
     cls = groups.begin()->first;
     group = groups.begin()->second.at(0);
   }
-  void TearDown() override { fire->SetFireActive(false); }
+  void TearDown() override { AI::Kitchen::Kitchen::FireActive = false; }
 
   engine::ScopedLogCapture log;
   engine::inject::InjectionBinder binder;
   ZarvoApp::Cheats::Binding::ExtendedCheatService service{{&CutsceneCheats::Declaration()}};
-  std::shared_ptr<Cutscenes::Api::IKitchenFire> fire;
   ClassRef cls;
   GroupRef group;
 };
@@ -46,16 +44,31 @@ TEST_F(CutsceneCheatsTest, TheFireSwitchFlipsTheFlagAndTellsEachListenerOncePerF
   const MethodRef& getter = toggle->Dependencies[0];
   const MethodRef& listener = toggle->Dependencies[1];
 
+  // A kitchen in the scene, with its two looks.
+  engine::Runtime rt;
+  rt.CreateScene("Game");
+  engine::GameObject* normal = engine::GameObject::Create("Default");
+  engine::GameObject* burning = engine::GameObject::Create("Fire");
+  burning->SetActive(false);
+  auto* kitchen = engine::GameObject::Create("Kitchen")->AddComponent<AI::Kitchen::Kitchen>();
+  kitchen->_defaultState = engine::Ref<engine::GameObject>(normal);
+  kitchen->_fireState = engine::Ref<engine::GameObject>(burning);
+  rt.RunFrames(1);
+
   int notified = 0;
   auto callback = ZarvoApp::Utils::MakeObserver<>([&] { ++notified; });
   listener->Execute({CheatValue(callback), CheatValue(true)});
   toggle->Execute();
-  EXPECT_TRUE(fire->FireActive());
+  EXPECT_TRUE(AI::Kitchen::Kitchen::FireActive);
   EXPECT_EQ(getter->Execute().ToText(), "True");
   EXPECT_EQ(notified, 1);
+  rt.RunFrames(1);
+  EXPECT_TRUE(burning->activeSelf() && !normal->activeSelf()) << "the kitchen shows its fire look";
   toggle->Execute();
-  EXPECT_FALSE(fire->FireActive()) << "twice restores the normal kitchen";
+  EXPECT_FALSE(AI::Kitchen::Kitchen::FireActive) << "twice restores the normal kitchen";
   EXPECT_EQ(notified, 2);
+  rt.RunFrames(1);
+  EXPECT_TRUE(normal->activeSelf() && !burning->activeSelf());
   listener->Execute({CheatValue(callback), CheatValue(false)});
   toggle->Execute();
   EXPECT_EQ(notified, 2);

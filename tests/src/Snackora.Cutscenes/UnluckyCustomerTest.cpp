@@ -11,6 +11,9 @@
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,13 @@ class UnluckyCustomerTest : public ::testing::Test {
   UnluckyCustomerTest() {
     spine_test::RegisterTypes();
     rt.CreateScene("Game");
+    // The restaurant's navigation mesh, as far as the gag needs it: a floor around the sidewalk.
+    engine::GameObject* floor = engine::GameObject::Create("Floor");
+    floor->transform()->set_position({-7, -0.05f, -7});
+    floor->transform()->set_localScale({14, 0.1f, 6});
+    floor->AddComponent<engine::MeshFilter>()->SetPrimitive(engine::PrimitiveType::Cube);
+    floor->AddComponent<engine::MeshRenderer>();
+    floor->AddComponent<engine::NavMeshSurface>()->agentRadius = 0.25f;
     root = cutscene_test::MakeGameRootWithCameraSignals([this](engine::Vector3 p) { focus = p; }, [this](float z) { zoom = z; });
     scene = engine::Instantiate(engine::Resources::Load<UnluckyCustomerScene>("Cutscenes/UnluckyCustomer"), root->transform());
     customer = scene->_customer.get();
@@ -61,7 +71,7 @@ class UnluckyCustomerTest : public ::testing::Test {
 TEST_F(UnluckyCustomerTest, WalksTripsThrowsTheTrayShowsTheEmojiAndGoes) {
   ASSERT_TRUE(scene && logic && tray);
   ASSERT_FALSE(customer->activeSelf());
-  ASSERT_FALSE(scene->_walkway->activeSelf()) << "the gag's mesh stays out of the way while idle";
+  ASSERT_FALSE(scene->_walkway->activeSelf()) << "the gag's ground stays out of the way while idle";
   const auto restingProps = PropPositions();
   engine::Vector3 start = customer->transform()->position();
 

@@ -160,16 +160,29 @@ TEST_F(UnitModelTest, PricesWithoutCostZeroFiguresAndRepeatedCurrencies) {
   soft->SetAmount(500);
   EXPECT_FALSE(e->CanBuy(softOnly));
 
-  // Two soft series of 100 against 150: each alone is affordable; the second payment is denied.
+  // Two soft series of 100 against 150: each entry alone is covered, their sum is not. Nothing
+  // is paid and the level stays (paying the first entry and then raising the level anyway gave
+  // the level for 100).
   UnitConfig twice = GrillConfig();
   twice.id = "twice";
   twice.cost.calculated = {Series("soft", 100, 0), Series("soft", 100, 0)};
   auto t = Make(twice);
   soft->SetAmount(150);
+  const int softSaves = save->SaveCount("balance/currency/soft");
+  EXPECT_FALSE(t->CanBuy(Balance()));
+  EXPECT_FALSE(t->TryBuy(Balance()));
+  EXPECT_EQ(soft->Amount(), 150);
+  EXPECT_EQ(t->Level(), 0);
+  EXPECT_EQ(save->SaveCount("balance/currency/soft"), softSaves) << "a refused purchase must not touch the balance";
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "UnitModel.TryBuy: not enough balance to buy unit (id twice)"));
+  // With the whole 200 there, it is paid in one write of the currency.
+  soft->SetAmount(200);
+  const int before = save->SaveCount("balance/currency/soft");
   EXPECT_TRUE(t->CanBuy(Balance()));
   EXPECT_TRUE(t->TryBuy(Balance()));
-  EXPECT_EQ(soft->Amount(), 50);
+  EXPECT_EQ(soft->Amount(), 0);
   EXPECT_EQ(t->Level(), 1);
+  EXPECT_EQ(save->SaveCount("balance/currency/soft"), before + 1);
 }
 
 TEST_F(UnitModelTest, LockedLevelPaysTheUnlockPriceAndStartsTheUnlock) {

@@ -30,7 +30,8 @@ void LoadUnitModelsAssetCommand::Execute() {
 
 UpgradeSystemBinder& UpgradeSystemBinder::BindInjections(engine::inject::IInjectionBinder& binder) {
   binder.Bind<std::string>().ToValue(std::make_shared<std::string>(_configCollectionPath)).ToName(CONFIG_PATH_NAME);
-  binder.Bind<Register::IGameUnitRegister, UpgradeSystem::Api::Register::IUnitUnlockEvents>()
+  binder.Bind<Register::IGameUnitRegister, UpgradeSystem::Api::Register::IUnitModelLookup,
+              UpgradeSystem::Api::Register::IUnitUnlockEvents>()
       .To<Register::GameUnitRegister>()
       .ToSingleton();
   return *this;

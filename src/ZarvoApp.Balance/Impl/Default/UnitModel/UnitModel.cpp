@@ -27,6 +27,35 @@ std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(cons
   return std::make_shared<Product::UnitUpgradeCost>(std::move(series));
 }
 
+namespace {
+
+using CurrencyPtr = std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency>;
+
+/// The first currency of the balance list with that id, or nullptr.
+CurrencyPtr FindById(const UnitModel::UpgradeCurrencyList& balance, const std::string& id) {
+  auto match = std::find_if(balance.begin(), balance.end(), [&](const auto& c) { return c && c->Id() == id; });
+  return match == balance.end() ? nullptr : *match;
+}
+
+/// True when the balance holds the whole price in every currency. A price may list one currency
+/// more than once (one entry per cost series); each entry alone can be covered while their sum
+/// is not, so the entries are added up per currency first. Currencies the balance lacks are left
+/// to the caller.
+bool CoversWholePrice(const UnitModel::UpgradeCurrencyList& price, const UnitModel::UpgradeCurrencyList& balance) {
+  std::vector<std::pair<std::string, double>> totals;
+  for (const auto& entry : price) {
+    if (!entry) continue;
+    auto t = std::find_if(totals.begin(), totals.end(), [&](const auto& p) { return p.first == entry->Id(); });
+    if (t == totals.end()) totals.emplace_back(entry->Id(), entry->Amount());
+    else t->second += entry->Amount();
+  }
+  for (const auto& [id, total] : totals)
+    if (CurrencyPtr have = FindById(balance, id); have && total > have->Amount()) return false;
+  return true;
+}
+
+}  // namespace
+
 void UnitModel::ApplyConfig(const Config::UnitConfig& config) {
   if (_level < 0) _level = config.initialLevel;
   _name = config.name;
@@ -111,10 +140,11 @@ bool UnitModel::TryDowngrade() {
 bool UnitModel::CanBuy(const UpgradeCurrencyList& balance) const {
   if (const auto* lock = CurrentLock()) {
     if (lock->Status == LockStatuses::InProgress) return false;
-    if (lock->UnlockCost()) return lock->UnlockCost()->IsLessOrEquals(balance);
+    if (const auto& unlock = lock->UnlockCost())
+      return unlock->IsLessOrEquals(balance) && CoversWholePrice(unlock->Value(), balance);
   }
   if (!_cost) return true;
-  return _cost->IsLessOrEquals(balance);
+  return _cost->IsLessOrEquals(balance) && CoversWholePrice(_cost->Value(), balance);
 }
 
 bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
@@ -132,6 +162,9 @@ bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
   if (!price) return TryUpgrade();
   // Copy: paying notifies observers, which may look at the cost.
   const UpgradeCurrencyList entries = price->Value();
+  // Everything is checked before anything is paid (CanBuy above has checked the sums): a
+  // purchase is paid whole or not at all. Entries of one currency are then paid as one write.
+  std::vector<std::pair<CurrencyPtr, double>> payments;
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
     if (!entry) {
@@ -146,14 +179,17 @@ bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
                         _id + ")");
       continue;
     }
-    auto match = std::find_if(balance.begin(), balance.end(), [&](const auto& c) { return c && c->Id() == cid; });
-    if (match == balance.end()) {
+    CurrencyPtr match = FindById(balance, cid);
+    if (!match) {
       Debug::LogError(std::string(CLASS_NAME) + ".TryBuy: balance currency found by if \"" + cid + "\" (unit id " + _id +
                       ")");
       return false;
     }
-    (*match)->SetAmount((*match)->Amount() - entry->Amount());
+    auto p = std::find_if(payments.begin(), payments.end(), [&](const auto& q) { return q.first == match; });
+    if (p == payments.end()) payments.emplace_back(match, entry->Amount());
+    else p->second += entry->Amount();
   }
+  for (auto& [currency, amount] : payments) currency->SetAmount(currency->Amount() - amount);
   return TryUpgrade();
 }
 

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
@@ -21,6 +22,7 @@
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Register {
 
 class GameUnitRegister final : public IGameUnitRegister,
+                               public UpgradeSystem::Api::Register::IUnitModelLookup,
                                public UpgradeSystem::Api::Register::IUnitUnlockEvents,
                                public engine::inject::Injectable {
  public:
@@ -39,6 +41,7 @@ class GameUnitRegister final : public IGameUnitRegister,
 
   void RegisterUnit(std::shared_ptr<UnitModel> unit) override;
   std::shared_ptr<UnitModel> GetUnitById(const std::string& id) override;
+  std::shared_ptr<UpgradeSystem::Api::IUnitModel> FindUnitModel(const std::string& id) override { return GetUnitById(id); }
   ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&>& OnUnitUnlockFinished() override {
     return _onUnitUnlockFinished;
   }

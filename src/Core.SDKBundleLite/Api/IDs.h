@@ -1,0 +1,119 @@
+// The id tables: each vendor SDK adapter reads its keys through an InternalIDHolder, which finds
+// them in the "ZvIDHolder" configuration asset (keys, bundle ids and the store id live there,
+// never in code). A category or key that no table defines is a programming error and throws
+// std::out_of_range; a value left empty in the asset reads as absent. Main thread only.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/Asset.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace ZarvoSDK {
+
+struct BundleIDs {
+  static constexpr const char* FULL_NAME = "ZarvoSDK.BundleIDs";
+  std::string iOS;
+  std::string Android;
+  std::string AppleID;
+};
+struct TenjinIds {
+  static constexpr const char* FULL_NAME = "ZarvoSDK.TenjinIds";
+  std::string APIKey;
+};
+struct AppLovinIDs {
+  static constexpr const char* FULL_NAME = "ZarvoSDK.AppLovinIDs";
+  std::string SDKKey;
+};
+
+/// The configuration asset at resource path "ZvIDHolder".
+class ZvIDHolder : public engine::Asset {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.ZvIDHolder";
+  static constexpr const char* RESOURCE_PATH = "ZvIDHolder";
+  BundleIDs bundleIds;
+  TenjinIds tenjinIds;
+  AppLovinIDs appLovinIDs;
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+/// One SDK's ids, built from the asset: key to value (absent when the asset leaves it empty).
+class ModuleIDHolder {
+ public:
+  explicit ModuleIDHolder(std::string moduleIdentifier, std::shared_ptr<ZvIDHolder> asset)
+      : moduleIdentifier(std::move(moduleIdentifier)), asset(std::move(asset)) {}
+  virtual ~ModuleIDHolder() = default;
+
+  template <class T>
+  std::optional<T> GetId(const std::string& identifier) const {
+    auto it = _ids.find(identifier);
+    if (it == _ids.end()) throw std::out_of_range("ModuleIDHolder.GetId: no key \"" + identifier + "\" in " + moduleIdentifier);
+    if constexpr (!std::is_same_v<T, std::string>) throw std::bad_cast();
+    else return it->second;
+  }
+  virtual std::string GetModuleIdentifier() const { return moduleIdentifier; }
+
+  std::string moduleIdentifier;
+  std::shared_ptr<ZvIDHolder> asset;
+
+ protected:
+  void Put(const std::string& key, const std::string& value) {
+    _ids[key] = value.empty() ? std::nullopt : std::optional<std::string>(value);
+  }
+  std::map<std::string, std::optional<std::string>> _ids;
+};
+
+class GeneralIDHolder : public ModuleIDHolder {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.GeneralIDHolder";
+  explicit GeneralIDHolder(std::shared_ptr<ZvIDHolder> a);
+};
+class TenjinIDHolder : public ModuleIDHolder {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.TenjinIDHolder";
+  explicit TenjinIDHolder(std::shared_ptr<ZvIDHolder> a);
+};
+class AppLovinIDHolder : public ModuleIDHolder {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.AppLovinIDHolder";
+  explicit AppLovinIDHolder(std::shared_ptr<ZvIDHolder> a);
+};
+
+/// The id source component the template's core points to.
+class InternalIDHolder : public engine::Component {
+ public:
+  /// The value under `id` in the table named `category` as a T; absent when the value is.
+  template <class T>
+  std::optional<T> GetID(const std::string& category, const std::string& id) const {
+    const ModuleIDHolder* table = Table(category);
+    if (!table) return std::nullopt;
+    return table->GetId<T>(id);
+  }
+
+ protected:
+  /// The table registered under `category` (null when present but absent); throws when the
+  /// category was never registered.
+  virtual const ModuleIDHolder* Table(const std::string& category) const = 0;
+};
+
+class IDHolderManager : public InternalIDHolder {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.IDHolderManager";
+  std::shared_ptr<ZvIDHolder> asset;
+  std::map<std::string, std::unique_ptr<ModuleIDHolder>> moduleIds;
+
+  /// Loads the asset and builds the tables (also called by Awake).
+  void BuildTables();
+  void Awake() override { BuildTables(); }
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ protected:
+  const ModuleIDHolder* Table(const std::string& category) const override;
+};
+
+}  // namespace ZarvoSDK

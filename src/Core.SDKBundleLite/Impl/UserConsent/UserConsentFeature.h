@@ -1,0 +1,59 @@
+// UserConsentFeature: decides whether each consent module may run with the user's consent.
+// The law comes from the configuration (a forced grant, a test law), the stored consent file or
+// the geolocation service; a managed law whose user has not answered shows its popup; every
+// decision calls each module's ConsentUpdate in module order, is saved, and is reported to the
+// protocol. Made by the core on its own object; processing starts at SetProtocol. Main thread.
+#pragma once
+
+#include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
+#include "Core.SDKBundleLite/Api/ModuleTemplate.h"
+#include "Core.SDKBundleLite/Api/SDKEnums.h"
+#include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
+#include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
+#include "Core.SDKBundleLite/Impl/UserConsent/ConsentLaw.h"
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace ZarvoSDK {
+
+class OldVersionChecker {
+ public:
+  static constexpr const char* PREF_KEY = "sdkbundle_gdpr_agreement";
+  static bool WasGDPRCompliant();
+};
+
+class UserConsentFeature : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.UserConsentFeature";
+
+  ConsentData userData;
+  std::unique_ptr<ConsentLaw> applicableLaw;
+  core::api::Runtime::SDKBundle::OrderedMap<engine::Ref<ModuleWithConsent>> modulesList;
+  ConsentLawProtocol* protocol = nullptr;
+  std::vector<SDKImplementation<ConsentLaw>> managedLaw;
+
+  // Settings handed over by the core.
+  std::string geolocationHost;
+  int geolocationTimeout = 10;
+  std::string privacyPolicyHost;
+
+  void InitModuleList(const std::vector<ModuleWithConsent*>& templates, bool grantFullConsent, LawBehaviour lawForTest);
+  void SetProtocol(ConsentLawProtocol* pProtocol);
+  void ProcessConsent();
+  void TriggerOptOutPopup();
+  void UpdateOpt(const ModuleConsents& modulesConsent, ConsentData::Status status);
+  void ForceGrantConsent();
+
+  void Awake() override;
+  void Start() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  void RequestGeolocation();
+  void ManageConsentLaw();
+  std::unique_ptr<ConsentLaw> CreateLaw(const std::string& className);
+};
+
+}  // namespace ZarvoSDK

@@ -1,0 +1,19 @@
+// ICustomer: the customer as the shop sees it. The shop is its only caller.
+#pragma once
+
+namespace AI {
+
+class InteractionPoint;
+
+class ICustomer {
+ public:
+  virtual ~ICustomer() = default;
+  /// Walk to queue place `point` (occupied here) and wait there.
+  virtual void SetQueueState(InteractionPoint* point) = 0;
+  /// Walk to the counter place `point` (occupied here) and buy.
+  virtual void SetBuyingState(InteractionPoint* point) = 0;
+  /// No place was free: stroll until the shop calls.
+  virtual void SetPatrolState() = 0;
+};
+
+}  // namespace AI

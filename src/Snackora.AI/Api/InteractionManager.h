@@ -1,0 +1,29 @@
+// InteractionManager: a group of places handed out first free first (the bathroom). Place i
+// starts loader bar i when a character arrives there. GetPoint does not occupy: the caller does,
+// in the same step. Main thread only.
+#pragma once
+
+#include "Snackora.AI/Api/InteractionPoint.h"
+#include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/Component.h"
+
+#include <vector>
+
+namespace AI {
+
+class InteractionManager : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "AI.InteractionManager";
+
+  std::vector<engine::Ref<InteractionPoint>> _points;  ///< in priority order
+  std::vector<engine::Ref<UI::LoaderBar>> _loaderBars;  ///< one per place, same index
+
+  bool HasFreePoints() const;
+  /// The first free place in list order, or nullptr.
+  InteractionPoint* GetPoint() const;
+
+  void Start() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+}  // namespace AI

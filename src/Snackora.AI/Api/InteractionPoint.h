@@ -1,0 +1,33 @@
+// InteractionPoint: a place a character walks to and holds (a queue place, the counter, a
+// bathroom place, a kitchen place). Its position is the place, its forward direction the way
+// the character faces there. The flag only records Occupy / UnOccupy: nothing checks who holds
+// it, so the shop, the bathroom and the states keep the pairing. Main thread only.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace AI {
+
+class InteractionPoint : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "AI.InteractionPoint";
+
+  engine::Event<> OnOccupied;
+  engine::Event<> OnUnoccupied;
+  /// Raised by the states when a character has arrived at the point (once per visit).
+  engine::Event<> OnReached;
+
+  bool IsOccupied() const { return _isOccupied; }
+  /// Sets the flag, then raises OnOccupied.
+  void Occupy();
+  /// Clears the flag, then raises OnUnoccupied.
+  void UnOccupy();
+
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  bool _isOccupied = false;
+};
+
+}  // namespace AI

@@ -1,0 +1,67 @@
+// Shop: a counter with its queue. Place 0 of `_queuePoints` is the counter place, places 1, 2, ...
+// the queue behind it; the customer at index i of `_customersInQueue` stands at (or walks to)
+// place i. Customers who find no free place stroll on the waiting list `_customers` until a
+// finished purchase picks one of them. Only the counter place is ever freed (by the buyer), so
+// queue places stay marked once used; see RegisterCustomer for a queue shorter than the first
+// free place. The lists hold plain pointers: a customer leaves them before it is destroyed
+// (Forget). Main thread only.
+#pragma once
+
+#include "Snackora.AI/Api/ICustomer.h"
+#include "Snackora.AI/Api/InteractionPoint.h"
+#include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Shop {
+
+class Shop : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Shop.Shop";
+
+  // ---- editor-set ----
+  engine::Ref<engine::ParticleSystem> _particle;
+  engine::Ref<UI::LoaderBar> _loaderBar;
+  engine::Ref<engine::GameObject> _foodBubble;
+  std::vector<engine::Ref<AI::InteractionPoint>> _queuePoints;
+
+  // ---- run time ----
+  std::vector<AI::ICustomer*> _customers;         ///< the waiting list
+  std::vector<AI::ICustomer*> _customersInQueue;  ///< the queue, index = place
+
+  /// Index of the first place not occupied, or -1 when every place is.
+  int32_t GetPositionInQueue() const;
+  /// Sends the customer to the counter, to a queue place, or onto the waiting list. When the
+  /// first free place lies beyond the queue (places behind stay marked after the queue has
+  /// shrunk), the customer joins right behind the last one queued, at the place of its index.
+  void RegisterCustomer(AI::ICustomer* customer);
+  /// The buyer is done: everyone moves up one place, and one waiting customer joins the end.
+  void MoveQueue();
+  /// Drops a customer that is going away for good from both lists.
+  void Forget(AI::ICustomer* customer);
+
+  void Start() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+/// Hands customers to its shops in turn.
+class ShopManager : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Shop.ShopManager";
+
+  std::vector<engine::Ref<Shop>> _shops;
+  int32_t index = 0;
+
+  /// To the shop at `index`, then `index` moves on (wrapping). Without a shop the customer
+  /// strolls (logged).
+  void Register(AI::ICustomer* customer);
+  void Forget(AI::ICustomer* customer);
+
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+}  // namespace Shop

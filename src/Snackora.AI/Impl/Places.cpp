@@ -1,0 +1,172 @@
+#include "Snackora.AI/Api/Cafe.h"
+#include "Snackora.AI/Api/InteractionManager.h"
+#include "Snackora.AI/Api/InteractionPoint.h"
+#include "Snackora.AI/Api/Seat.h"
+#include "Snackora.AI/Api/Shop.h"
+
+#include "engine/core/Debug.h"
+#include "engine/math/Random.h"
+
+#include <algorithm>
+#include <string>
+
+namespace AI {
+
+// ---- InteractionPoint ------------------------------------------------------------------------
+
+void InteractionPoint::Occupy() {
+  _isOccupied = true;
+  OnOccupied.Invoke();
+}
+
+void InteractionPoint::UnOccupy() {
+  _isOccupied = false;
+  OnUnoccupied.Invoke();
+}
+
+// ---- InteractionManager ----------------------------------------------------------------------
+
+bool InteractionManager::HasFreePoints() const { return GetPoint() != nullptr; }
+
+InteractionPoint* InteractionManager::GetPoint() const {
+  for (const auto& p : _points)
+    if (p && !p->IsOccupied()) return p.get();
+  return nullptr;
+}
+
+void InteractionManager::Start() {
+  for (size_t i = 0; i < _points.size(); ++i) {
+    if (!_points[i]) continue;
+    if (i >= _loaderBars.size() || !_loaderBars[i]) {
+      engine::Debug::LogError(std::string(FULL_NAME) + ".Start: place " + std::to_string(i) + " of '" + name() +
+                              "' has no loader bar");
+      continue;
+    }
+    engine::Ref<UI::LoaderBar> bar = _loaderBars[i];
+    _points[i]->OnReached.AddPersistentListener([bar] {
+      if (bar) bar->Activate();
+    });
+  }
+}
+
+// ---- Seat, Cafe, SeatsManager ----------------------------------------------------------------
+
+void Seat::Awake() {
+  AlignPos = transform()->position();
+  if (!Destination)
+    engine::Debug::LogError(std::string(FULL_NAME) + ".Awake: seat '" + name() + "' has no Destination, customers walk to the seat itself");
+  ActivateTray(false);
+  OnSeated.Add(ZarvoApp::Utils::MakeObserver<>([this] { ActivateTray(true); }));
+  OnVacant.Add(ZarvoApp::Utils::MakeObserver<>([this] { ActivateTray(false); }));
+}
+
+void Seat::ActivateTray(bool active) {
+  if (_tray) _tray->SetActive(active);
+}
+
+engine::Transform* Seat::destination() const { return Destination ? Destination.get() : transform(); }
+
+Seat* FirstFreeSeat(const std::vector<engine::Ref<Seat>>& seats) {
+  for (const auto& s : seats)
+    if (s && !s->IsOcuppied) return s.get();
+  return nullptr;
+}
+
+void FreeAllSeats(const std::vector<engine::Ref<Seat>>& seats) {
+  for (const auto& s : seats)
+    if (s) s->IsOcuppied = false;
+}
+
+}  // namespace AI
+
+namespace Shop {
+
+// ---- Shop ------------------------------------------------------------------------------------
+
+void Shop::Start() {
+  if (_queuePoints.empty() || !_queuePoints[0]) {
+    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: shop '" + name() + "' has no counter place");
+  } else {
+    AI::InteractionPoint* counter = _queuePoints[0].get();
+    counter->OnUnoccupied.AddPersistentListener([this] {
+      MoveQueue();
+      if (_particle) _particle->Play();
+    });
+    counter->OnReached.AddPersistentListener([this] {
+      if (_loaderBar) _loaderBar->Activate();
+      if (_foodBubble) _foodBubble->SetActive(true);
+    });
+  }
+  if (_particle) _particle->Stop();
+  if (_foodBubble) _foodBubble->SetActive(false);
+}
+
+int32_t Shop::GetPositionInQueue() const {
+  for (size_t i = 0; i < _queuePoints.size(); ++i)
+    if (_queuePoints[i] && !_queuePoints[i]->IsOccupied()) return static_cast<int32_t>(i);
+  return -1;
+}
+
+void Shop::RegisterCustomer(AI::ICustomer* customer) {
+  if (!customer) return;
+  int32_t i = GetPositionInQueue();
+  if (i == -1) {
+    customer->SetPatrolState();
+    _customers.push_back(customer);
+    return;
+  }
+  // Places behind the queue stay marked once used, so the first free one can lie beyond the
+  // queue's end: join right behind the last customer queued instead of leaving a gap.
+  const int32_t queued = static_cast<int32_t>(_customersInQueue.size());
+  if (i > queued) i = queued;
+  AI::InteractionPoint* place = _queuePoints[static_cast<size_t>(i)].get();
+  if (i == 0) customer->SetBuyingState(place);
+  else customer->SetQueueState(place);
+  _customersInQueue.insert(_customersInQueue.begin() + i, customer);
+}
+
+void Shop::MoveQueue() {
+  if (!_customersInQueue.empty()) _customersInQueue.erase(_customersInQueue.begin());
+  if (!_customers.empty()) {
+    // count - 1 is excluded: the newest waiting customer is picked only when it is alone.
+    const int32_t r = engine::Random::Range(0, static_cast<int32_t>(_customers.size()) - 1);
+    _customersInQueue.push_back(_customers[static_cast<size_t>(r)]);
+    _customers.erase(_customers.begin() + r);
+  }
+  for (size_t i = 0; i < _customersInQueue.size() && !_queuePoints.empty(); ++i) {
+    // A queue longer than the place list (never with the scene's content) keeps the rest waiting
+    // at the last place.
+    const size_t placeIndex = std::min(i, _queuePoints.size() - 1);
+    AI::InteractionPoint* place = _queuePoints[placeIndex].get();
+    if (i == 0) _customersInQueue[i]->SetBuyingState(place);
+    else _customersInQueue[i]->SetQueueState(place);
+  }
+  if (_foodBubble) _foodBubble->SetActive(false);
+}
+
+void Shop::Forget(AI::ICustomer* customer) {
+  std::erase(_customers, customer);
+  std::erase(_customersInQueue, customer);
+}
+
+// ---- ShopManager -----------------------------------------------------------------------------
+
+void ShopManager::Register(AI::ICustomer* customer) {
+  if (!customer) return;
+  const int32_t count = static_cast<int32_t>(_shops.size());
+  Shop* shop = count > 0 ? _shops[static_cast<size_t>(((index % count) + count) % count)].get() : nullptr;
+  if (!shop) {
+    engine::Debug::LogError(std::string(FULL_NAME) + ".Register: no shop to send the customer to, it strolls");
+    customer->SetPatrolState();
+  } else {
+    shop->RegisterCustomer(customer);
+  }
+  if (count > 0) index = (index + 1) % count;
+}
+
+void ShopManager::Forget(AI::ICustomer* customer) {
+  for (auto& s : _shops)
+    if (s) s->Forget(customer);
+}
+
+}  // namespace Shop

@@ -1,0 +1,16 @@
+#include "Snackora.Area/AreaTypes.h"
+
+#include "Snackora.Area/Api/WayPointsManager.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace Crowd {
+
+void RegisterAreaTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::Component<WaypointArea>(WaypointArea::FULL_NAME)
+      .Field("Bounds", &WaypointArea::Bounds)
+      .Field("points", &WaypointArea::points);
+  TypeRegistry::Component<WayPointsManager>(WayPointsManager::FULL_NAME).Field("_areas", &WayPointsManager::_areas);
+}
+
+}  // namespace Crowd

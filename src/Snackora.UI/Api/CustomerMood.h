@@ -1,0 +1,63 @@
+// CustomerMood: a mood bubble over a character that shows or hides a random picture every few
+// seconds (an interval drawn once in `_stateUpdateRange`). Ticked by GameLoopUpdateManager while
+// active. Main thread only.
+#pragma once
+
+#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Snackora.UI/Api/SpritesCollection.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Image.h"
+
+namespace UI {
+
+class CustomerMood : public engine::Component, public Game::Core::Public::IUpdateableComponent {
+ public:
+  static constexpr const char* FULL_NAME = "UI.CustomerMood";
+
+  engine::Ref<engine::Image> _image;
+  engine::Ref<engine::GameObject> _moodCloud;
+  std::shared_ptr<SpritesCollection> _spritesCollection;
+  engine::Vector2 _stateUpdateRange{4.0f, 6.0f};  ///< [Units: s] min, max of the interval
+  float time = 0.0f;
+
+  void Activate();
+  void Deactivate();
+  float stateUpdateInterval() const { return _stateUpdateInterval; }
+
+  void OnUpdate(float deltaTime) override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  void ShowOrHideAtRandom();
+  float _stateUpdateInterval = 0.0f;
+};
+
+/// Shows a random picture when activated and keeps it until deactivated (a car calls both every
+/// physics step, so the picture changes only when the mood is shown anew).
+class RandomMood : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "UI.RandomMood";
+
+  engine::Ref<engine::Image> _image;
+  engine::Ref<engine::GameObject> _moodCloud;
+  std::shared_ptr<SpritesCollection> _spritesCollection;
+
+  void Activate();
+  void Deactivate();
+  bool isActivated() const { return _moodActivated; }
+
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  bool _moodActivated = false;
+};
+
+/// Sets a random picture of `collection` on `image` (nothing without either).
+void SetRandomSprite(engine::Image* image, const SpritesCollection* collection);
+
+}  // namespace UI

@@ -1,0 +1,26 @@
+// InfiniteLoaderBar: a bar that fills over `_duration` seconds and starts again, for as long as
+// it is active. Main thread only.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace UI {
+
+class InfiniteLoaderBar : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "UI.InfiniteLoaderBar";
+
+  engine::Ref<engine::GameObject> _graphics;
+  engine::Ref<engine::Image> _fill;
+  float _duration = 1.0f;  ///< [Units: s] 0 or less shows a full bar (logged)
+
+  void OnEnable() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  engine::Routine Cycle();
+};
+
+}  // namespace UI

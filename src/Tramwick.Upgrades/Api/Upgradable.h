@@ -1,0 +1,172 @@
+// Upgradable: the older family of self-contained upgradable objects, which keep their own level
+// and price (no unit model). Upgrade() always moves to the next level, wrapping to 0 after the
+// last, sets Price from the price calculator and raises OnUpgrade, then the class shows the
+// change. The selection material is selectedMaterial at level 0 and purchasedMaterial above.
+// The game itself drives none of them (the editor may). Main thread only; scene views.
+//
+// Sections: the shared assets; Upgradable; UpgradableObject, MeshPackUpgradable,
+// UpgradableTemplate, UpgradableEscalator.
+#pragma once
+
+#include "Tramwick.Upgrades/Api/MaterialComponents.h"
+#include "Tramwick.Upgrades/Api/PriceCalculator.h"
+#include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/Event.h"
+#include "engine/data/Asset.h"
+#include "engine/inject/View.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tramwick::Upgrades {
+
+// ---- the shared assets ----------------------------------------------------------------------
+
+class UpgradableObjectType : public engine::Asset {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableObjectType";
+  std::string name;
+  std::shared_ptr<engine::Sprite> sprite;
+  std::string_view TypeName() const override { return kFullName; }
+};
+
+class UpgradeMaterialData : public engine::Asset {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradeMaterialData";
+  std::shared_ptr<engine::Material> defaultMaterial, selectedMaterial, purchasedMaterial;
+  std::string_view TypeName() const override { return kFullName; }
+};
+
+/// Meshes of an object's levels; kept as data, read by nothing.
+class MeshUpgradeData : public engine::Asset {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.Upgrades.MeshUpgradeData";
+  std::vector<std::shared_ptr<engine::Mesh>> Meshes;
+  std::string_view TypeName() const override { return kFullName; }
+};
+
+// ---- Upgradable -----------------------------------------------------------------------------
+
+class Upgradable : public engine::inject::View {
+ public:
+  std::shared_ptr<UpgradableObjectType> _type;        ///< editable
+  std::string _description;                           ///< editable
+  std::shared_ptr<UpgradeMaterialData> _materialData;  ///< editable
+  std::shared_ptr<PriceCalculator> _priceCalculator;   ///< editable
+  int32_t _currentLevel = 0;                          ///< editable
+  double Price = 0.0;                                 ///< the price of the next level
+
+  ::ZarvoApp::Utils::ObserverList<Upgradable&>& OnUpgrade() { return _onUpgrade; }
+
+  virtual void Select() = 0;
+  virtual void Deselect() = 0;
+  virtual void Upgrade() = 0;
+  virtual int32_t MaxLevel() const = 0;
+
+  int32_t CurrentLevel() const { return _currentLevel; }
+  std::string Name() const { return _type ? _type->name : std::string(); }
+  std::shared_ptr<engine::Sprite> Sprite() const { return _type ? _type->sprite : nullptr; }
+  const std::string& Description() const { return _description; }
+
+ protected:
+  std::shared_ptr<engine::Material> SelectionMaterial() const;
+  std::shared_ptr<engine::Material> DefaultMaterial() const;
+  double PriceOf(int32_t level) const { return _priceCalculator ? _priceCalculator->GetPrice(level) : 0.0; }
+  /// Level + 1 modulo `count`, the new price and OnUpgrade.
+  void StepLevel(int32_t count);
+  /// The height squash of a level change: shrink, `swap`, grow back (at once for level 1).
+  void AnimateChange(std::function<void()> swap);
+
+  ::ZarvoApp::Utils::ObserverList<Upgradable&> _onUpgrade;
+};
+
+// ---- the family -----------------------------------------------------------------------------
+
+class UpgradableObject : public Upgradable {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableObject";
+  std::vector<std::shared_ptr<engine::Mesh>> _levels;       ///< editable
+  engine::Ref<engine::MeshFilter> _meshFilter;              ///< editable
+  engine::Ref<engine::MeshRenderer> _renderer;              ///< editable
+  std::vector<engine::Ref<engine::Renderer>> _props;        ///< editable
+  engine::Event<> OnSelect;                                 ///< editor-wirable
+
+  void Start() override;
+  void Select() override;
+  void Deselect() override;
+  void Upgrade() override;
+  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  void ShowLevel(int32_t level);
+};
+
+}  // namespace Tramwick::Upgrades
+
+namespace Upgrades {
+
+class MeshPackUpgradable : public Tramwick::Upgrades::Upgradable {
+ public:
+  static constexpr std::string_view kFullName = "Upgrades.MeshPackUpgradable";
+  std::vector<std::shared_ptr<engine::Mesh>> _levels;                          ///< editable
+  std::vector<engine::Ref<Tramwick::Upgrades::VisualController>> _visualControllers;  ///< editable
+  engine::Event<> OnSelect;
+
+  void Start() override;
+  void Select() override;
+  void Deselect() override;
+  void Upgrade() override;
+  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  void ShowLevel(int32_t level);
+};
+
+class UpgradableTemplate : public Tramwick::Upgrades::Upgradable {
+ public:
+  static constexpr std::string_view kFullName = "Upgrades.UpgradableTemplate";
+  std::vector<engine::Ref<engine::GameObject>> _levels;  ///< editable: templates
+  engine::Event<> OnSelect;
+
+  void Start() override;
+  void Select() override;
+  void Deselect() override;
+  void Upgrade() override;
+  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
+  engine::GameObject* instance() const { return _instance.get(); }
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  void MakeInstance(int32_t level);
+  engine::Ref<engine::GameObject> _instance;
+  engine::Ref<Tramwick::Upgrades::MaterialChanger> _materialChanger;
+};
+
+}  // namespace Upgrades
+
+namespace Tramwick::Upgrades {
+
+class UpgradableEscalator : public Upgradable {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableEscalator";
+  std::vector<engine::Ref<engine::GameObject>> _levels;  ///< editable: one active at a time
+  float _duration = 5.0f;                                ///< editable [Units: s]
+  engine::Event<> OnSelect;
+
+  void Start() override;
+  void Select() override;
+  void Deselect() override;
+  void Upgrade() override;
+  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  MaterialChanger* ChangerOf(int32_t level) const;
+};
+
+}  // namespace Tramwick::Upgrades

@@ -1,0 +1,17 @@
+#include "Tramwick.Upgrades/Api/CameraFocuser.h"
+
+namespace Tramwick::Upgrades {
+
+void CameraFocuser::Awake() { View::Awake(); }
+
+engine::Vector3 CameraFocuser::FocusPosition() const {
+  const engine::Transform* at = _cameraFocusPos ? _cameraFocusPos.get() : transform();
+  return at->localPosition() + _cameraFocusOffset;
+}
+
+void CameraFocuser::Focus() {
+  if (FocusCamera) FocusCamera->Dispatch(FocusPosition(), [] {});
+  if (ZoomCamera) ZoomCamera->Dispatch(_zoomValue, [] {});
+}
+
+}  // namespace Tramwick::Upgrades

@@ -1,0 +1,39 @@
+// RendererReference: one renderer of a skin with the materials it shows by default. Selection
+// swaps every slot for a copy of a selection material that keeps the slot's own main texture;
+// the copies are made once per selection material and kept. Scene data names only the renderer:
+// DefaultMaterials are taken from it (Refresh) the first time they are needed.
+// Main thread only.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
+
+struct RendererReference {
+  static constexpr const char* CLASS_NAME = "RendererReference";
+
+  engine::Ref<engine::Renderer> Renderer;
+  std::vector<std::shared_ptr<engine::Material>> DefaultMaterials;
+
+  /// Gives the renderer one copy of `material` per default slot (main textures kept).
+  void SetMaterial(const std::shared_ptr<engine::Material>& material);
+  /// Gives the renderer its default materials back.
+  void ResetMaterial();
+  /// DefaultMaterials = the renderer's shared materials (error line without a renderer).
+  void Refresh();
+  void SetEnabled(bool value);
+  bool Enabled() const;
+
+ private:
+  void EnsureDefaults();
+  std::map<const engine::Material*, std::vector<std::shared_ptr<engine::Material>>> _cache;
+  bool _refreshed = false;
+};
+
+}  // namespace ZarvoApp::Balance::UpgradableView::Impl::Default

@@ -1,0 +1,81 @@
+// SpawnManager and Spawner: place pooled objects at random points of their areas at start, then
+// every `_interval` seconds top the number of active ones back up (the spawn manager in its
+// respawn area). A customer that walks home deactivates itself, which makes room for the next
+// respawn. Character gives a pooled body a random look. Main thread only.
+#pragma once
+
+#include "Snackora.Area/Api/WaypointArea.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/Spawner/ObjectPool.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Spawner {
+
+struct SpawnArea {
+  engine::Ref<Crowd::WaypointArea> Area;
+  int32_t Amount = 0;
+};
+
+class SpawnManager : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Spawner.SpawnManager";
+
+  std::vector<SpawnArea> _spawnAreas;
+  engine::Ref<Crowd::WaypointArea> _respawnArea;
+  std::shared_ptr<ObjectPool> _pool;
+  float _interval = 7.0f;  ///< [Units: s]
+
+  int32_t TotalAmount() const;
+  /// Activates up to `amount` pooled objects at random points of `area`; the number placed.
+  int32_t SpawnObjects(const Crowd::WaypointArea* area, int32_t amount);
+
+  void Start() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  engine::Routine Respawn();
+  engine::WaitForSeconds _wait;
+  bool _warnedEmpty = false;
+};
+
+class Spawner : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Spawner.Spawner";
+
+  engine::Ref<Crowd::WaypointArea> _area;
+  int32_t _amount = 0;
+  std::shared_ptr<ObjectPool> _pool;
+  float _interval = 7.0f;
+
+  int32_t SpawnObjects(int32_t amount);
+
+  void Start() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  engine::Routine Respawn();
+  engine::WaitForSeconds _wait;
+};
+
+/// Places a random look from `_templates` under its object when created; the stand-in body
+/// (`_standIn`) is hidden once a look is there.
+class Character : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Spawner.Character";
+
+  std::shared_ptr<TemplatesCollection> _templates;
+  engine::Ref<engine::GameObject> _standIn;
+
+  void Awake() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+/// Activates up to `amount` objects of `pool` at random points of `area`; the number placed.
+int32_t PlaceFromPool(ObjectPool& pool, const Crowd::WaypointArea* area, int32_t amount, const engine::Component& owner,
+                      bool& warnedEmpty);
+
+}  // namespace Spawner

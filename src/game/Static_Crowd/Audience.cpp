@@ -1,0 +1,165 @@
+#include "game/Static_Crowd/Audience.h"
+
+#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Snackora.AI/Api/Seat.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Random.h"
+
+namespace Static_Crowd {
+
+using Game::Core::Public::GameLoopUpdateManager;
+
+// ---- Audience --------------------------------------------------------------------------------
+
+int32_t Audience::CountToSeat(size_t seats) const {
+  const int64_t n = static_cast<int64_t>(seats) * _amount / 100;
+  return static_cast<int32_t>(std::clamp<int64_t>(n, 0, static_cast<int64_t>(seats)));
+}
+
+engine::GameObject* Audience::GetRandomCharacter() const {
+  std::vector<engine::GameObject*> present;
+  for (const auto& c : _characters)
+    if (c) present.push_back(c.get());
+  if (present.empty()) return nullptr;
+  return present[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(present.size())))];
+}
+
+void Audience::Start() {
+  _cullingGroup = std::make_unique<engine::CullingGroup>();
+  _spawnedCharacters = InstantiateCrowd();
+  SetBoundingSpheres();
+  _cullingGroup->onStateChanged = [this](const engine::CullingGroupEvent& e) {
+    if (e.index >= 0 && e.index < static_cast<int32_t>(_spawnedCharacters.size()))
+      _spawnedCharacters[static_cast<size_t>(e.index)]->SetActive(e.isVisible);
+  };
+  for (size_t i = 0; i < _spawnedCharacters.size(); ++i)
+    _spawnedCharacters[i]->SetActive(_cullingGroup->IsVisible(static_cast<int32_t>(i)));
+}
+
+void Audience::SetBoundingSpheres() {
+  _boundingSpheres.clear();
+  for (engine::GameObject* c : _spawnedCharacters)
+    _boundingSpheres.emplace_back(c->transform()->position(), _sphereRadius);
+  _cullingGroup->SetBoundingSpheres(&_boundingSpheres);
+  _cullingGroup->SetBoundingSphereCount(static_cast<int32_t>(_boundingSpheres.size()));
+}
+
+void Audience::OnDestroy() {
+  if (_cullingGroup) _cullingGroup->Dispose();
+}
+
+// ---- AudienceManager, StaticCustomersManager -------------------------------------------------
+
+std::vector<engine::GameObject*> AudienceManager::InstantiateCrowd() {
+  std::vector<engine::GameObject*> out;
+  _vacantSeats.clear();
+  for (const auto& s : _seats)
+    if (s) _vacantSeats.push_back(s.get());
+  const int32_t n = CountToSeat(_vacantSeats.size());
+  for (int32_t i = 0; i < n; ++i) {
+    engine::GameObject* original = GetRandomCharacter();
+    if (!original) break;
+    engine::GameObject* c = engine::Instantiate(original, transform());
+    const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(_vacantSeats.size())));
+    engine::Transform* seat = _vacantSeats[pick];
+    c->transform()->set_position(seat->position());
+    if (_randomRotation)
+      c->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
+    else
+      c->transform()->set_rotation(seat->rotation());
+    _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));
+    out.push_back(c);
+  }
+  return out;
+}
+
+void StaticSeat::ActivateFood() {
+  engine::GameObject* food = _templatesCollection ? _templatesCollection->GetRandom() : nullptr;
+  if (!food) return;
+  const engine::Vector3 at = _foodPos ? _foodPos->position() : transform()->position();
+  engine::Instantiate(food, at, transform()->rotation(), transform());
+}
+
+std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
+  std::vector<engine::GameObject*> out;
+  _vacantSeats.clear();
+  for (const auto& s : _seats)
+    if (s) _vacantSeats.push_back(s.get());
+  const int32_t n = CountToSeat(_vacantSeats.size());
+  for (int32_t i = 0; i < n; ++i) {
+    engine::GameObject* original = GetRandomCharacter();
+    if (!original) break;
+    engine::GameObject* c = engine::Instantiate(original, transform());
+    const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(_vacantSeats.size())));
+    StaticSeat* seat = _vacantSeats[pick];
+    c->transform()->set_position(seat->transform()->position());
+    if (_randomRotation)
+      c->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
+    else
+      c->transform()->set_rotation(seat->transform()->rotation());
+    seat->ActivateFood();
+    // A chair a diner sits on is not free for the customers.
+    if (auto* customerSeat = seat->GetComponent<AI::Seat>()) customerSeat->IsOcuppied = true;
+    _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));
+    out.push_back(c);
+  }
+  return out;
+}
+
+// ---- AudienceCharacter -----------------------------------------------------------------------
+
+void AudienceCharacter::Awake() {
+  if (!_animator) _animator = GetComponentInChildren<engine::Animator>(true);
+  _states.clear();
+  for (const auto& n : _animParameters) _states.push_back(engine::Animator::StringToHash(n));
+}
+
+void AudienceCharacter::Start() { _stateUpdateInterval = engine::Random::Range(_stateUpdateRange.x, _stateUpdateRange.y); }
+
+void AudienceCharacter::OnEnable() {
+  if (GameLoopUpdateManager::Instance) GameLoopUpdateManager::Instance->RegisterUpdateableComponent(this);
+  if (engine::Random::value() > 0.5f) PlayRandomState();
+}
+
+void AudienceCharacter::OnDisable() {
+  if (GameLoopUpdateManager::Instance) GameLoopUpdateManager::Instance->DeregisterUpdateableComponent(this);
+}
+
+void AudienceCharacter::PlayRandomState() {
+  if (_states.empty() || !_animator) return;
+  _animator->SetTrigger(_states[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(_states.size())))]);
+}
+
+void AudienceCharacter::OnUpdate(float deltaTime) {
+  time += deltaTime;
+  if (time > _stateUpdateInterval) {
+    PlayRandomState();
+    time = 0.0f;
+  }
+}
+
+// ---- CullingGroupManager ---------------------------------------------------------------------
+
+void CullingGroupManager::Start() {
+  _cullingGroup = std::make_unique<engine::CullingGroup>();
+  _boundingSpheres.clear();
+  for (const auto& o : _trackedObjects)
+    _boundingSpheres.emplace_back((o ? o->transform()->position() : transform()->position()) + engine::Vector3(0, _verticalOffset, 0),
+                                  _sphereRadius);
+  _cullingGroup->SetBoundingSpheres(&_boundingSpheres);
+  _cullingGroup->SetBoundingSphereCount(static_cast<int32_t>(_boundingSpheres.size()));
+  _cullingGroup->onStateChanged = [this](const engine::CullingGroupEvent& e) {
+    if (e.index >= 0 && e.index < static_cast<int32_t>(_trackedObjects.size()) && _trackedObjects[static_cast<size_t>(e.index)])
+      _trackedObjects[static_cast<size_t>(e.index)]->SetActive(e.isVisible);
+  };
+  for (size_t i = 0; i < _trackedObjects.size(); ++i)
+    if (_trackedObjects[i]) _trackedObjects[i]->SetActive(_cullingGroup->IsVisible(static_cast<int32_t>(i)));
+}
+
+void CullingGroupManager::OnDestroy() {
+  if (_cullingGroup) _cullingGroup->Dispose();
+}
+
+}  // namespace Static_Crowd

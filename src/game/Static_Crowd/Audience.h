@@ -1,0 +1,121 @@
+// Seated crowds: people who only sit and play idle animations, switched off while the camera
+// does not see them (a culling group of one sphere per person). AudienceManager seats copies of
+// random templates on a share of its seats; StaticCustomersManager does the same on StaticSeats,
+// each with a random dish. Main thread only.
+#pragma once
+
+#include "Game.Core.Public/IUpdateableComponent.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "engine/render/CullingGroup.h"
+#include "game/Spawner/ObjectPool.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Static_Crowd {
+
+class Audience : public engine::Component {
+ public:
+  int32_t _amount = 0;  ///< percentage of the seats to fill
+  std::vector<engine::Ref<engine::GameObject>> _characters;
+  float _sphereRadius = 1.0f;
+  std::vector<engine::GameObject*> _spawnedCharacters;
+
+  virtual std::vector<engine::GameObject*> InstantiateCrowd() = 0;
+  engine::GameObject* GetRandomCharacter() const;
+  void SetBoundingSpheres();
+
+  void Start() override;
+  void OnDestroy() override;
+
+ protected:
+  /// n = seats × `_amount` ÷ 100 (integer division).
+  int32_t CountToSeat(size_t seats) const;
+  std::unique_ptr<engine::CullingGroup> _cullingGroup;
+  std::vector<engine::BoundingSphere> _boundingSpheres;
+};
+
+class AudienceManager : public Audience {
+ public:
+  static constexpr const char* FULL_NAME = "Static_Crowd.AudienceManager";
+  std::vector<engine::Ref<engine::Transform>> _seats;
+  bool _randomRotation = false;
+
+  std::vector<engine::GameObject*> InstantiateCrowd() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  std::vector<engine::Transform*> _vacantSeats;
+};
+
+class StaticSeat : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Static_Crowd.StaticSeat";
+  engine::Ref<engine::Transform> _foodPos;
+  std::shared_ptr<Spawner::TemplatesCollection> _templatesCollection;
+
+  void ActivateFood();
+  std::string_view TypeName() const override { return FULL_NAME; }
+};
+
+class StaticCustomersManager : public Audience {
+ public:
+  static constexpr const char* FULL_NAME = "Static_Crowd.StaticCustomersManager";
+  std::vector<engine::Ref<StaticSeat>> _seats;
+  bool _randomRotation = false;
+
+  std::vector<engine::GameObject*> InstantiateCrowd() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  std::vector<StaticSeat*> _vacantSeats;
+};
+
+/// Fires a random idle trigger of its animator every few seconds.
+class AudienceCharacter : public engine::Component, public Game::Core::Public::IUpdateableComponent {
+ public:
+  static constexpr const char* FULL_NAME = "Static_Crowd.AudienceCharacter";
+  engine::Ref<engine::Animator> _animator;
+  engine::Vector2 _stateUpdateRange{4.0f, 6.0f};
+  std::vector<std::string> _animParameters;
+  std::vector<int32_t> _states;
+  float time = 0.0f;
+
+  void PlayRandomState();
+  void SetActive(bool active) { gameObject()->SetActive(active); }
+
+  void OnUpdate(float deltaTime) override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  float _stateUpdateInterval = 5.0f;
+};
+
+/// Switches tracked objects on while the camera sees them.
+class CullingGroupManager : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "Static_Crowd.CullingGroupManager";
+  std::vector<engine::Ref<engine::GameObject>> _trackedObjects;
+  float _sphereRadius = 1.0f;
+  float _verticalOffset = 0.0f;
+
+  void Start() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  std::unique_ptr<engine::CullingGroup> _cullingGroup;
+  std::vector<engine::BoundingSphere> _boundingSpheres;
+};
+
+}  // namespace Static_Crowd

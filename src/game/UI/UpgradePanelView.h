@@ -1,0 +1,69 @@
+// UpgradePanelView: the detail panel of the upgrade window: title, description, the level and
+// its step to the next level, the icon and the purchase button with its "Purchase" / "Upgrade"
+// label, and the countdown of a timed unlock while one runs. Main thread only.
+#pragma once
+
+#include "Tramwick.Economics/ICurrency.h"
+#include "engine/inject/View.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/UI/PurchaseButtonView.h"
+#include "game/UI/TimerView.h"
+
+#include <optional>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tramwick::UI {
+
+class UpgradePanelView : public engine::inject::View {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradePanelView";
+  static constexpr const char* _buyText = "Purchase";
+  static constexpr const char* _upgradeText = "Upgrade";
+
+  engine::Ref<engine::Text> _titleText, _descriptionText, _levelText, _currentLevelText, _nextLevelText;  ///< editable
+  engine::Ref<engine::GameObject> _levelProgression;  ///< editable
+  engine::Ref<engine::Image> _icon;                   ///< editable
+  engine::Ref<PurchaseButtonView> _button;            ///< editable
+  engine::Ref<TimerView> _unlockTimer;                ///< editable: the countdown of a timed unlock, may be absent
+
+  void SetTitle(const std::string& text) { Set(_titleText.get(), text); }
+  void SetDescription(const std::string& text) { Set(_descriptionText.get(), text); }
+  void SetLevel(int32_t level);
+  void SetIcon(std::shared_ptr<engine::Sprite> sprite) {
+    if (_icon) _icon->sprite = std::move(sprite);
+  }
+  void SetPurchaseButton(std::shared_ptr<Tramwick::Economics::ICurrency> currency, double price, std::function<void()> action) {
+    if (_button) _button->Initilize(std::move(currency), price, std::move(action));
+  }
+  void ActivatePurchaseButton(bool value) {
+    if (_button) _button->gameObject()->SetActive(value);
+  }
+  void ActivateLevelProgression(bool value) {
+    if (_levelProgression) _levelProgression->SetActive(value);
+  }
+  void ActivateLevelText(bool value) {
+    if (_levelText) _levelText->set_enabled(value);
+  }
+  /// Shows the countdown of a running timed unlock, or hides it (no value).
+  void ShowUnlockTime(std::optional<double> seconds) {
+    if (!_unlockTimer) return;
+    _unlockTimer->gameObject()->SetActive(seconds.has_value());
+    if (seconds) _unlockTimer->SetTime(std::chrono::duration<double>(*seconds));
+  }
+  void SetPurchaseLabel(bool buy) {
+    if (_button) _button->SetLabel(buy ? _buyText : _upgradeText);
+  }
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  static void Set(engine::Text* t, const std::string& text) {
+    if (t) t->set_text(text);
+  }
+};
+
+}  // namespace Tramwick::UI

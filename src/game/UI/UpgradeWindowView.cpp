@@ -1,0 +1,160 @@
+#include "game/UI/UpgradeWindowView.h"
+
+#include "Tramwick.Upgrades/Api/UpgradableMediator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+
+#include <algorithm>
+
+namespace Tramwick::UI {
+
+int UpgradeWindowView::IndexOf(const Mediator& m) const {
+  for (size_t i = 0; i < Upgradables.size(); ++i)
+    if (Upgradables[i].get() == &m) return static_cast<int>(i);
+  return -1;
+}
+
+void UpgradeWindowView::Initilize(const std::string& header, const std::vector<engine::Ref<Mediator>>& mediators,
+                                  std::shared_ptr<Tramwick::Economics::ICurrency> currency) {
+  if (_isOpen) return;
+  _isOpen = true;
+  _currency = std::move(currency);
+  if (_headerText) _headerText->set_text(header);
+  Upgradables = mediators;
+  if (_defaultTab) _defaultTab->TurnOn(true);
+
+  if (!_upgradeObserver) _upgradeObserver = ::ZarvoApp::Utils::MakeObserver<Mediator&>([this](Mediator& m) { OnUpgrade(m); });
+  SetUpButtons();
+  for (auto& m : Upgradables)
+    if (m) {
+      m->OnUpgrade().Add(_upgradeObserver);
+      _subscribedMediators.push_back(m);
+    }
+
+  if (_progressbar) {
+    float max = 0.0f;
+    for (auto& m : Upgradables)
+      if (m) max += static_cast<float>(m->MaxLevel());
+    _progressbar->MaxValue = max;
+  }
+  UpdateProgressbar();
+}
+
+void UpgradeWindowView::SetUpButtons() {
+  if (!_selectedObserver)
+    _selectedObserver = ::ZarvoApp::Utils::MakeObserver<UpgradeButtonView&>([this](UpgradeButtonView& b) { SetPanel(b); });
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    UpgradeButtonView* button = _buttons[i].get();
+    if (!button) continue;
+    Mediator* m = i < Upgradables.size() ? Upgradables[i].get() : nullptr;
+    if (m) {
+      button->SetIcon(m->Sprite());
+      button->SetLevel(m->CurrentLevel());
+      button->SetDefaultState();
+      button->OnSelected().Add(_selectedObserver);
+      _subscribedButtons.push_back(button);
+      button->ActivatePlusSign(m->CurrentLevel() == 0);
+    } else {
+      button->SetLockedState();
+      button->ActivatePlusSign(false);
+    }
+  }
+  if (!_buttons.empty() && _buttons[0] && !Upgradables.empty() && Upgradables[0]) _buttons[0]->SetActiveState();
+}
+
+void UpgradeWindowView::ShowLevel(Mediator& m) {
+  if (!_panel) return;
+  const int32_t level = m.CurrentLevel();
+  _panel->SetLevel(level);
+  _panel->ActivateLevelText(level > 0);
+  _panel->ActivateLevelProgression(level > 0);
+  if (level >= m.MaxLevel()) {
+    // The maximum level: nothing more to buy.
+    _panel->ActivatePurchaseButton(false);
+    _panel->ActivateLevelProgression(false);
+  }
+}
+
+void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
+  if (_currentSelectedObject) _currentSelectedObject->Deselect();
+  int index = -1;
+  for (size_t i = 0; i < _buttons.size(); ++i)
+    if (_buttons[i].get() == &button) index = static_cast<int>(i);
+  if (index < 0 || index >= static_cast<int>(Upgradables.size()) || !Upgradables[index]) return;
+  Mediator& m = *Upgradables[index];
+  _currentSelectedObject = &m;
+  engine::Debug::Log(engine::Str::Format("UpgradeWindowView.SetPanel: {0} shows level {1}, price {2}.", m.Name(),
+                                         m.CurrentLevel(), m.Price()));
+  if (_panel) {
+    _panel->ActivateLevelProgression(true);
+    _panel->SetIcon(m.Sprite());
+    _panel->SetTitle(m.Name());
+    _panel->SetDescription(m.Description());
+    _panel->ActivatePurchaseButton(true);
+    _panel->SetPurchaseButton(_currency, m.Price(), [&m] { m.Upgrade(); });
+    _panel->SetPurchaseLabel(m.CurrentLevel() == 0);
+  }
+  m.Select();
+  ShowLevel(m);
+  _wasUnlocking = m.IsUnlocking();
+  _panel->ShowUnlockTime(_wasUnlocking ? std::optional<double>(m.TimeToUnlock()) : std::nullopt);
+}
+
+void UpgradeWindowView::OnUpgrade(Mediator& m) {
+  engine::Debug::Log(engine::Str::Format("UpgradeWindowView.OnUpgrade: {0} shows level {1}, price {2}.", m.Name(),
+                                         m.CurrentLevel(), m.Price()));
+  const int index = IndexOf(m);
+  if (index >= 0 && index < static_cast<int>(_buttons.size()) && _buttons[index]) {
+    _buttons[index]->SetLevel(m.CurrentLevel());
+    _buttons[index]->ActivatePlusSign(false);
+  }
+  if (_panel) {
+    _panel->SetPurchaseButton(_currency, m.Price(), [&m] { m.Upgrade(); });
+    _panel->SetPurchaseLabel(false);
+    // The panel's texts follow the chosen object (the one whose button was pressed).
+    if (_currentSelectedObject) _panel->SetDescription(_currentSelectedObject->Description());
+  }
+  UpdateProgressbar();
+  if (_currentSelectedObject) ShowLevel(*_currentSelectedObject);
+}
+
+void UpgradeWindowView::Update() {
+  Mediator* m = _currentSelectedObject.get();
+  if (!m || !_panel) return;
+  const bool unlocking = m->IsUnlocking();
+  _panel->ShowUnlockTime(unlocking ? std::optional<double>(m->TimeToUnlock()) : std::nullopt);
+  if (_wasUnlocking && !unlocking) OnUpgrade(*m);  // the unlock ended: the level has moved on
+  _wasUnlocking = unlocking;
+}
+
+void UpgradeWindowView::UpdateProgressbar() {
+  if (!_progressbar) return;
+  float sum = 0.0f;
+  for (auto& m : Upgradables)
+    if (m) sum += static_cast<float>(m->CurrentLevel());
+  _progressbar->SetValue(sum);
+}
+
+void UpgradeWindowView::Unsubscribe() {
+  for (auto& b : _subscribedButtons)
+    if (b) b->OnSelected().Remove(_selectedObserver);
+  for (auto& m : _subscribedMediators)
+    if (m) m->OnUpgrade().Remove(_upgradeObserver);
+  _subscribedButtons.clear();
+  _subscribedMediators.clear();
+}
+
+void UpgradeWindowView::OnDisable() {
+  if (_currentSelectedObject) _currentSelectedObject->Deselect();
+  _currentSelectedObject = nullptr;
+  // The next area subscribes afresh: handlers of an earlier opening would run twice.
+  Unsubscribe();
+  _isOpen = false;
+}
+
+void UpgradeWindowView::OnDestroy() {
+  Unsubscribe();
+  View::OnDestroy();
+}
+
+}  // namespace Tramwick::UI

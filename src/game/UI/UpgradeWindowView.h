@@ -1,0 +1,75 @@
+// UpgradeWindowView: the upgrade window of one area: a row of object buttons, the detail panel of
+// the chosen object and a progress bar of the area's levels. Initilize fills it for an area (a
+// second area asked for while it is open is ignored); choosing a button deselects the previous
+// object, fills the panel and selects the new object (its skins highlighted, the camera on it).
+// After every press of the purchase button the button row, the panel and the bar show the new
+// state; at the maximum level the purchase button and level progression are hidden. Closing the
+// window (deactivating its object) deselects the chosen object. While a timed unlock of the chosen
+// object runs, the panel counts it down; when it ends the window shows the new level.
+// Main thread only.
+#pragma once
+
+#include "Tramwick.Economics/ICurrency.h"
+#include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/inject/View.h"
+#include "engine/ui/Text.h"
+#include "game/UI/ProgressbarView.h"
+#include "game/UI/TabView.h"
+#include "game/UI/UpgradeButtonView.h"
+#include "game/UI/UpgradePanelView.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Upgrades {
+class UpgradableMediator;
+}
+
+namespace Tramwick::UI {
+
+class UpgradeWindowView : public engine::inject::View {
+ public:
+  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradeWindowView";
+  using Mediator = ::Upgrades::UpgradableMediator;
+
+  engine::Ref<engine::Text> _headerText;                    ///< editable
+  std::vector<engine::Ref<UpgradeButtonView>> _buttons;     ///< editable, in screen order
+  engine::Ref<UpgradePanelView> _panel;                     ///< editable
+  engine::Ref<ProgressbarView> _progressbar;                ///< editable
+  engine::Ref<TabView> _defaultTab;                         ///< editable
+  std::vector<engine::Ref<Mediator>> Upgradables;
+
+  void Initilize(const std::string& header, const std::vector<engine::Ref<Mediator>>& mediators,
+                 std::shared_ptr<Tramwick::Economics::ICurrency> currency);
+  void OnDisable() override;
+  /// Follows a timed unlock of the chosen object: its countdown, and the new level when it ends.
+  void Update() override;
+  void OnDestroy() override;
+
+  bool isOpen() const { return _isOpen; }
+  Mediator* currentSelectedObject() const { return _currentSelectedObject.get(); }
+
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  void SetUpButtons();
+  void SetPanel(UpgradeButtonView& button);
+  void OnUpgrade(Mediator& mediator);
+  void ShowLevel(Mediator& mediator);
+  void UpdateProgressbar();
+  void Unsubscribe();
+  int IndexOf(const Mediator& m) const;
+
+  engine::Ref<Mediator> _currentSelectedObject;
+  std::shared_ptr<Tramwick::Economics::ICurrency> _currency;
+  bool _isOpen = false;
+  bool _wasUnlocking = false;
+  ::ZarvoApp::Utils::Observer<UpgradeButtonView&> _selectedObserver;
+  ::ZarvoApp::Utils::Observer<Mediator&> _upgradeObserver;
+  std::vector<engine::Ref<UpgradeButtonView>> _subscribedButtons;
+  std::vector<engine::Ref<Mediator>> _subscribedMediators;
+};
+
+}  // namespace Tramwick::UI

@@ -1,0 +1,98 @@
+// The game's face of the bundle: connected by Initialize, readiness flags from notifications,
+// rewarded videos with their callbacks, and failures inside custom events.
+#include "src/Core.SDKBundleLite/SDKTestSupport.h"
+
+#include "Core.SDKBundleLiteProvider/Impl/SDKBundleLiteService.h"
+#include "Core.SDKBundleLite/Impl/Ads/AdsMediationModule.h"
+
+namespace {
+
+using namespace sdk_test;
+using core::Runtime::Services::SDKBundleLiteService;
+using ZarvoSDK::SDKObjectMap;
+
+class SDKBundleLiteServiceTest : public SDKFixture {
+ protected:
+  void SetUp() override {
+    MakeCore();
+    service = std::make_shared<SDKBundleLiteService>();
+    service->Initialize();
+  }
+  std::shared_ptr<SDKBundleLiteService> service;
+};
+
+TEST_F(SDKBundleLiteServiceTest, InitializeStartsConsentAndTheBundleReportsItsConclusion) {
+  EXPECT_TRUE(service->isConsentLaw());
+  EXPECT_TRUE(log->Contains("[ZvLog - DEBUG] Add callback_rv_received in RewardDelegate list"));
+}
+
+TEST_F(SDKBundleLiteServiceTest, ReadinessFlagsFollowTheLastNotification) {
+  service->RewardedVideoStatusChanged(true);
+  service->RewardedVideoStatusChanged(false);
+  service->BannerDisplayed();
+  service->BannerRemoved();
+  service->InterstitialStatusChanged(true);
+  EXPECT_FALSE(service->IsRewardVideoReady());
+  EXPECT_FALSE(service->IsBannerDisplayed());
+  EXPECT_TRUE(service->IsInterstitialReady());
+}
+
+TEST_F(SDKBundleLiteServiceTest, ARewardReachesTheCallbackWithItsParametersOnce) {
+  std::vector<std::string> got;
+  SDKObjectMap params{{"gift", "coins"}};
+  service->ShowAd(params, [&](const SDKObjectMap& p) { got.push_back(p.Find("gift")->ToText()); });
+  service->OnRewardReceived(&params);
+  service->OnRewardReceived(&params);
+  EXPECT_EQ(got, (std::vector<std::string>{"coins"}));
+}
+
+TEST_F(SDKBundleLiteServiceTest, AShowWithoutParametersReplacesTheStoredOnesForTheNextReward) {
+  int plain = 0, withParams = 0;
+  service->ShowAd(SDKObjectMap{{"a", 1}}, [&](const SDKObjectMap&) { ++withParams; });
+  service->ShowAd([&] { ++plain; });
+  auto* ads = dynamic_cast<ZarvoSDK::AdsMediationModule*>(ZarvoSDK::ZarvoSDKCore::Instance()->modules()[1].get());
+  ASSERT_TRUE(ads);
+  ads->RewardedVideoReward("callback_rv_received");
+  EXPECT_EQ(plain, 1);
+  EXPECT_EQ(withParams, 0) << "its callback stays registered for a later reward";
+}
+
+TEST_F(SDKBundleLiteServiceTest, WithoutObserverListsShowAdStillAsksForTheVideo) {
+  service->OnShowedRewardVideo.reset();
+  service->ShowAd([] { FAIL() << "no list keeps the callback"; });
+  service->OnRewardReceived(nullptr);
+  EXPECT_TRUE(log->Contains("[ZvLog - DEBUG] Final Ad Unit for RV = "));
+}
+
+TEST_F(SDKBundleLiteServiceTest, AFailureInsideACustomEventIsLoggedAndTheCallerGoesOn) {
+  struct Throwing : ZarvoSDK::IFacebookSdk {
+    bool IsInitialized() override { return true; }
+    void Init(std::function<void()> done, std::function<void(bool)>) override { done(); }
+    void ActivateApp() override {}
+    void LogAppEvent(const std::string&, std::optional<float>, const SDKObjectMap*) override { throw std::runtime_error("offline"); }
+  };
+  ZarvoSDK::FacebookAnalyticsSDK::SharedSdk() = std::make_shared<Throwing>();
+  auto* analytics = dynamic_cast<ZarvoSDK::AnalyticsModule*>(ZarvoSDK::ZarvoSDKCore::Instance()->modules()[0].get());
+  analytics->networks.clear();
+  analytics->Init();
+  service->SendCustomEvent("shop_open", "tab", core::api::Runtime::SDKBundle::SDKObject("burgers"));
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No internet connection"));
+}
+
+TEST_F(SDKFixture, CallsBeforeInitializeAreRefusedWithAnErrorAndDoNothing) {
+  SDKBundleLiteService service;
+  bool called = false;
+  service.ShowInterstitial();
+  service.ShowAd([&] { called = true; });
+  service.TrackEvent("early", {});
+  service.AcquisitionTrackEvent("early", "k", "v");
+  service.OnRewardReceived(nullptr);  // a refused ShowAd keeps no callback
+  for (const char* call : {"ShowInterstitial", "ShowAd", "TrackEvent", "AcquisitionTrackEvent"})
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, std::string("SDKBundleLiteService.") + call +
+                                                           ": the bundle is not connected (Initialize() must run once the core "
+                                                           "exists); nothing done"))
+        << call;
+  EXPECT_FALSE(called);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The living restaurant in the shipped game scene, on the simulated clock: customers queue, buy,
+// eat, use the bathroom and go home for half an hour while the invariants hold every half second:
+//   - no seat, queue place, counter, bathroom place or kitchen place is held by two characters;
+//   - every customer that joins the queue has left the scene within a bound made of the timers
+//     (buying, eating, standing up, the bathroom) and the walks between the places;
+//   - nobody stands still outside a state that waits;
+//   - every walking agent is on the navigation surface.
+#include "Snackora.AI/Api/Customer.h"
+#include "Snackora.AI/Api/Kitchen.h"
+#include "Snackora.AI/Api/RestaurantStats.h"
+#include "Snackora.AI/Api/Shop.h"
+#include "Snackora.AI/Api/States.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "game/Cars/Car.h"
+#include "src/ZarvoApp.Core/SpineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using AI::CharacterStateContext;
+
+/// The place a character holds in its current state, or nullptr.
+const AI::InteractionPoint* HeldPlace(const CharacterStateContext& c) {
+  const AI::State* s = c.currentState();
+  if (!s) return nullptr;
+  const bool atPlace = s == c.MoveToState || s == c.BuyingState || s == c.GotoBathroomState || s == c.CookingState ||
+                       s == c.FightFireState || std::find(c.waitStates().begin(), c.waitStates().end(), s) != c.waitStates().end();
+  return atPlace ? c.InteractionLocation : nullptr;
+}
+
+struct Watch {
+  engine::Vector3 lastPosition;
+  double stillSince = -1.0;
+};
+
+class RestaurantSimulationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    spine_test::RegisterTypes();
+    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
+    engine::Random::InitState(1);
+    log = std::make_unique<engine::ScopedLogCapture>();
+    rt = std::make_unique<engine::Runtime>();
+    ASSERT_TRUE(rt->LoadSceneNow("MainScene"));  // switches to the launcher, which loads it again
+  }
+  void TearDown() override {
+    rt.reset();
+    AI::Kitchen::Kitchen::FireActive = false;
+  }
+
+  std::string Describe(const AI::Customer& c) const {
+    std::ostringstream o;
+    const CharacterStateContext* ctx = c.stateContext();
+    const auto p = c.transform()->position();
+    o << c.gameObject()->name() << " at (" << p.x << ", " << p.z << ") in "
+      << (ctx && ctx->currentState() ? ctx->currentState()->Name() : "none");
+    if (c.agent())
+      o << ", v " << c.agent()->velocity().magnitude() << " speed " << c.agent()->speed << (c.agent()->isStopped ? " stopped" : "") << ", remaining " << c.agent()->remainingDistance() << (c.agent()->pathPending() ? " (pending)" : "")
+        << (c.agent()->isOnNavMesh() ? "" : " off the mesh");
+    if (c.agent() && c.agent()->isOnNavMesh()) {
+      engine::NavMeshPath path;
+      engine::NavMesh::CalculatePath(p, c.agent()->destination(), path);
+      o << ", path";
+      for (auto& q : path.corners) o << " (" << q.x << ", " << q.z << ")";
+    }
+    return o.str();
+  }
+
+  spine_test::TempDataDir data;
+  std::unique_ptr<engine::ScopedLogCapture> log;
+  std::unique_ptr<engine::Runtime> rt;
+};
+
+TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
+  rt->RunSeconds(2.0);
+  auto* stats = AI::RestaurantStats::Instance.get();
+  auto* shop = engine::Object::FindObjectOfType<Shop::Shop>();
+  ASSERT_TRUE(stats && shop) << (*log)->Dump();
+  const auto staff = engine::Object::FindObjectsOfType<AI::Kitchen::KitchenStaff>();
+  EXPECT_EQ(staff.size(), 3u);
+
+  // The longest a queued customer may take to leave: every place ahead buys (5 s each, after the
+  // buyer has walked up to the counter, from as far as the street), then it walks to a seat, eats
+  // (at most 25 s), stands up (2 s), walks to the bathroom, stays 8 s and walks home. A walk is
+  // bounded by the longest leg in the scene at walking speed, with room for detours and crowding.
+  const double places = static_cast<double>(shop->_queuePoints.size());
+  const double walk = 80.0 / 2.7;  // the far spawn and home points lie about 55 m from the counter
+  const double bound = places * (walk + 5.0) + walk + 25.0 + 2.0 + walk + 8.0 + walk;
+
+  std::map<const AI::Customer*, double> queuedAt;
+  std::map<const void*, Watch> watch;
+  std::set<const AI::Customer*> everQueued;
+  const double end = engine::Time::timeAsDouble() + 30.0 * 60.0;
+  int failures = 0;
+  auto everyone = [&] {
+    std::string out;
+    for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>()) out += "  " + Describe(*c) + "\n";
+    return out;
+  };
+  auto fail = [&](const std::string& what) {
+    if (++failures <= 10)
+      ADD_FAILURE() << "at " << engine::Time::timeAsDouble() << " s: " << what << (failures == 1 ? "\nthen:\n" + everyone() : "");
+  };
+
+  // Ten minutes in, the kitchen catches fire: the cooks panic, then put it out from their places.
+  const double fireAt = engine::Time::timeAsDouble() + 10.0 * 60.0;
+  auto* fire = engine::Object::FindObjectOfType<AI::Kitchen::Fire>();
+  ASSERT_TRUE(fire);
+  while (engine::Time::timeAsDouble() < end && failures < 10) {
+    rt->RunFrames(30);
+    const double now = engine::Time::timeAsDouble();
+    if (now >= fireAt && !AI::Kitchen::Kitchen::FireActive) {
+      AI::Kitchen::Kitchen::FireActive = true;
+      rt->Tick();
+      EXPECT_TRUE(fire->isBurning());
+      for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->PanicState);
+    }
+    std::map<const AI::InteractionPoint*, std::string> holders;
+    std::map<const AI::Seat*, std::string> seated;
+    auto hold = [&](const CharacterStateContext& ctx, const std::string& who) {
+      if (const AI::InteractionPoint* p = HeldPlace(ctx)) {
+        auto [it, fresh] = holders.emplace(p, who);
+        if (!fresh) fail(p->gameObject()->name() + " held by " + it->second + " and " + who);
+      }
+      if (ctx.Seat) {
+        auto [it, fresh] = seated.emplace(ctx.Seat, who);
+        if (!fresh) fail(ctx.Seat->gameObject()->name() + " taken by " + it->second + " and " + who);
+      }
+    };
+    std::set<AI::ICustomer*> inQueue(shop->_customersInQueue.begin(), shop->_customersInQueue.end());
+    for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) {
+      const bool active = c->gameObject()->activeInHierarchy();
+      if (!active) {
+        if (queuedAt.erase(c)) watch.erase(c);
+        continue;
+      }
+      const CharacterStateContext* ctx = c->stateContext();
+      if (!ctx) continue;
+      const std::string who = Describe(*c);
+      hold(*ctx, who);
+      if (inQueue.count(c) && !queuedAt.count(c)) {
+        queuedAt[c] = now;
+        everQueued.insert(c);
+      }
+      if (auto it = queuedAt.find(c); it != queuedAt.end() && now - it->second > bound)
+        fail(who + " joined the queue " + std::to_string(now - it->second) + " s ago (bound " + std::to_string(bound) + " s)");
+      // Standing still is only for the states that wait.
+      Watch& w = watch[c];
+      const engine::Vector3 p = c->transform()->position();
+      if (ctx->currentState()->Waits() || engine::Vector3::Distance(p, w.lastPosition) > 0.05f) {
+        w.stillSince = now;
+        w.lastPosition = p;
+      } else if (now - w.stillSince > 10.0) {
+        fail(who + " has stood still for " + std::to_string(now - w.stillSince) + " s");
+        w.stillSince = now;
+      }
+      if (c->agent() && c->agent()->enabled()) {
+        engine::NavMeshHit hit;
+        if (!c->agent()->isOnNavMesh() || !engine::NavMesh::SamplePosition(p, hit, 0.6f)) fail(who + " is off the navigation surface");
+      }
+    }
+    for (auto* s : staff) hold(*s->stateContext(), s->gameObject()->name());
+  }
+
+  EXPECT_FALSE(fire->isBurning()) << "put out by the cook at the fire's place";
+  for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->CookingState) << s->gameObject()->name();
+  auto* window = engine::Object::FindObjectOfType<Cars::DriveInCabin>();
+  ASSERT_TRUE(window);
+  EXPECT_GT(window->served(), 20) << "cars keep coming round to the drive-in window";
+
+  const AI::RestaurantCounts& n = stats->counts();
+  EXPECT_GT(n.served, 100) << stats->Summary();
+  EXPECT_GT(n.ateAtTable, 0) << stats->Summary();
+  EXPECT_GT(n.usedBathroom, 0) << stats->Summary();
+  EXPECT_GT(n.wentHome, 50) << stats->Summary();
+  EXPECT_GE(static_cast<int64_t>(everQueued.size()), 10);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The game's small panels: the progress bar's share and percent, the timer's text and the
+// purchase button that follows the currency.
+#include "Tramwick.Economics/Currency.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/EngineTypes.h"
+#include "game/UI/ProgressbarView.h"
+#include "game/UI/PurchaseButtonView.h"
+#include "game/UI/TimerView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class GamePanelsTest : public ::testing::Test {
+ protected:
+  GamePanelsTest() {
+    engine::RegisterEngineTypes();
+    rt.CreateScene("Panels");
+  }
+  template <class T>
+  T* Make(const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<T>();
+  }
+  engine::Runtime rt;
+};
+
+TEST_F(GamePanelsTest, TheProgressBarShowsTheShareAndAWholePercentHalvesToEven) {
+  auto* bar = Make<Tramwick::UI::ProgressbarView>("Bar");
+  bar->_fillArea = Make<engine::Image>("Fill");
+  bar->_text = Make<engine::Text>("Percent");
+  bar->MaxValue = 8;
+  struct Case { float value; float fill; const char* text; };
+  for (const Case& c : {Case{1, 0.125f, "12%"}, Case{3, 0.375f, "38%"}, Case{0, 0.0f, "0%"}, Case{8, 1.0f, "100%"}}) {
+    bar->SetValue(c.value);
+    EXPECT_FLOAT_EQ(bar->_fillArea->fillAmount(), c.fill) << c.value;
+    EXPECT_EQ(bar->_text->text(), c.text) << c.value;
+  }
+  bar->MaxValue = 0;
+  bar->SetValue(0);
+  EXPECT_EQ(bar->_text->text(), "0%") << "an area without levels";
+}
+
+TEST(TimerViewTest, ShowsHoursMinutesAndSecondsWithoutDays) {
+  EXPECT_EQ(Tramwick::UI::TimerView::Format(1h + 5min + 9s), "01:05:09");
+  EXPECT_EQ(Tramwick::UI::TimerView::Format(26h), "02:00:00");
+  EXPECT_EQ(Tramwick::UI::TimerView::Format(std::chrono::duration<double>(59.9)), "00:00:59");
+}
+
+TEST_F(GamePanelsTest, ThePurchaseButtonWakesUpWhenTheCurrencyCoversThePrice) {
+  auto* view = Make<Tramwick::UI::PurchaseButtonView>("Buy");
+  view->_button = view->gameObject()->AddComponent<engine::Button>();
+  view->_background = view->gameObject()->AddComponent<engine::Image>();
+  view->_priceText = Make<engine::Text>("Price");
+  view->_activeSprite = std::make_shared<engine::Sprite>();
+  view->_inactiveSprite = std::make_shared<engine::Sprite>();
+  auto currency = std::make_shared<Tramwick::Economics::Currency>(499.0);
+  int bought = 0;
+  view->Initilize(currency, 500, [&] { ++bought; });
+  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>     500");
+  EXPECT_FALSE(view->interactable());
+  EXPECT_EQ(view->_background->sprite, view->_inactiveSprite);
+  currency->Add(1);
+  EXPECT_TRUE(view->interactable()) << "without being set up again";
+  EXPECT_EQ(view->_background->sprite, view->_activeSprite);
+  view->_button->Press();
+  EXPECT_EQ(bought, 1);
+  // Set up again (as after every purchase), it follows the new price only, once.
+  view->Initilize(currency, 600, [&] { ++bought; });
+  EXPECT_FALSE(view->interactable());
+  view->_button->Press();
+  EXPECT_EQ(bought, 1) << "not interactable";
+  int purchases = 0;
+  view->OnPurchase.AddListener([&] { ++purchases; });
+  currency->Add(100);
+  view->Purchase();
+  EXPECT_DOUBLE_EQ(currency->Amount(), 0);
+  EXPECT_EQ(purchases, 1);
+}
+
+}  // namespace

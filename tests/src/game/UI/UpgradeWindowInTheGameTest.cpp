@@ -1,0 +1,260 @@
+// The upgradable objects and the upgrade window in the real start sequence and scene data:
+// every unit of the collection stands in the restaurant with its looks, the areas open the
+// window, and a purchase through the window's button changes the level, the soft currency,
+// the window and the object's look.
+#include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
+#include "Tramwick.Upgrades/Api/UpgradableMediator.h"
+#include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
+#include "game/UI/PopupWindowsManager.h"
+#include "game/UI/UpgradeWindowView.h"
+#include "src/ZarvoApp.Core/SpineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Upgrades::UnitUpgradeArea;
+using Upgrades::UpgradableMediator;
+using ZarvoApp::Balance::UpgradableView::Impl::Default::UpgradableView;
+namespace Units = ZarvoApp::Balance::Impl::Default::UnitModel;
+
+struct UnitInfo {
+  int initialLevel = 0;
+  int maxLevel = 0;
+};
+
+/// The units of the shipped collection with their start and last levels (overrides included).
+std::map<std::string, UnitInfo> ShippedUnits() {
+  std::map<std::string, UnitInfo> out;
+  auto read = [](const std::string& path) {
+    auto text = engine::FileSystem::ReadFile(engine::Resources::FilePath(path + ".json"));
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  };
+  const nlohmann::json collection = read("UnitConfigCollection");
+  for (auto& p : collection["_collection"]) {
+    nlohmann::json asset = read(p.get<std::string>());
+    nlohmann::json config = asset["_config"];
+    if (asset.contains("_reference")) {
+      nlohmann::json base = read(asset["_reference"].get<std::string>())["_config"];
+      for (auto& [k, v] : config.items()) base[k] = v;
+      config = base;
+    }
+    out[config["id"].get<std::string>()] = {config.value("initialLevel", 0), config.value("maxLevel", 0)};
+  }
+  return out;
+}
+
+/// The set of skins a view shows at `level` (its look).
+std::set<std::string> LookAt(const UpgradableView& view, int level) {
+  std::set<std::string> look;
+  for (const auto& ref : view.Skins)
+    if (ref.Skin && ref.InRange(level)) look.insert(ref.Skin->gameObject()->name());
+  return look;
+}
+
+class UpgradeWindowInTheGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    spine_test::RegisterTypes();
+    Units::Product::UpgradeCurrencyFactory::ClearForTests();
+    ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
+    rt.RunSeconds(1.0);
+    for (auto* m : engine::Object::FindObjectsOfType<UpgradableMediator>()) mediators[m->UnitId()] = m;
+    for (auto* a : engine::Object::FindObjectsOfType<UnitUpgradeArea>()) areas[a->_name] = a;
+    manager = engine::Object::FindObjectOfType<Tramwick::UI::PopupWindowsManager>();
+    ASSERT_TRUE(manager && manager->_upgradeWindow) << log->Dump();
+    window = manager->_upgradeWindow.get();
+    ASSERT_TRUE(manager->currency());
+  }
+
+  std::shared_ptr<Units::UnitModel> Unit(const std::string& id) {
+    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
+      if (auto r = v->context ? v->context->injectionBinder().TryGetInstance<Units::Register::IGameUnitRegister>() : nullptr)
+        return r->GetUnitById(id);
+    return nullptr;
+  }
+  void SetSoft(double amount) {
+    // Through the game currency the purchase buttons watch (a validated, saved write).
+    manager->currency()->Add(amount - manager->currency()->Amount());
+  }
+  void Open(const std::string& area) {
+    ASSERT_TRUE(areas.count(area)) << area;
+    areas[area]->OnClickHandler();
+  }
+  Tramwick::UI::UpgradePanelView& Panel() { return *window->_panel; }
+  Tramwick::UI::PurchaseButtonView& Buy() { return *Panel()._button; }
+
+  spine_test::TempDataDir data;
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  std::map<std::string, UpgradableMediator*> mediators;
+  std::map<std::string, UnitUpgradeArea*> areas;
+  Tramwick::UI::PopupWindowsManager* manager = nullptr;
+  Tramwick::UI::UpgradeWindowView* window = nullptr;
+};
+
+TEST_F(UpgradeWindowInTheGameTest, EveryUnitStandsInTheRestaurantWithLooksPlayersTellApart) {
+  const auto units = ShippedUnits();
+  ASSERT_EQ(units.size(), 14u);
+  std::set<std::string> inAreas;
+  for (auto& [title, area] : areas)
+    for (auto& m : area->_upgradables) {
+      ASSERT_TRUE(m) << title;
+      inAreas.insert(m->UnitId());
+    }
+  for (const char* title : {"Counter", "Dining room", "Kitchen", "Outside"}) EXPECT_TRUE(areas.count(title)) << title;
+
+  for (auto& [id, info] : units) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(mediators.count(id)) << "no upgradable object for the unit";
+    UpgradableMediator* m = mediators[id];
+    EXPECT_TRUE(m->IsBound());
+    EXPECT_TRUE(m->Sprite()) << "its picture loads";
+    EXPECT_TRUE(inAreas.count(id)) << "belongs to an upgrade area";
+    auto* view = m->GetComponent<UpgradableView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->MaxLevel, info.maxLevel);
+    std::set<std::set<std::string>> looks;
+    for (int level = info.initialLevel; level <= info.maxLevel; ++level) looks.insert(LookAt(*view, level));
+    const bool small = id.rfind("decoration_", 0) == 0 || id == "room_party";
+    EXPECT_GE(looks.size(), small ? 2u : 3u) << "looks over the levels";
+    if (info.initialLevel == 0) {
+      EXPECT_EQ(LookAt(*view, 0), std::set<std::string>{"NotBuilt"}) << "a plot for sale at level 0";
+    }
+    // The look shown is the look of the unit's level, set without animation at the start.
+    for (const auto& ref : view->Skins) EXPECT_EQ(ref.IsActive(), ref.InRange(m->CurrentLevel())) << ref.Skin->gameObject()->name();
+  }
+}
+
+TEST_F(UpgradeWindowInTheGameTest, AnAreaOpensItsWindowAndTheButtonBuysTheNextLevel) {
+  SetSoft(0);
+  Open("Counter");
+  ASSERT_TRUE(window->gameObject()->activeSelf());
+  EXPECT_TRUE(window->isOpen());
+  EXPECT_EQ(window->_headerText->text(), "Counter");
+  ASSERT_EQ(window->_buttons.size(), 6u);
+  EXPECT_FALSE(window->_buttons[0]->isLocked());
+  EXPECT_FALSE(window->_buttons[1]->isLocked());
+  for (size_t i = 2; i < 6; ++i) EXPECT_TRUE(window->_buttons[i]->isLocked()) << "button " << i << " has no object";
+  EXPECT_TRUE(window->_buttons[1]->_plusSign->activeSelf()) << "the second till is not bought yet";
+  EXPECT_FALSE(window->_buttons[0]->_plusSign->activeSelf());
+
+  // The first object is chosen: the main counter, level 1, selected, priced 144 (60 x 2.4).
+  UpgradableMediator* counter = mediators["counter_main"];
+  EXPECT_EQ(window->currentSelectedObject(), counter);
+  EXPECT_TRUE(counter->IsSelected());
+  EXPECT_EQ(Panel()._titleText->text(), "Main Counter");
+  EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
+  EXPECT_DOUBLE_EQ(Buy().price(), 144);
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>     144");
+  EXPECT_FALSE(Buy().interactable()) << "0 soft";
+  EXPECT_EQ(Buy()._background->sprite, Buy()._inactiveSprite);
+  EXPECT_EQ(window->_progressbar->_text->text(), "6%") << "1 of 18 levels";
+
+  // Income brings the price: the button wakes up without reopening.
+  SetSoft(143);
+  EXPECT_FALSE(Buy().interactable());
+  SetSoft(150);
+  EXPECT_TRUE(Buy().interactable());
+  EXPECT_EQ(Buy()._background->sprite, Buy()._activeSprite);
+  Buy()._button->Press();
+  EXPECT_EQ(counter->CurrentLevel(), 2);
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 6);
+  EXPECT_TRUE(engine::FileSystem::ReadFile((data.dir / "balance/upgrades/unit_model_counter_main.data").string()));
+  EXPECT_EQ(window->_buttons[0]->_levelText->text(), "2");
+  EXPECT_EQ(Panel()._currentLevelText->text(), "2");
+  EXPECT_EQ(Panel()._nextLevelText->text(), "3");
+  EXPECT_DOUBLE_EQ(Buy().price(), counter->Price());
+  EXPECT_FALSE(Buy().interactable()) << "6 soft left";
+  EXPECT_EQ(window->_progressbar->_text->text(), "11%") << "2 of 18";
+  rt.RunSeconds(1.0);
+  EXPECT_TRUE(log->Contains("UpgradableView.UpdateSkin: \"MainCounter\" shows level 2 (Body, Chalkboard)."));
+
+  // The second till: not bought yet.
+  window->_buttons[1]->_toggle->set_isOn(true);
+  EXPECT_EQ(window->currentSelectedObject(), mediators["counter_second"]);
+  EXPECT_FALSE(counter->IsSelected()) << "the previous object is deselected";
+  EXPECT_EQ(Panel()._button->_label->text(), "Purchase");
+  EXPECT_FALSE(Panel()._levelText->enabled());
+  EXPECT_FALSE(Panel()._levelProgression->activeSelf());
+
+  // A second area while the window is open is ignored; closing deselects.
+  Open("Kitchen");
+  EXPECT_EQ(window->_headerText->text(), "Counter");
+  window->gameObject()->SetActive(false);
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(mediators["counter_second"]->IsSelected());
+  Open("Kitchen");
+  EXPECT_EQ(window->_headerText->text(), "Kitchen");
+  EXPECT_EQ(window->currentSelectedObject(), mediators["kitchen_grill"]);
+}
+
+TEST_F(UpgradeWindowInTheGameTest, AtTheMaximumLevelNothingMoreIsOffered) {
+  auto unit = Unit("counter_main");
+  ASSERT_TRUE(unit);
+  while (unit->Level() < unit->MaxLevel() - 1) ASSERT_TRUE(unit->TryUpgrade());
+  SetSoft(1e9);
+  Open("Counter");
+  EXPECT_TRUE(Buy().gameObject()->activeSelf());
+  Buy()._button->Press();
+  EXPECT_EQ(unit->Level(), unit->MaxLevel());
+  EXPECT_FALSE(Buy().gameObject()->activeSelf()) << "hidden right after the purchase that reaches the maximum";
+  EXPECT_FALSE(Panel()._levelProgression->activeSelf());
+  // Reopened, the maximum shows the same.
+  window->gameObject()->SetActive(false);
+  Open("Counter");
+  EXPECT_FALSE(Buy().gameObject()->activeSelf());
+}
+
+TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheNextLevel) {
+  // The second till opens 60 s after its purchase.
+  SetSoft(1000);
+  Open("Counter");
+  window->_buttons[1]->_toggle->set_isOn(true);
+  UpgradableMediator* till = mediators["counter_second"];
+  ASSERT_EQ(window->currentSelectedObject(), till);
+  ASSERT_TRUE(Panel()._unlockTimer);
+  EXPECT_FALSE(Panel()._unlockTimer->gameObject()->activeSelf()) << "no countdown before the purchase";
+  Buy()._button->Press();
+  EXPECT_TRUE(till->IsUnlocking());
+  EXPECT_EQ(till->CurrentLevel(), 0);
+  rt.RunSeconds(0.1);
+  EXPECT_TRUE(Panel()._unlockTimer->gameObject()->activeSelf());
+  // The register ticks once a second on its own phase: the countdown is within a second of the time left.
+  auto shown = [&] {
+    const std::string t = Panel()._unlockTimer->_text->text();
+    return t.size() == 8 ? std::stoi(t.substr(0, 2)) * 3600 + std::stoi(t.substr(3, 2)) * 60 + std::stoi(t.substr(6, 2)) : -1;
+  };
+  EXPECT_NEAR(shown(), 60, 1) << Panel()._unlockTimer->_text->text();
+  rt.RunSeconds(30.0);
+  EXPECT_NEAR(shown(), 30, 1) << Panel()._unlockTimer->_text->text();
+  // A second press while it opens neither pays nor restarts it.
+  const double soft = manager->currency()->Amount();
+  ASSERT_TRUE(Buy()._button->interactable());
+  Buy()._button->Press();
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), soft);
+  EXPECT_NEAR(shown(), 30, 1);
+  rt.RunSeconds(31.0);
+  EXPECT_FALSE(till->IsUnlocking());
+  EXPECT_EQ(till->CurrentLevel(), 1);
+  EXPECT_FALSE(Panel()._unlockTimer->gameObject()->activeSelf());
+  EXPECT_EQ(window->_buttons[1]->_levelText->text(), "1") << "the window shows the level the unlock reached";
+  EXPECT_FALSE(window->_buttons[1]->_plusSign->activeSelf());
+  EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
+}
+
+}  // namespace

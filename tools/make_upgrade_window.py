@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes resources/UI/UpgradeWindow.json: the upgrade window and its pop-up manager, placed in
+the game canvas (reference resolution 1080x1920, matched half by width and half by height, so a
+720x1280 phone and a 1280x720 desktop both see 1080 reference units of height or more).
+
+The window sits at the bottom right, 1020 x 660 reference units (nearly the whole width of a
+portrait screen, the right half of a landscape one): a header with the area's title,
+its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
+badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
+title, description, level, the step to the next level and the purchase button with its price in
+soft currency). It leaves the top of the screen (the currency counters) and the view of the
+focused object free. Run again after editing; the JSON is the shipped file."""
+import json
+import os
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "UI", "UpgradeWindow.json")
+UI = "Sprites/UI/Upgrade/"
+BOLD = "Fonts/DejaVuSans-Bold"
+_ids = [100]
+
+
+def nid():
+    _ids[0] += 1
+    return _ids[0]
+
+
+def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0), pivot=(0.5, 0.5), stretch=None):
+    t = {"$type": "Engine.UI.RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    if stretch:
+        t["anchorMin"], t["anchorMax"] = list(stretch[0]), list(stretch[1])
+    return t
+
+
+def node(name, transform, components=(), children=(), active=True):
+    o = {"name": name, "layer": 5, "transform": transform, "components": list(components)}
+    if children:
+        o["children"] = list(children)
+    if not active:
+        o["active"] = False
+    return o
+
+
+def image(sprite=None, color="#FFFFFFFF", sliced=False, raycast=False, cid=None, **extra):
+    c = {"type": "Engine.UI.Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = UI + sprite if "/" not in sprite else sprite
+    if sliced:
+        c["imageType"] = "Sliced"
+    if cid:
+        c["id"] = cid
+    c.update(extra)
+    return c
+
+
+def text(txt, size, color="#3B2A20FF", align="MiddleCenter", bold=False, cid=None, **extra):
+    c = {"type": "Engine.UI.Text", "text": txt, "fontSize": size, "alignment": align, "color": color,
+         "raycastTarget": False}
+    if bold:
+        c["font"] = BOLD
+    if cid:
+        c["id"] = cid
+    c.update(extra)
+    return c
+
+
+def object_button(i):
+    ids = {k: nid() for k in ("view", "toggle", "bg", "icon", "level", "badge", "pointer", "plus")}
+    x = -400 + i * 160
+    children = [
+        node("Background", rect(size=(150, 150)), [image("button_default", cid=ids["bg"], raycast=True)]),
+        node("Icon", rect(size=(110, 110), pos=(0, 4)), [image("Sprites/Units/counter_main", cid=ids["icon"])]),
+        node("LevelBadge", rect(size=(56, 56), pos=(52, 52)), [image("badge", cid=ids["badge"])]),
+        node("Level", rect(size=(56, 56), pos=(52, 53)), [text("1", 30, "#FFFFFFFF", bold=True, cid=ids["level"])]),
+        node("PlusSign", rect(size=(52, 52), pos=(-52, -52)), [image("plus")], active=False),
+        node("Pointer", rect(size=(40, 40), pos=(0, -98)), [image("pointer", cid=ids["pointer"])], active=False),
+    ]
+    plus = children[4]
+    plus["id"] = ids["plus"]
+    comps = [{"type": "Engine.UI.Toggle", "id": ids["toggle"], "targetGraphic": ids["bg"], "toggleTransition": "None",
+              "transition": "None", "group": 90},
+             {"type": "Tramwick.UI.UpgradeButtonView", "id": ids["view"], "_toggle": ids["toggle"], "_icon": ids["icon"],
+              "_levelText": ids["level"], "_levelTextBG": ids["badge"], "_backgroundImage": ids["bg"],
+              "_pointer": ids["pointer"], "_defaultSprite": UI + "button_default", "_activeSprite": UI + "button_active",
+              "_lockSprite": UI + "button_locked", "_plusSign": ids["plus"]}]
+    return node("ObjectButton%d" % i, rect(size=(150, 150), pos=(x, 0)), comps, children), ids["view"]
+
+
+def build():
+    window_id, view_id = 10, 11
+    header, tab, tab_bg, tab_text = nid(), nid(), nid(), nid()
+    bar, fill, bar_text = nid(), nid(), nid()
+    panel = nid()
+    p_title, p_desc, p_level, p_cur, p_next, p_prog, p_icon = (nid() for _ in range(7))
+    p_timer, p_timer_text = nid(), nid()
+    buy, buy_btn, buy_bg, buy_label, buy_price = (nid() for _ in range(5))
+
+    buttons, button_ids = [], []
+    for i in range(6):
+        b, bid = object_button(i)
+        buttons.append(b)
+        button_ids.append(bid)
+
+    purchase = node("PurchaseButton", rect(anchor=(1, 0), pivot=(1, 0), size=(300, 130), pos=(-28, 34)), [
+        image("buy_active", sliced=True, raycast=True, cid=buy_bg),
+        {"type": "Engine.UI.Button", "id": buy_btn, "targetGraphic": buy_bg,
+         "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFFFFFFF", "pressedColor": "#E0E0E0FF",
+                    "selectedColor": "#FFFFFFFF", "disabledColor": "#FFFFFFFF", "colorMultiplier": 1, "fadeDuration": 0.1}},
+        {"type": "Tramwick.UI.PurchaseButtonView", "id": buy, "_priceText": buy_price, "_button": buy_btn,
+         "_label": buy_label, "_background": buy_bg, "_activeSprite": UI + "buy_active", "_inactiveSprite": UI + "buy_inactive"},
+    ], [
+        node("Label", rect(size=(280, 50), pos=(0, 30)), [text("Upgrade", 38, "#FFFFFFFF", bold=True, cid=buy_label)]),
+        node("Price", rect(size=(280, 50), pos=(0, -24)), [text("<sprite index=0>     0", 34, "#FFFFFFFF", bold=True,
+                                                              cid=buy_price, richText=True, sprites=["Sprites/UI/coin"])]),
+    ])
+
+    detail = node("Panel", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1000, 330), pos=(0, 0)), [
+        {"type": "Tramwick.UI.UpgradePanelView", "id": panel, "_titleText": p_title, "_descriptionText": p_desc,
+         "_levelText": p_level, "_currentLevelText": p_cur, "_nextLevelText": p_next, "_levelProgression": p_prog,
+         "_icon": p_icon, "_button": buy, "_unlockTimer": p_timer}], [
+        node("PanelBackground", rect(stretch=((0, 0), (1, 1)), size=(-20, -10), pos=(0, 0)),
+             [image("panel", "#FFF1DCFF", sliced=True)]),
+        node("IconFrame", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(170, 170), pos=(30, 10)),
+             [image("button_default")], [node("Icon", rect(size=(130, 130)), [image("Sprites/Units/counter_main", cid=p_icon)])]),
+        node("Title", rect(anchor=(0, 1), pivot=(0, 1), size=(440, 56), pos=(220, -26)),
+             [text("Title", 40, align="MiddleLeft", bold=True, cid=p_title)]),
+        node("Description", rect(anchor=(0, 1), pivot=(0, 1), size=(440, 120), pos=(220, -88)),
+             [text("Description", 28, "#6B5646FF", align="UpperLeft", cid=p_desc)]),
+        node("Level", rect(anchor=(0, 0), pivot=(0, 0), size=(200, 50), pos=(220, 34)),
+             [text("Level 1", 32, "#E85D3FFF", align="MiddleLeft", bold=True, cid=p_level)]),
+        node("LevelProgression", rect(anchor=(0, 0), pivot=(0, 0), size=(230, 50), pos=(430, 34)), [], [
+            node("Current", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(70, 50)), [text("1", 32, bold=True, cid=p_cur)]),
+            node("Arrow", rect(size=(80, 50)), [text("->", 32, "#3FB950FF", bold=True)]),
+            node("Next", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(70, 50)), [text("2", 32, "#3FB950FF", bold=True, cid=p_next)]),
+        ]),
+        purchase,
+        node("UnlockTimer", rect(anchor=(0, 0), pivot=(0, 0), size=(440, 44), pos=(220, 86)),
+             [{"type": "Tramwick.UI.TimerView", "id": p_timer, "_text": p_timer_text}], [
+            node("Label", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(200, 44)),
+                 [text("Opens in", 30, "#6B5646FF", align="MiddleLeft", bold=True)]),
+            node("Time", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(220, 44), pos=(150, 0)),
+                 [text("00:00:00", 30, "#E85D3FFF", align="MiddleLeft", bold=True, cid=p_timer_text)]),
+        ], active=False),
+    ])
+    detail["children"][5]["id"] = p_prog
+
+    progress = node("Progress", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(720, 40), pos=(-40, -104)), [
+        {"type": "Tramwick.UI.ProgressbarView", "id": bar, "_fillArea": fill, "_text": bar_text}], [
+        node("Track", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [image("bar_track", sliced=True)]),
+        node("Fill", rect(stretch=((0, 0), (1, 1)), size=(-8, -8)),
+             [image("bar_fill", cid=fill, imageType="Filled", fillMethod="Horizontal", fillOrigin=0)]),
+        node("Percent", rect(anchor=(1, 0.5), pivot=(0, 0.5), size=(110, 40), pos=(14, 0)),
+             [text("0%", 32, bold=True, cid=bar_text, align="MiddleLeft")]),
+    ])
+
+    head = node("Header", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(1000, 90), pos=(0, -10)), [], [
+        node("Tab", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(200, 62), pos=(24, 0)), [
+            image("panel", "#E85D3FFF", sliced=True, raycast=True, cid=tab_bg),
+            {"type": "Engine.UI.Toggle", "id": tab, "targetGraphic": tab_bg, "toggleTransition": "None", "transition": "None"},
+            {"type": "Tramwick.UI.TabView", "_background": tab_bg, "_text": tab_text, "_selectedColor": "#E85D3FFF",
+             "_selectedTextColor": "#FFFFFFFF", "_blockedColor": "#D5D8DEFF", "_blockedTextColor": "#6B5646FF"}],
+             [node("Label", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [text("Upgrades", 30, "#FFFFFFFF", bold=True, cid=tab_text)])]),
+        node("Title", rect(size=(520, 70)), [text("Area", 46, bold=True, cid=header)]),
+        node("Close", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(80, 80), pos=(-20, 0)), [
+            image("close", raycast=True, cid=nid()),
+            {"type": "Engine.UI.Button", "transition": "None"},
+            {"type": "Tramwick.UI.UpgradeWindowCloseButton", "_window": window_id}]),
+    ])
+    head["children"][0]["components"][2]["id"] = tab + 1000
+
+    row = node("Buttons", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(1000, 150), pos=(0, -162)),
+               [{"type": "Engine.UI.ToggleGroup", "id": 90, "allowSwitchOff": False}], buttons)
+
+    window = node("UpgradeWindow", rect(anchor=(1, 0), pivot=(1, 0), size=(1020, 660), pos=(-30, 20)), [
+        {"type": "Tramwick.UI.UpgradeWindowView", "id": view_id, "_headerText": header, "_buttons": button_ids,
+         "_panel": panel, "_progressbar": bar, "_defaultTab": tab + 1000},
+        image("panel", "#FFFAF2F5", sliced=True, raycast=True)], [head, progress, row, detail])
+    window["id"] = window_id
+
+    return node("UpgradePopups", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [
+        {"type": "Tramwick.UI.PopupWindowsManager", "_upgradeWindow": view_id}], [window])
+
+
+with open(OUT, "w") as f:
+    json.dump(build(), f, indent=1)
+    f.write("\n")
+print("wrote", OUT)
