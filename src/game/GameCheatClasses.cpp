@@ -1,5 +1,6 @@
 #include "game/GameCheatClasses.h"
 
+#include "Core.SDKBundleLite/Cheats/SDKCheats.h"
 #include "Economics/EconomicsCheats.h"
 #include "Game.Core.Public/GameCheats.h"
 #include "Snackora.Cutscenes/Cheats/CutsceneCheats.h"
@@ -13,6 +14,7 @@ void RegisterGameCheatClasses() {
   CheatClassRegistry::Add(Upgrades::UpgradesCheats::Declaration());
   CheatClassRegistry::Add(Game::Core::Public::GameCheats::Declaration());
   CheatClassRegistry::Add(ZarvoApp::Cutscene::CutsceneCheats::Declaration());
+  CheatClassRegistry::Add(ZarvoSDK::SDKCheats::Declaration());
 }
 
 }  // namespace snackora

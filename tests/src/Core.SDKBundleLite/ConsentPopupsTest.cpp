@@ -9,6 +9,11 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 using namespace sdk_test;
@@ -114,6 +119,36 @@ TEST_F(ConsentPopupsTest, ThePrivacyLinkOpensItsWebAddressAndNothingElseIsOpened
     EXPECT_FALSE(ZarvoSDK::OpenInBrowser(url)) << url;
   }
   EXPECT_EQ(engine::Application::lastOpenedURL(), "https://privacy.snackora.example/en/privacy_policy");
+  engine::Application::SetHeadless(wasHeadless);
+}
+
+// On the desktop the address goes to xdg-open as its one argument, with no shell between: a
+// stand-in xdg-open first on PATH writes down what it was given.
+TEST_F(ConsentPopupsTest, OnTheDesktopXdgOpenGetsTheAddressAsItsOneArgument) {
+  const bool wasHeadless = engine::Application::isHeadless();
+  engine::Application::SetHeadless(false);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("snackora-xdg-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path out = dir / "args.txt";
+  {
+    std::ofstream script(dir / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << (dir / "args.tmp").string() << "'\nmv '" << (dir / "args.tmp").string()
+           << "' '" << out.string() << "'\n";
+  }
+  std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  ::setenv("PATH", (dir.string() + ":" + savedPath).c_str(), 1);
+
+  const std::string url = "https://privacy.snackora.example/en/privacy_policy?a=1;touch${IFS}/tmp/x&b=$(id)";
+  EXPECT_TRUE(ZarvoSDK::OpenInBrowser(url));
+  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(10ms);
+  std::ifstream in(out);
+  std::string args((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(args, "1|" + url + "|");
+
+  ::setenv("PATH", savedPath.c_str(), 1);
+  std::filesystem::remove_all(dir);
   engine::Application::SetHeadless(wasHeadless);
 }
 

@@ -12,13 +12,13 @@ std::vector<std::string> ClassNames(const ZarvoApp::Cheats::Api::CheatClassGroup
   return out;
 }
 
-TEST(GameCheatClassesTest, TheGameContextGetsFourPagesAndTheAbsentKeyTheSettings) {
+TEST(GameCheatClassesTest, TheGameContextGetsFivePagesAndTheAbsentKeyTheSettings) {
   spine_test::RegisterTypes();
   engine::ScopedLogCapture log;
   ZarvoApp::Cheats::Impl::CheatService service;
   EXPECT_EQ(ClassNames(service.RegisterCheats(std::string("game"))),
-            (std::vector<std::string>{"Economics", "Upgrades", "Game Cheats Test", "Cutscenes"}));
-  EXPECT_TRUE(log->Contains("4 cheat classes found, registered 4 by context key: game"));
+            (std::vector<std::string>{"Economics", "Upgrades", "Game Cheats Test", "Cutscenes", "SDK Bundle"}));
+  EXPECT_TRUE(log->Contains("5 cheat classes found, registered 5 by context key: game"));
   EXPECT_EQ(ClassNames(service.RegisterCheats(std::nullopt)), (std::vector<std::string>{"Cheat Settings"}));
 }
 

@@ -8,7 +8,10 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneLoader.h"
 
+#include <cerrno>
+#include <cstring>
 #include <spawn.h>
+#include <thread>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -36,9 +39,13 @@ bool OpenInBrowser(const std::string& url) {
     ZvLog::Log("OpenInBrowser: can't start xdg-open: " + std::string(std::strerror(rc)), ZvLogLevel::WARNING);
     return false;
   }
-  // xdg-open hands the address to the browser and ends quickly; reap it when it has.
-  int status = 0;
-  waitpid(pid, &status, WNOHANG);
+  // xdg-open hands the address to the browser and ends soon after; a waiter of its own reaps it
+  // then, so no finished child lingers and the frame never waits for it.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
   return true;
 }
 
