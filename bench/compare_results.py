@@ -34,8 +34,11 @@ def main():
         b = base[n]
         bt = median(b, "real_time")
         counters = []
+        standard = {"name", "family_index", "per_family_instance_index", "run_name", "run_type", "repetitions",
+                    "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit", "label",
+                    "items_per_second", "bytes_per_second"}
         for key in sorted(t[0]):
-            if key in ("fps", "cpu_ms", "draws", "drawn", "culled", "ms_to_game", "ms_after_waits"):
+            if key not in standard and isinstance(t[0][key], (int, float)):
                 counters.append("%s %.1f -> %.1f" % (key, median(b, key) or 0, median(t, key) or 0))
         print("%-*s %11.3f %s %11.3f %s %8.2f  %s" % (width, n, bt, unit, tt, unit, tt / bt if bt else 0, ", ".join(counters)))
 

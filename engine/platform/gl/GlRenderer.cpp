@@ -345,70 +345,9 @@ bool GlRenderer::Init(std::string* error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(5 * sizeof(float)));
   glBindVertexArray(0);
-  Warm();
   return true;
 }
 
-void GlRenderer::Warm() {
-  // Drivers finish a program for the state it is drawn in on its first draw (a software
-  // rasteriser compiles its pixel code then). One tiny off-screen draw per state the frame uses,
-  // before the first frame, takes that wait out of the start-up.
-  GLuint fbo = 0, color = 0, depth = 0;
-  glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glGenRenderbuffers(1, &color);
-  glBindRenderbuffer(GL_RENDERBUFFER, color);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 4, 4);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-  glGenRenderbuffers(1, &depth);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, 4, 4);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    glViewport(0, 0, 4, 4);
-    const GpuMesh* cube = Upload(*Mesh::GetBuiltin(PrimitiveType::Cube));
-    // The shadow map (depth only), then the lit program opaque and blended, with and without
-    // a shadow map, then the UI program.
-    static const Material plain;
-    ShadowView warm;
-    warm.casters.push_back(DrawItem{Mesh::GetBuiltin(PrimitiveType::Cube).get(), &plain});
-    warm.batches.push_back({0, 1});
-    RenderShadowMap(warm);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, 4, 4);
-    glUseProgram(_litProgram);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, _shadowTex);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureId(nullptr));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glUniform1f(_u.lit, 1.0f);
-    FillInstances(warm.casters, warm.batches[0]);
-    for (float useShadow : {1.0f, 0.0f}) {
-      glUniform1f(_u.useShadow, useShadow);
-      glDisable(GL_BLEND);
-      DrawInstanced(*cube);
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      DrawInstanced(*cube);
-    }
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    _uiVertices.clear();
-    AppendQuad(_uiVertices, Vector2(-1, -1), Vector2(1, 1), Vector4(0, 0, 1, 1), Color::white());
-    DrawTriangles(_uiVertices, nullptr, glm::mat4(1.0f), false);
-    DrawTriangles(_uiVertices, nullptr, glm::mat4(1.0f), true);
-    glFinish();
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteRenderbuffers(1, &color);
-  glDeleteRenderbuffers(1, &depth);
-  glDeleteFramebuffers(1, &fbo);
-  glBindVertexArray(0);
-  _stats = Stats{};
-}
 
 const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
   auto it = _meshes.find(&mesh);

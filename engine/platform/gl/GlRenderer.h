@@ -76,9 +76,8 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  /// Compiles the shaders and links the programs, and has the driver build them for the states
-  /// the frame uses (so the first frames do not wait for that); false (and `error`) when the
-  /// context cannot run them.
+  /// Compiles the shaders and links the programs (before the first frame); false (and `error`)
+  /// when the context cannot run them.
   bool Init(std::string* error = nullptr);
   /// Renders every camera and then the overlay into `targetFbo` (0: the window) of that size.
   /// Sets Screen's size to it first so cameras and canvases see the real size.
@@ -136,7 +135,6 @@ class GlRenderer {
   void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches);
   void FillInstances(const std::vector<DrawItem>& items, const DrawBatch& batch);
   void DrawInstanced(const GpuMesh& mesh);
-  void Warm();
   void PurgeCaches();
 
   bool _gles = false;
