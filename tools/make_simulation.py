@@ -42,7 +42,7 @@ def places(prefix):
     out = [(n, v[0][0]) for n, v in PLACES.items() if n.startswith(prefix) and n[len(prefix):].isdigit()]
     return [p for _, p in sorted(out, key=lambda e: int(e[0][len(prefix):]))]
 
-SEATS = [(pos, yaw) for pos, yaw, o in (v[0] for n, v in sorted(PLACES.items()) if n.startswith("Seat") and "_" in n)
+SEATS = [(pos, yaw, o["name"]) for pos, yaw, o in (v[0] for n, v in sorted(PLACES.items()) if n.startswith("Seat") and "_" in n)
          if o.get("tag") == "Seat"]
 SEATS.sort(key=lambda s: (s[0][2], s[0][0]))
 
@@ -249,7 +249,7 @@ def seat_destination(pos, yaw):
 
 def cafe():
     seats, seat_ids, static = [], [], []
-    for i, (pos, yaw) in enumerate(SEATS):
+    for i, (pos, yaw, chair) in enumerate(SEATS):
         dest_pos, dest_yaw = seat_destination(pos, yaw)
         dest_id = new_id()
         # The table tray in front of the chair, shown while a customer eats there.
@@ -259,7 +259,8 @@ def cafe():
             prim("Burger", "Sphere", "FlowerYellow", (0.07, 0.07, 0), (0.14, 0.09, 0.14), shadows=False),
             prim("Drink", "Cylinder", "Sign", (-0.12, 0.09, 0.0), (0.08, 0.08, 0.08), shadows=False)], oid=tray_id)
         food = obj("FoodPos", (0, 0.88, 0.55), 0)
-        seat = comp("AI.Seat", Destination=dest_id, _tray=tray_id)
+        # The chair in the room: a seat is handed out (and a diner shows) only once its row is built.
+        seat = comp("AI.Seat", Destination=dest_id, _tray=tray_id, _chair=chair)
         sseat = comp("Static_Crowd.StaticSeat", _foodPos=food["id"], _templatesCollection={
             "$type": "Spawner.TemplatesCollection", "_templates": ["Characters/DinerFood"]})
         seat_ids.append(seat["id"])
@@ -273,7 +274,7 @@ def cafe():
     cafe_c = comp("AI.Cafe", _seats=seat_ids)
     # A seated crowd on most of the chairs: diners who only eat and chat. The chairs they take are
     # not free for customers, so on a busy day the last free seats run out.
-    diners = comp("Static_Crowd.StaticCustomersManager", _amount=85, _characters=["Characters/Diner"], _sphereRadius=1.0,
+    diners = comp("Static_Crowd.StaticCustomersManager", _amount=40, _characters=["Characters/Diner"], _sphereRadius=1.0,
                   _seats=static, _randomRotation=False)
     return obj("Cafe", components=[cafe_c, diners], children=seats)
 

@@ -1,5 +1,6 @@
 // Registers the anim module's component types with the type registry.
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorPreset.h"
 #include "engine/anim/Timeline.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/data/TypeRegistry.h"
@@ -90,6 +91,14 @@ void RegisterAnimTypes() {
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       .Field("updateMode", &Animator::updateMode);
+  TypeRegistry::Struct<AnimatorLayerWeight>("Engine.AnimatorLayerWeight")
+      .Field("layer", &AnimatorLayerWeight::layer)
+      .Field("weight", &AnimatorLayerWeight::weight);
+  TypeRegistry::Component<AnimatorPreset>("Engine.AnimatorPreset")
+      .Field("show", &AnimatorPreset::show)
+      .Field("bools", &AnimatorPreset::bools)
+      .Field("layerWeights", &AnimatorPreset::layerWeights)
+      .Field("startTime", &AnimatorPreset::startTime);
   TypeRegistry::Struct<PlayableBinding>("Engine.PlayableBinding")
       .Field("track", &PlayableBinding::track)
       .Field("object", &PlayableBinding::object);

@@ -69,7 +69,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> t) {
   }
   _transform = t.get();
   _components[0] = std::move(t);  // old transform freed here
-  _transform->MarkDirty();
+  _transform->MarkTreeDirty();
 }
 
 GameObject* GameObject::Find(std::string_view name) {

@@ -139,6 +139,14 @@ int32_t Transform::GetSiblingIndex() const {
 }
 
 void Transform::MarkDirty() {
+  // A dirty node only ever has dirty descendants (a world matrix is computed from the parent's,
+  // which cleans the parent first), so the walk ends at the first node found dirty: an animator
+  // turning a dozen joints of one body visits each node once per frame, not once per ancestor.
+  if (_worldDirty) return;
+  MarkTreeDirty();
+}
+
+void Transform::MarkTreeDirty() {
   _worldDirty = true;
   OnTransformChanged();
   for (Transform* c : _children) c->MarkDirty();

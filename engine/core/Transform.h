@@ -71,13 +71,17 @@ class Transform : public Component {
 
   std::string_view TypeName() const override { return "Transform"; }
 
-  /// Raised when the placement of this node or an ancestor changes (dirty propagation).
+  /// Raised when the placement of this node or an ancestor changes while its world matrix is
+  /// up to date (dirty propagation: further changes before it is read again raise nothing).
   virtual void OnTransformChanged() {}
   /// Called on this node after its parent changed.
   virtual void OnTransformParentChanged() {}
 
  protected:
   void MarkDirty();
+  /// MarkDirty also when this node is dirty already (its descendants may not be: a replaced
+  /// Transform starts dirty under children computed from the one it replaces).
+  void MarkTreeDirty();
 
  private:
   friend class GameObject;

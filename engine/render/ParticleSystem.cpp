@@ -13,17 +13,33 @@ void ParticleSystem::Start() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
+namespace {
+/// Calls `f` on every particle system on the objects below `self` (inactive ones too).
+template <class F>
+void ForChildSystems(ParticleSystem& self, F f) {
+  for (ParticleSystem* ps : self.gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+    if (ps != &self) f(*ps);
+}
+}  // namespace
+
+void ParticleSystem::Play(bool withChildren) {
   _playing = true;
   _stopped = false;
   _time = 0.0f;
   _emitDebt = 0.0f;
   Emit(burstCount);
+  if (withChildren) ForChildSystems(*this, [](ParticleSystem& ps) { ps.Play(false); });
 }
 
-void ParticleSystem::Stop() { _stopped = true; }
+void ParticleSystem::Stop(bool withChildren) {
+  _stopped = true;
+  if (withChildren) ForChildSystems(*this, [](ParticleSystem& ps) { ps.Stop(false); });
+}
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear(bool withChildren) {
+  _particles.clear();
+  if (withChildren) ForChildSystems(*this, [](ParticleSystem& ps) { ps.Clear(false); });
+}
 
 void ParticleSystem::Emit(int32_t count) {
   std::uniform_real_distribution<float> u(0.0f, 1.0f);
@@ -39,7 +55,7 @@ void ParticleSystem::Emit(int32_t count) {
     p.position = origin + rot * Vector3(offset * shapeRadius);
     p.velocity = (rot * dir) * (startSpeed * (0.75f + 0.5f * u(_rng)));
     p.lifetime = std::max(0.05f, startLifetime * (0.8f + 0.4f * u(_rng)));
-    p.size = startSize * (0.7f + 0.6f * u(_rng));
+    p.size = p.startSize = startSize * (0.7f + 0.6f * u(_rng));
     p.color = startColor;
     _particles.push_back(p);
   }
@@ -54,6 +70,7 @@ void ParticleSystem::Simulate(float dt) {
     p.position = p.position + p.velocity * dt;
     float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     p.color = Color::Lerp(startColor, endColor, t);
+    p.size = p.startSize * (1.0f + (std::max(0.0f, endSizeScale) - 1.0f) * t);
   }
   std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
 

@@ -2,8 +2,11 @@
 // small lit cubes or camera-facing squares in the start colour. Play starts (or restarts) the
 // emission: `burstCount` particles at once, then `rateOverTime` per second for `duration`
 // seconds (repeating when `loop`). Stop ends the emission and lets live particles finish; Clear
-// removes them. Particles use their own random sequence so effects never change the game's
-// random draws. Main thread only.
+// removes them. Like the mobile engine's, Play, Stop and Clear also reach the particle systems
+// on the objects below (one effect made of several emitters, e.g. flames and smoke, starts and
+// stops as one) unless `withChildren` is false. A particle's size goes from its start size to
+// `endSizeScale` times that over its life (smoke billows, sparks shrink). Particles use their
+// own random sequence so effects never change the game's random draws. Main thread only.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -24,7 +27,8 @@ class ParticleSystem : public Renderer {
     Vector3 velocity;        ///< [Units: m/s]
     float age = 0.0f;        ///< [Units: s]
     float lifetime = 1.0f;   ///< [Units: s]
-    float size = 0.2f;       ///< [Units: m]
+    float size = 0.2f;       ///< [Units: m] now
+    float startSize = 0.2f;  ///< [Units: m] when emitted
     Color color;
   };
 
@@ -34,6 +38,7 @@ class ParticleSystem : public Renderer {
   float startLifetime = 1.0f;       ///< [Units: s]
   float startSpeed = 3.0f;          ///< [Units: m/s]
   float startSize = 0.25f;          ///< [Units: m]
+  float endSizeScale = 1.0f;        ///< [Limit: >= 0] size at the end of a particle's life, times its start size
   Color startColor = Color::white();
   Color endColor{1, 1, 1, 0};       ///< colour at the end of a particle's life (faded)
   float gravityModifier = 1.0f;     ///< multiples of 9.81 m/s^2 downward
@@ -43,9 +48,9 @@ class ParticleSystem : public Renderer {
   float shapeRadius = 0.2f;         ///< [Units: m] particles start inside this sphere
   float spreadAngle = 35.0f;        ///< [Units: degrees] cone around the object's up direction
 
-  void Play();
-  void Stop();
-  void Clear();
+  void Play(bool withChildren = true);
+  void Stop(bool withChildren = true);
+  void Clear(bool withChildren = true);
   /// Emits `count` particles now (also when not playing).
   void Emit(int32_t count);
   bool isPlaying() const { return _playing; }

@@ -101,6 +101,14 @@ void RenderQueue::BuildView(Camera& cam, int width, int height, CameraView& v) {
         auto* mr = static_cast<MeshRenderer*>(r);
         Mesh* mesh = mr->sharedMesh();
         if (!mesh) continue;
+        const glm::mat4& world = mr->transform()->localToWorldMatrix();
+        // A renderer scaled to nothing (a prop a pose has not shown yet) draws and shadows nothing.
+        const float det = glm::determinant(glm::mat3(world));
+        if (det == 0.0f) {
+          r->SetVisibleFromRenderer(false);
+          ++v.renderersCulled;
+          continue;
+        }
         const Bounds b = mr->bounds();
         groundY = std::min(groundY, b.center.y - b.extents.y);
         const bool visible = frustum.IntersectsBounds(b);
@@ -111,10 +119,8 @@ void RenderQueue::BuildView(Camera& cam, int width, int height, CameraView& v) {
           ++v.renderersCulled;
           continue;
         }
-        const glm::mat4& world = mr->transform()->localToWorldMatrix();
         DrawItem item{mesh, mat, world, Color::white(), Vector3::Dot(Vector3(b.center) - v.position, v.forward),
-                      mr->sortingOrder, mat->renderQueue, order, mr->receiveShadows,
-                      glm::determinant(glm::mat3(world)) < 0.0f};
+                      mr->sortingOrder, mat->renderQueue, order, mr->receiveShadows, det < 0.0f};
         if (casts) {
           _maybeCasters.push_back(item);
           _casterBounds.push_back(b);

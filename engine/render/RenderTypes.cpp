@@ -157,6 +157,7 @@ void RegisterRenderTypes() {
       .Field("startLifetime", &ParticleSystem::startLifetime)
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)
+      .Field("endSizeScale", &ParticleSystem::endSizeScale)
       .Field("startColor", &ParticleSystem::startColor)
       .Field("endColor", &ParticleSystem::endColor)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)

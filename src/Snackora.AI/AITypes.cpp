@@ -13,11 +13,14 @@ namespace AI {
 
 void RegisterAITypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<InteractionPoint>(InteractionPoint::FULL_NAME);
+  TypeRegistry::Component<InteractionPoint>(InteractionPoint::FULL_NAME).Field("_furniture", &InteractionPoint::_furniture);
   TypeRegistry::Component<InteractionManager>(InteractionManager::FULL_NAME)
       .Field("_points", &InteractionManager::_points)
       .Field("_loaderBars", &InteractionManager::_loaderBars);
-  TypeRegistry::Component<Seat>(Seat::FULL_NAME).Field("Destination", &Seat::Destination).Field("_tray", &Seat::_tray);
+  TypeRegistry::Component<Seat>(Seat::FULL_NAME)
+      .Field("Destination", &Seat::Destination)
+      .Field("_tray", &Seat::_tray)
+      .Field("_chair", &Seat::_chair);
   TypeRegistry::Component<Cafe>(Cafe::FULL_NAME).Field("_seats", &Cafe::_seats);
   TypeRegistry::Component<SeatsManager>(SeatsManager::FULL_NAME).Field("_seats", &SeatsManager::_seats);
   TypeRegistry::Component<Shop::Shop>(Shop::Shop::FULL_NAME)

@@ -4,6 +4,7 @@
 // it, so the shop, the bathroom and the states keep the pairing. Main thread only.
 #pragma once
 
+#include "Snackora.AI/Api/Furniture.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -24,10 +25,16 @@ class InteractionPoint : public engine::Component {
   /// Clears the flag, then raises OnUnoccupied.
   void UnOccupy();
 
+  /// Editor, may be empty: the name of the furniture that shows this place (see
+  /// FurnitureLookup). An InteractionManager hands out built places only.
+  std::string _furniture;
+  bool IsBuilt() const { return _furnitureLookup.IsBuilt(_furniture, name()); }
+
   std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _isOccupied = false;
+  FurnitureLookup _furnitureLookup;
 };
 
 }  // namespace AI

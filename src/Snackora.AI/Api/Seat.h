@@ -4,6 +4,7 @@
 // is in use (OnSeated) and hides when it is left (OnVacant). Main thread only.
 #pragma once
 
+#include "Snackora.AI/Api/Furniture.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,11 @@ class Seat : public engine::Component {
   bool IsOcuppied = false;
   ZarvoApp::Utils::ObserverList<> OnSeated;
   ZarvoApp::Utils::ObserverList<> OnVacant;
+  /// Editor, may be empty: the name of the chair in the room (see FurnitureLookup).
+  std::string _chair;
+
+  /// Whether its chair is built; the cafe hands out built seats only.
+  bool IsBuilt() const { return _chairLookup.IsBuilt(_chair, name()); }
 
   void ActivateTray(bool active);
   /// Destination, or the seat's own transform when the scene left it out.
@@ -29,6 +35,9 @@ class Seat : public engine::Component {
 
   void Awake() override;
   std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  FurnitureLookup _chairLookup;
 };
 
 }  // namespace AI

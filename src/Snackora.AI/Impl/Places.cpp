@@ -12,6 +12,21 @@
 
 namespace AI {
 
+// ---- FurnitureLookup --------------------------------------------------------------------------
+
+bool FurnitureLookup::IsBuilt(const std::string& name, std::string_view owner) const {
+  if (name.empty()) return true;
+  if (!_lookedUp) {
+    _lookedUp = true;
+    engine::GameObject* furniture = engine::GameObject::Find(name);
+    if (furniture) _renderer = furniture->GetComponentInChildren<engine::Renderer>(true);
+    if (!_renderer)
+      engine::Debug::LogWarning("AI.FurnitureLookup: '" + std::string(owner) + "' names furniture '" + name +
+                                "' that is not in the scene (or shows nothing); the place counts as built");
+  }
+  return !_renderer || (_renderer->enabled() && _renderer->gameObject()->activeInHierarchy());
+}
+
 // ---- InteractionPoint ------------------------------------------------------------------------
 
 void InteractionPoint::Occupy() {
@@ -30,7 +45,7 @@ bool InteractionManager::HasFreePoints() const { return GetPoint() != nullptr; }
 
 InteractionPoint* InteractionManager::GetPoint() const {
   for (const auto& p : _points)
-    if (p && !p->IsOccupied()) return p.get();
+    if (p && !p->IsOccupied() && p->IsBuilt()) return p.get();
   return nullptr;
 }
 
@@ -68,7 +83,7 @@ engine::Transform* Seat::destination() const { return Destination ? Destination.
 
 Seat* FirstFreeSeat(const std::vector<engine::Ref<Seat>>& seats) {
   for (const auto& s : seats)
-    if (s && !s->IsOcuppied) return s.get();
+    if (s && !s->IsOcuppied && s->IsBuilt()) return s.get();
   return nullptr;
 }
 

@@ -30,12 +30,27 @@ void Audience::Start() {
   _cullingGroup = std::make_unique<engine::CullingGroup>();
   _spawnedCharacters = InstantiateCrowd();
   SetBoundingSpheres();
+  _visible.assign(_spawnedCharacters.size(), false);
   _cullingGroup->onStateChanged = [this](const engine::CullingGroupEvent& e) {
-    if (e.index >= 0 && e.index < static_cast<int32_t>(_spawnedCharacters.size()))
-      _spawnedCharacters[static_cast<size_t>(e.index)]->SetActive(e.isVisible);
+    if (e.index >= 0 && e.index < static_cast<int32_t>(_spawnedCharacters.size())) {
+      _visible[static_cast<size_t>(e.index)] = e.isVisible;
+      Show(static_cast<size_t>(e.index));
+    }
   };
-  for (size_t i = 0; i < _spawnedCharacters.size(); ++i)
-    _spawnedCharacters[i]->SetActive(_cullingGroup->IsVisible(static_cast<int32_t>(i)));
+  for (size_t i = 0; i < _spawnedCharacters.size(); ++i) {
+    _visible[i] = _cullingGroup->IsVisible(static_cast<int32_t>(i));
+    Show(i);
+  }
+}
+
+void Audience::Update() {
+  // Seats come and go with the restaurant's upgrades: follow them.
+  for (size_t i = 0; i < _spawnedCharacters.size() && i < _visible.size(); ++i) Show(i);
+}
+
+void Audience::Show(size_t i) {
+  const bool show = _visible[i] && IsPlaced(i);
+  if (_spawnedCharacters[i]->activeSelf() != show) _spawnedCharacters[i]->SetActive(show);
 }
 
 void Audience::SetBoundingSpheres() {
@@ -79,12 +94,23 @@ void StaticSeat::ActivateFood() {
   engine::GameObject* food = _templatesCollection ? _templatesCollection->GetRandom() : nullptr;
   if (!food) return;
   const engine::Vector3 at = _foodPos ? _foodPos->position() : transform()->position();
-  engine::Instantiate(food, at, transform()->rotation(), transform());
+  _food = engine::Instantiate(food, at, transform()->rotation(), transform());
+}
+
+bool StaticCustomersManager::IsPlaced(size_t i) {
+  StaticSeat* seat = i < _seatOf.size() ? _seatOf[i] : nullptr;
+  if (!seat) return true;
+  // A diner on a chair that is not built yet waits out of sight, and so does the dish.
+  const AI::Seat* chair = seat->GetComponent<AI::Seat>();
+  const bool built = !chair || chair->IsBuilt();
+  if (seat->_food && seat->_food->activeSelf() != built) seat->_food->SetActive(built);
+  return built;
 }
 
 std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
   std::vector<engine::GameObject*> out;
   _vacantSeats.clear();
+  _seatOf.clear();
   for (const auto& s : _seats)
     if (s) _vacantSeats.push_back(s.get());
   const int32_t n = CountToSeat(_vacantSeats.size());
@@ -100,6 +126,7 @@ std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
     else
       c->transform()->set_rotation(seat->transform()->rotation());
     seat->ActivateFood();
+    _seatOf.push_back(seat);
     // A chair a diner sits on is not free for the customers.
     if (auto* customerSeat = seat->GetComponent<AI::Seat>()) customerSeat->IsOcuppied = true;
     _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));

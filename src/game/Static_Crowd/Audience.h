@@ -32,9 +32,15 @@ class Audience : public engine::Component {
   void SetBoundingSpheres();
 
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  protected:
+  /// Whether character i belongs in the scene now (besides being in view); true by default.
+  virtual bool IsPlaced(size_t) { return true; }
+  /// Character i is active exactly while it is in view and placed.
+  void Show(size_t i);
+  std::vector<bool> _visible;
   /// n = seats × `_amount` ÷ 100 (integer division).
   int32_t CountToSeat(size_t seats) const;
   std::unique_ptr<engine::CullingGroup> _cullingGroup;
@@ -62,6 +68,8 @@ class StaticSeat : public engine::Component {
 
   void ActivateFood();
   std::string_view TypeName() const override { return FULL_NAME; }
+
+  engine::Ref<engine::GameObject> _food;  ///< the dish ActivateFood made
 };
 
 class StaticCustomersManager : public Audience {
@@ -73,8 +81,12 @@ class StaticCustomersManager : public Audience {
   std::vector<engine::GameObject*> InstantiateCrowd() override;
   std::string_view TypeName() const override { return FULL_NAME; }
 
+ protected:
+  bool IsPlaced(size_t i) override;
+
  private:
   std::vector<StaticSeat*> _vacantSeats;
+  std::vector<StaticSeat*> _seatOf;  ///< the seat of each spawned character
 };
 
 /// Fires a random idle trigger of its animator every few seconds.

@@ -90,3 +90,52 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world matrix from the local placements alone, without any cached state.
+glm::mat4 Recomputed(const Transform* t) {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), glm::vec3(t->localPosition())) *
+                    glm::mat4_cast(glm::quat(t->localRotation())) * glm::scale(glm::mat4(1.0f), glm::vec3(t->localScale()));
+  return t->parent() ? Recomputed(t->parent()) * local : local;
+}
+
+TEST(Transform, CachedWorldMatricesFollowEveryChangeWhateverWasReadInBetween) {
+  // A chain root > mid > leaf and a second child of mid: moves and reads interleaved the way an
+  // animator (many joints set per frame) and a renderer (reads some of them) interleave them.
+  // Each run plays the first k steps on a fresh chain and only then checks every node, so the
+  // checks themselves never clean what the steps left dirty.
+  struct Step {
+    int moved;
+    Vector3 euler;
+    int read;  // -1: read nothing before the next step
+  };
+  const std::vector<Step> steps = {{0, {0, 30, 0}, 2},  {1, {20, 0, 0}, -1}, {0, {0, 60, 0}, -1}, {1, {40, 0, 0}, 1},
+                                   {0, {0, 90, 10}, -1}, {2, {5, 0, 0}, 3},  {1, {0, 0, 45}, -1}, {0, {0, 0, 0}, 0}};
+  for (size_t k = 1; k <= steps.size(); ++k) {
+    Runtime rt;
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* mid = GameObject::Create("Mid")->transform();
+    Transform* leaf = GameObject::Create("Leaf")->transform();
+    Transform* other = GameObject::Create("Other")->transform();
+    mid->SetParent(root, false);
+    leaf->SetParent(mid, false);
+    other->SetParent(mid, false);
+    leaf->set_localPosition({0, -1, 0});
+    other->set_localPosition({1, 0, 0});
+    (void)leaf->localToWorldMatrix();
+    (void)other->localToWorldMatrix();
+    std::vector<Transform*> all = {root, mid, leaf, other};
+    for (size_t i = 0; i < k; ++i) {
+      all[static_cast<size_t>(steps[i].moved)]->set_localEulerAngles(steps[i].euler);
+      if (steps[i].read >= 0) (void)all[static_cast<size_t>(steps[i].read)]->localToWorldMatrix();
+    }
+    for (Transform* t : all) {
+      const glm::mat4 cached = t->localToWorldMatrix(), fresh = Recomputed(t);
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(cached[c][r], fresh[c][r], 1e-5f) << "after " << k << " steps, " << t->name();
+    }
+  }
+}
+
+}  // namespace

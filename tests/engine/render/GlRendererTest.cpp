@@ -181,6 +181,25 @@ TEST_F(GlRendererTest, ParticlesOfABurstAreDrawn) {
   EXPECT_LT(Pixel(px, 32, 16, 16).g, 0.05f);
 }
 
+TEST_F(GlRendererTest, ARendererScaledToNothingIsNotDrawnAndCastsNoShadowTillItGrows) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));
+  MakeSun({90, 0, 0}, 1.0f);
+  auto* ground = MakeCube({0, -0.5f, 0}, {20, 1, 20}, Color(1, 1, 1));
+  ground->castShadows = false;
+  GameObject* prop = GameObject::Create("Prop");  // a hidden prop: a parent at scale 0
+  prop->transform()->set_position({0, 3, 0});
+  prop->transform()->set_localScale({0, 0, 0});
+  auto* cube = MakeCube({0, 0, 0}, {4, 0.2f, 4}, Color(1, 0, 0));
+  cube->transform()->SetParent(prop->transform(), false);
+  auto px = Render(64, 64);
+  EXPECT_EQ(_renderer->stats().renderersDrawn, 1) << "the ground alone";
+  EXPECT_GT(Pixel(px, 64, 32, 32).g, 0.95f) << "no shadow, no red cube";
+  prop->transform()->set_localScale({1, 1, 1});
+  px = Render(64, 64);
+  EXPECT_EQ(_renderer->stats().renderersDrawn, 2);
+  EXPECT_LT(Pixel(px, 64, 32, 32).g, 0.1f) << "grown, the red cube shows";
+}
+
 TEST_F(GlRendererTest, ObjectsSharingMaterialAndMeshAreDrawnTogetherAndEachKeepsItsPlace) {
   MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));
   auto shared = std::make_shared<Material>();

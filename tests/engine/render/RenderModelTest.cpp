@@ -296,6 +296,63 @@ TEST_F(RenderModelTest, StopEndsEmissionButLetsParticlesLiveAndClearRemovesThem)
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(RenderModelTest, PlayStopAndClearReachTheEmittersBelowUnlessAskedNotTo) {
+  // One effect of three emitters: flames on the root, smoke below, embers on an inactive child.
+  GameObject* root = GameObject::Create("Fire");
+  GameObject* smokeGo = GameObject::Create("Smoke");
+  GameObject* embersGo = GameObject::Create("Embers");
+  smokeGo->transform()->SetParent(root->transform(), false);
+  embersGo->transform()->SetParent(smokeGo->transform(), false);
+  embersGo->SetActive(false);
+  std::vector<ParticleSystem*> all = {root->AddComponent<ParticleSystem>(), smokeGo->AddComponent<ParticleSystem>(),
+                                      embersGo->AddComponent<ParticleSystem>()};
+  for (auto* ps : all) {
+    ps->burstCount = 3;
+    ps->loop = true;
+    ps->startLifetime = 10.0f;
+  }
+  all[0]->Play();
+  for (auto* ps : all) {
+    EXPECT_TRUE(ps->isEmitting()) << ps->gameObject()->name();
+    EXPECT_EQ(ps->particleCount(), 3) << ps->gameObject()->name();
+  }
+  all[0]->Stop();
+  for (auto* ps : all) EXPECT_FALSE(ps->isEmitting()) << ps->gameObject()->name();
+  all[0]->Clear();
+  for (auto* ps : all) EXPECT_EQ(ps->particleCount(), 0) << ps->gameObject()->name();
+
+  all[0]->Play(false);
+  EXPECT_TRUE(all[0]->isEmitting());
+  EXPECT_FALSE(all[1]->isEmitting()) << "withChildren false plays the root alone";
+  all[1]->Play();
+  all[1]->Stop(false);
+  EXPECT_TRUE(all[2]->isEmitting()) << "withChildren false stops the one system alone";
+  EXPECT_TRUE(all[0]->isEmitting()) << "a child never reaches up to its parent";
+}
+
+TEST_F(RenderModelTest, ParticlesGrowOrShrinkTowardsTheirEndSize) {
+  struct Case {
+    float endSizeScale;
+    float atHalfLife;  // expected size at half life, as a multiple of the start size
+  };
+  for (Case c : {Case{1.0f, 1.0f}, Case{3.0f, 2.0f}, Case{0.0f, 0.5f}, Case{-2.0f, 0.5f}}) {
+    SCOPED_TRACE(c.endSizeScale);
+    GameObject* go = GameObject::Create("Fx");
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->burstCount = 1;
+    ps->startLifetime = 100.0f;  // long enough that the lifetime's random spread stays well inside
+    ps->endSizeScale = c.endSizeScale;
+    ps->Play();
+    ASSERT_EQ(ps->particleCount(), 1);
+    const auto& p = ps->particles().front();
+    float start = p.size;
+    EXPECT_FLOAT_EQ(p.startSize, start);
+    ps->Simulate(p.lifetime * 0.5f);
+    EXPECT_NEAR(ps->particles().front().size, start * c.atHalfLife, start * 1e-3f);
+    GameObject::Destroy(go);
+  }
+}
+
 TEST_F(RenderModelTest, MaxParticlesCapsEmission) {
   GameObject* go = GameObject::Create("Fx");
   auto* ps = go->AddComponent<ParticleSystem>();

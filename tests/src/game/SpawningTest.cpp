@@ -1,10 +1,14 @@
 // Spawners keep their numbers up from a pool; seated crowds fill a share of their seats.
+#include "Snackora.AI/Api/Cafe.h"
 #include "Snackora.AI/Api/Seat.h"
 #include "Snackora.Area/Api/WaypointArea.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/Spawner/SpawnManager.h"
 #include "game/Static_Crowd/Audience.h"
 
@@ -107,6 +111,55 @@ TEST(AudienceTest, ADinerTakesTheChairFromTheCustomers) {
   int taken = 0;
   for (auto* s : seats) taken += s->IsOcuppied ? 1 : 0;
   EXPECT_EQ(taken, 2);
+}
+
+TEST(AudienceTest, AChairNotBuiltYetSeatsNobodyUntilItIsBuilt) {
+  // Two chairs of the room (their renderers are what the upgrade looks switch), the second one
+  // not built; a camera that sees both, so only building decides what shows.
+  engine::Runtime rt;
+  rt.CreateScene("Cafe");
+  GameObject* cam = GameObject::Create("Camera");
+  cam->set_tag("MainCamera");
+  cam->transform()->set_position({0, 10, 0});
+  cam->transform()->set_rotation(engine::Quaternion::Euler(90, 0, 0));
+  cam->AddComponent<engine::Camera>();
+  std::vector<engine::MeshRenderer*> stools;
+  std::vector<AI::Seat*> seats;
+  auto* cafe = GameObject::Create("Cafe")->AddComponent<AI::Cafe>();
+  auto* diners = GameObject::Create("Diners")->AddComponent<Static_Crowd::StaticCustomersManager>();
+  diners->_characters = {GameObject::Create("Diner")};
+  diners->_characters[0]->SetActive(false);
+  for (int i = 0; i < 2; ++i) {
+    GameObject* stool = GameObject::Create("Stool" + std::to_string(i));
+    stool->transform()->set_position({i * 2.0f, 0, 0});
+    stools.push_back(stool->AddComponent<engine::MeshRenderer>());
+    GameObject* place = GameObject::Create("Seat" + std::to_string(i));
+    place->transform()->set_position({i * 2.0f, 0, 0});
+    seats.push_back(place->AddComponent<AI::Seat>());
+    seats.back()->_chair = stool->name();
+    cafe->_seats.emplace_back(seats.back());
+  }
+  stools[1]->set_enabled(false);
+
+  EXPECT_EQ(cafe->GetSeat(), seats[0]);
+  seats[0]->IsOcuppied = true;
+  EXPECT_FALSE(cafe->HasSeats()) << "the only free seat's chair is not built";
+  stools[1]->set_enabled(true);
+  EXPECT_EQ(cafe->GetSeat(), seats[1]);
+  seats[0]->IsOcuppied = false;
+
+  // A diner seated on the unbuilt chair waits out of sight until the chair appears.
+  stools[1]->set_enabled(false);
+  diners->_seats.emplace_back(seats[1]->gameObject()->AddComponent<Static_Crowd::StaticSeat>());
+  diners->_amount = 100;
+  rt.Tick();
+  rt.Tick();
+  ASSERT_EQ(diners->_spawnedCharacters.size(), 1u);
+  EXPECT_FALSE(diners->_spawnedCharacters[0]->activeSelf());
+  EXPECT_TRUE(seats[1]->IsOcuppied) << "the diner keeps the chair for when it is built";
+  stools[1]->set_enabled(true);
+  rt.Tick();
+  EXPECT_TRUE(diners->_spawnedCharacters[0]->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Furniture: the restaurant object that shows a place (a chair, a cubicle), named by the place
+// and found by that name on first use. The restaurant's upgrade looks hide what is not built yet
+// by switching its renderers off; a place whose furniture is not built is not handed out, so
+// nobody sits on a chair or uses a cubicle that is only a "for sale" sign. No name: always
+// built. A name that is not in the scene is warned about once and counts as built. Main thread.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+
+#include <string>
+#include <string_view>
+
+namespace AI {
+
+class FurnitureLookup {
+ public:
+  /// Whether the furniture called `name` shows (its first renderer enabled, in an active tree).
+  /// `owner` names the place in the warning.
+  bool IsBuilt(const std::string& name, std::string_view owner) const;
+
+ private:
+  mutable engine::Ref<engine::Renderer> _renderer;
+  mutable bool _lookedUp = false;
+};
+
+}  // namespace AI
