@@ -336,8 +336,12 @@ void NavWorld::Apply(NavMeshAgent& a, float dt) {
     a._jammed = 0.0f;
   }
   Transform* t = a.transform();
-  t->set_position(FromDt(ag->npos) + Vector3(0.0f, a.baseOffset, 0.0f));
-  a._written = t->position();
+  const Vector3 at = FromDt(ag->npos) + Vector3(0.0f, a.baseOffset, 0.0f);
+  // An agent standing still leaves its transform (and everything below it) untouched.
+  if (Vector3::Distance(at, a._written) > 1e-5f) {
+    t->set_position(at);
+    a._written = t->position();
+  }
   Vector3 flat(a._velocity.x, 0.0f, a._velocity.z);
   if (a.updateRotation && a.angularSpeed > 0.0f && flat.magnitude() > 0.01f) {
     Quaternion facing = Quaternion::LookRotation(flat, Vector3::up());

@@ -10,6 +10,7 @@
 #include "Snackora.AI/AITypes.h"
 #include "Snackora.Area/AreaTypes.h"
 #include "Snackora.Cutscenes/CutscenesTypes.h"
+#include "Snackora.Economy/EconomyTypes.h"
 #include "Snackora.UI/UITypes.h"
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 #include "Tramwick.Economics/EconomicsTypes.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes() {
   Tramwick::Upgrades::RegisterUpgradesTypes();
   Tramwick::UI::RegisterUpgradeWindowTypes();
   ::Economics::RegisterEconomicsTypes();
+  Snackora::Economy::RegisterEconomyTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
   UI::RegisterSnackoraUITypes();
   Crowd::RegisterAreaTypes();

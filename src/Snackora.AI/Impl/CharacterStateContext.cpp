@@ -6,6 +6,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 
+#include <cmath>
+
 namespace AI {
 
 using namespace States;
@@ -93,6 +95,8 @@ void CharacterStateContext::TurnToFace(const engine::Vector3& forward) {
   engine::Transform* t = transform();
   if (!t || forward.sqrMagnitude() < 1e-8f) return;
   const engine::Quaternion target = engine::Quaternion::LookRotation(forward, t->up());
+  // Already facing it (a character waiting in place): nothing to turn, nothing to mark dirty.
+  if (std::abs(engine::Quaternion::Dot(t->rotation(), target)) >= 1.0f - 1e-6f) return;
   t->set_rotation(engine::Quaternion::Slerp(t->rotation(), target, engine::Time::deltaTime() * TURN_RATE));
 }
 

@@ -20,6 +20,7 @@ class CloudBubble : public engine::Component {
  private:
   engine::Transform* _transform = nullptr;
   engine::Quaternion _cameraRotation;
+  engine::Quaternion _facing;  ///< the rotation that faces that way, made at Start
 };
 
 }  // namespace UI

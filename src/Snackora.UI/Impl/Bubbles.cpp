@@ -6,6 +6,8 @@
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
 namespace UI {
 
 using Game::Core::Public::GameLoopUpdateManager;
@@ -26,12 +28,14 @@ void SetRandomSprite(engine::Image* image, const SpritesCollection* collection) 
 void CloudBubble::Start() {
   _transform = transform();
   if (engine::Camera* cam = engine::Camera::main()) _cameraRotation = cam->transform()->rotation();
+  _facing = engine::Quaternion::LookRotation(_cameraRotation * engine::Vector3::back(), _cameraRotation * engine::Vector3::up());
 }
 
 void CloudBubble::Update() {
+  // Looking at (position + the stored rotation's backward) is always the same rotation: set it
+  // only when the bubble's parent has turned it away, so a still bubble marks nothing dirty.
   if (!_transform) return;
-  _transform->LookAt(_transform->position() + _cameraRotation * engine::Vector3::back(),
-                     _cameraRotation * engine::Vector3::up());
+  if (std::abs(engine::Quaternion::Dot(_transform->rotation(), _facing)) < 1.0f - 1e-6f) _transform->set_rotation(_facing);
 }
 
 // ---- CustomerMood ----------------------------------------------------------------------------

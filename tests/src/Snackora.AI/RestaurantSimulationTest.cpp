@@ -4,7 +4,8 @@
 //   - every customer that joins the queue has left the scene within a bound made of the timers
 //     (buying, eating, standing up, the bathroom) and the walks between the places;
 //   - nobody stands still outside a state that waits;
-//   - every walking agent is on the navigation surface.
+//   - every walking agent is on the navigation surface;
+//   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded.
 #include "Snackora.AI/Api/Customer.h"
 #include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavWorld.h"
 #include "game/Cars/Car.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
@@ -119,9 +121,21 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   const double fireAt = engine::Time::timeAsDouble() + 10.0 * 60.0;
   auto* fire = engine::Object::FindObjectOfType<AI::Kitchen::Fire>();
   ASSERT_TRUE(fire);
+  // Every character comes from a fixed pool or is placed once: after the start the scene makes
+  // no new objects for good, and the shop never lists more customers than the pool holds.
+  const size_t customers = engine::Object::FindObjectsOfType<AI::Customer>(true).size();
+  size_t objects = 0;
   while (engine::Time::timeAsDouble() < end && failures < 10) {
     rt->RunFrames(30);
     const double now = engine::Time::timeAsDouble();
+    const size_t objectsNow = engine::Object::FindObjectsOfType<engine::Transform>(true).size();
+    if (objects == 0) objects = objectsNow;
+    if (objectsNow > objects + 8) fail("the scene grew from " + std::to_string(objects) + " to " + std::to_string(objectsNow) + " objects");
+    if (shop->_customers.size() + shop->_customersInQueue.size() > customers)
+      fail("the shop lists " + std::to_string(shop->_customers.size() + shop->_customersInQueue.size()) + " customers of " +
+           std::to_string(customers));
+    if (engine::NavWorld* world = engine::NavWorld::Find(); world && world->agentCount() > static_cast<int32_t>(customers) + 16)
+      fail("the crowd holds " + std::to_string(world->agentCount()) + " agents");
     if (now >= fireAt && !AI::Kitchen::Kitchen::FireActive) {
       AI::Kitchen::Kitchen::FireActive = true;
       rt->Tick();

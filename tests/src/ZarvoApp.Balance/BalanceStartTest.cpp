@@ -65,28 +65,28 @@ TEST(BalanceStartTest, FirstStartThenPurchaseThenRestartKeepsProgress) {
     EXPECT_EQ(list[1]->Amount(), 100);
     EXPECT_FALSE(std::filesystem::exists(data.dir / "balance")) << "nothing is written before the first change";
 
-    list[0]->SetAmount(500);  // the restaurant's income
+    list[0]->SetAmount(5000);  // the restaurant's income
     ASSERT_TRUE(std::filesystem::exists(softFile));
     auto plants = run.game->GetInstance<Impl::Default::UnitModel::Register::IGameUnitRegister>()->GetUnitById("decoration_plants");
     ASSERT_NE(plants, nullptr);
     ASSERT_TRUE(plants->TryBuy(list));
-    EXPECT_EQ(list[0]->Amount(), 450);
+    EXPECT_EQ(list[0]->Amount(), 4500);
     EXPECT_EQ(*engine::FileSystem::ReadFile(plantsFile.string()),
               R"({"_level":1,"Id":"decoration_plants","LockStatus":3,"TimeToUnlock":0.0})");
 
     // A timed unlock running when the app goes to the background is saved.
     auto second = run.game->GetInstance<Impl::Default::UnitModel::Register::IGameUnitRegister>()->GetUnitById("counter_second");
     ASSERT_TRUE(second);
-    EXPECT_FALSE(second->TryBuy(list));  // pays 300, starts 60 s
+    EXPECT_FALSE(second->TryBuy(list));  // pays 3000, starts 60 s
     run.rt.RunSeconds(10.02);
     run.rt.SendApplicationPause(true);
   }
-  EXPECT_EQ(*engine::FileSystem::ReadFile(softFile.string()), R"({"_amount":150.0,"Id":"soft"})");
+  EXPECT_EQ(*engine::FileSystem::ReadFile(softFile.string()), R"({"_amount":1500.0,"Id":"soft"})");
   {
     Started run;
     ASSERT_NE(run.game, nullptr);
     auto& list = run.game->GetInstance<UpgradeSystem::Api::Product::IUpgradeCurrencyBalance>()->GetUpgradeCurrencies();
-    EXPECT_EQ(list[0]->Amount(), 150);
+    EXPECT_EQ(list[0]->Amount(), 1500);
     EXPECT_EQ(list[1]->Amount(), 100);
     auto units = run.game->GetInstance<Impl::Default::UnitModel::Register::IGameUnitRegister>();
     EXPECT_EQ(units->GetUnitById("decoration_plants")->Level(), 1);

@@ -51,10 +51,10 @@ TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks
   auto wallet = binder.GetInstance<UpgradeSystem::Api::Product::IUpgradeCurrencyBalance>();
   auto soft = binder.GetInstance<Currency::Api::ICurrencyBalance>()->GetCurrency<Impl::Default::Currency::SoftCurrency>();
   ASSERT_TRUE(units && wallet && soft);
-  soft->SetAmount(1000);
+  soft->SetAmount(10000);
   EXPECT_EQ(heard.Count("Audio/CoinPayout"), 3);
 
-  // The second counter unlocks for 300 soft over 60 s: the till now, the fanfare once it is done.
+  // The second counter unlocks for 3000 soft over 60 s: the till now, the fanfare once it is done.
   auto counter = units->GetUnitById("counter_second");
   ASSERT_TRUE(counter);
   counter->TryBuy(wallet->GetUpgradeCurrencies());

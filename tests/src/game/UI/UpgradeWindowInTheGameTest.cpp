@@ -153,33 +153,33 @@ TEST_F(UpgradeWindowInTheGameTest, AnAreaOpensItsWindowAndTheButtonBuysTheNextLe
   EXPECT_TRUE(window->_buttons[1]->_plusSign->activeSelf()) << "the second till is not bought yet";
   EXPECT_FALSE(window->_buttons[0]->_plusSign->activeSelf());
 
-  // The first object is chosen: the main counter, level 1, selected, priced 144 (60 x 2.4).
+  // The first object is chosen: the main counter, level 1, selected, priced 1740 (600 x 2.9).
   UpgradableMediator* counter = mediators["counter_main"];
   EXPECT_EQ(window->currentSelectedObject(), counter);
   EXPECT_TRUE(counter->IsSelected());
   EXPECT_EQ(Panel()._titleText->text(), "Main Counter");
   EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
-  EXPECT_DOUBLE_EQ(Buy().price(), 144);
-  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>     144");
+  EXPECT_DOUBLE_EQ(Buy().price(), 1740);
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>     1740");
   EXPECT_FALSE(Buy().interactable()) << "0 soft";
   EXPECT_EQ(Buy()._background->sprite, Buy()._inactiveSprite);
   EXPECT_EQ(window->_progressbar->_text->text(), "6%") << "1 of 18 levels";
 
   // Income brings the price: the button wakes up without reopening.
-  SetSoft(143);
+  SetSoft(1739);
   EXPECT_FALSE(Buy().interactable());
-  SetSoft(150);
+  SetSoft(1800);
   EXPECT_TRUE(Buy().interactable());
   EXPECT_EQ(Buy()._background->sprite, Buy()._activeSprite);
   Buy()._button->Press();
   EXPECT_EQ(counter->CurrentLevel(), 2);
-  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 6);
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 60);
   EXPECT_TRUE(engine::FileSystem::ReadFile((data.dir / "balance/upgrades/unit_model_counter_main.data").string()));
   EXPECT_EQ(window->_buttons[0]->_levelText->text(), "2");
   EXPECT_EQ(Panel()._currentLevelText->text(), "2");
   EXPECT_EQ(Panel()._nextLevelText->text(), "3");
   EXPECT_DOUBLE_EQ(Buy().price(), counter->Price());
-  EXPECT_FALSE(Buy().interactable()) << "6 soft left";
+  EXPECT_FALSE(Buy().interactable()) << "60 soft left";
   EXPECT_EQ(window->_progressbar->_text->text(), "11%") << "2 of 18";
   rt.RunSeconds(1.0);
   EXPECT_TRUE(log->Contains("UpgradableView.UpdateSkin: \"MainCounter\" shows level 2 (Body, Chalkboard)."));
@@ -222,7 +222,7 @@ TEST_F(UpgradeWindowInTheGameTest, AtTheMaximumLevelNothingMoreIsOffered) {
 
 TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheNextLevel) {
   // The second till opens 60 s after its purchase.
-  SetSoft(1000);
+  SetSoft(10000);
   Open("Counter");
   window->_buttons[1]->_toggle->set_isOn(true);
   UpgradableMediator* till = mediators["counter_second"];

@@ -1,0 +1,189 @@
+// Frame cost of the restaurant's people against the Detour crowd that moves them.
+//
+// BM_CustomerTick/N: the restaurant, its navigation surface and its simulation (shop, queue,
+// seats, bathroom, waypoints, spawner) with N customers in the pool and N placed, and nothing
+// else (no cars, kitchen, playground, seated crowds, UI; the looks' animators switched off). One
+// iteration is one Runtime frame: the customers' states through the update manager, routines,
+// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of "MainScene" with its whole population.
+//
+// Both report, from the same run, the time of a bare Detour crowd update with the same agents
+// on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
+// their parameters, move targets and velocity requests), stepped on its own and timed alone. The
+// counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
+#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "engine/EngineTypes.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Application.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavWorld.h"
+#include "game/GameTypes.h"
+#include "game/Spawner/SpawnManager.h"
+#include "game/Static_Crowd/Audience.h"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A dtCrowd that follows another one's agents and requests, frame by frame.
+class BareMirror {
+ public:
+  explicit BareMirror(dtCrowd& ours) : _ours(ours) {
+    _bare = dtAllocCrowd();
+    const dtNavMesh* mesh = ours.getNavMeshQuery()->getAttachedNavMesh();
+    _bare->init(ours.getAgentCount(), 2.0f, const_cast<dtNavMesh*>(mesh));
+    engine::NavWorld::SetUpAvoidance(*_bare);
+    _map.assign(static_cast<size_t>(ours.getAgentCount()), Link{});
+  }
+  ~BareMirror() { dtFreeCrowd(_bare); }
+  BareMirror(const BareMirror&) = delete;
+  BareMirror& operator=(const BareMirror&) = delete;
+
+  /// Untimed: agents in and out, parameters and requests copied from ours.
+  void Sync() {
+    for (int i = 0; i < _ours.getAgentCount(); ++i) {
+      const dtCrowdAgent* o = _ours.getAgent(i);
+      Link& l = _map[static_cast<size_t>(i)];
+      if (!o->active) {
+        if (l.bare >= 0) _bare->removeAgent(l.bare);
+        l = Link{};
+        continue;
+      }
+      if (l.bare < 0) {
+        l.bare = _bare->addAgent(o->npos, &o->params);
+        if (l.bare < 0) continue;
+        l.params = o->params;
+      }
+      if (std::memcmp(&l.params, &o->params, sizeof(dtCrowdAgentParams)) != 0) {
+        _bare->updateAgentParameters(l.bare, &o->params);
+        l.params = o->params;
+      }
+      const bool changed = l.state != o->targetState || l.ref != o->targetRef || dtVdist2DSqr(l.pos, o->targetPos) > 1e-6f;
+      if (!changed) continue;
+      if (o->targetState == DT_CROWDAGENT_TARGET_VELOCITY) _bare->requestMoveVelocity(l.bare, o->targetPos);  // the velocity, in this state
+      else if (o->targetState == DT_CROWDAGENT_TARGET_NONE) _bare->resetMoveTarget(l.bare);
+      else if (o->targetRef) _bare->requestMoveTarget(l.bare, o->targetRef, o->targetPos);
+      l.state = o->targetState;
+      l.ref = o->targetRef;
+      dtVcopy(l.pos, o->targetPos);
+    }
+  }
+  /// Timed: the bare crowd step alone.
+  double Step(float dt) {
+    const auto t0 = Clock::now();
+    _bare->update(dt, nullptr);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+  }
+
+ private:
+  struct Link {
+    int bare = -1;
+    dtCrowdAgentParams params{};
+    unsigned char state = 0;
+    dtPolyRef ref = 0;
+    float pos[3] = {0, 0, 0};
+  };
+  dtCrowd& _ours;
+  dtCrowd* _bare = nullptr;
+  std::vector<Link> _map;
+};
+
+void Report(benchmark::State& state, double ours, double bare, int agents) {
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_us"] = ours / n * 1e6;
+  state.counters["bare_us"] = bare / n * 1e6;
+  state.counters["ratio"] = bare > 0.0 ? ours / bare : 0.0;
+  state.counters["agents"] = agents;
+}
+
+/// Runs `rt` frame by frame while the mirror follows its crowd; ours timed per Tick.
+void Measure(benchmark::State& state, engine::Runtime& rt) {
+  engine::NavWorld* world = engine::NavWorld::Find();
+  if (!world || !world->crowd()) {
+    state.SkipWithError("no navigation crowd");
+    return;
+  }
+  BareMirror mirror(*world->crowd());
+  mirror.Sync();
+  double ours = 0.0, bare = 0.0;
+  const float dt = 1.0f / 60.0f;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    rt.Tick();
+    ours += std::chrono::duration<double>(Clock::now() - t0).count();
+    mirror.Sync();
+    bare += mirror.Step(dt);
+  }
+  Report(state, ours, bare, world->agentCount());
+}
+
+void Quiet() {
+  engine::Debug::SetLevel(engine::LogLevel::Error);
+  engine::RegisterEngineTypes();
+  snackora::RegisterGameTypes();
+}
+
+void BM_CustomerTick(benchmark::State& state) {
+  Quiet();
+  const int n = static_cast<int>(state.range(0));
+  engine::Runtime::Options options;
+  options.loadProjectSettings = true;
+  engine::Runtime rt(std::move(options));
+  rt.CreateScene("Customers");
+  engine::GameObject::Create("GameLoopUpdateManager")->AddComponent<Game::Core::Public::GameLoopUpdateManager>();
+  engine::GameObject* restaurant = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Restaurant/Restaurant"));
+  auto* surface = restaurant->AddComponent<engine::NavMeshSurface>();
+  surface->agentRadius = 0.25f;
+  surface->agentHeight = 1.8f;
+  surface->agentClimb = 0.3f;
+  surface->voxelSize = 0.125f;
+  engine::GameObject* simulation = engine::Instantiate(engine::Resources::Load<engine::GameObject>("Restaurant/Simulation"));
+  for (const char* part : {"DriveInLife", "PlaygroundLife", "KitchenLife", "SimulationOverlay"})
+    for (engine::Transform* c : simulation->transform()->children())
+      if (c->gameObject()->name() == part) engine::Object::DestroyImmediate(c->gameObject());
+  for (auto* crowd : engine::Object::FindObjectsOfType<Static_Crowd::Audience>()) engine::Object::DestroyImmediate(crowd);
+  auto* spawner = engine::Object::FindObjectOfType<Spawner::SpawnManager>();
+  if (!spawner || !spawner->_pool || spawner->_spawnAreas.empty()) {
+    state.SkipWithError("the simulation has no customer spawner");
+    return;
+  }
+  spawner->_pool->_size = n;
+  for (auto& a : spawner->_spawnAreas) a.Amount = n / static_cast<int32_t>(spawner->_spawnAreas.size());
+  spawner->_spawnAreas[0].Amount += n % static_cast<int32_t>(spawner->_spawnAreas.size());
+  rt.RunFrames(60 * 30);  // half a minute: the queue forms, the first eat, the rest stroll
+  // The customer tick is the states, the agents and the crowd: the looks' animators (every
+  // pooled customer's, made with the pool) are part of the whole frame below, not of this.
+  for (auto* animator : engine::Object::FindObjectsOfType<engine::Animator>(true)) animator->set_enabled(false);
+  Measure(state, rt);
+}
+BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_MainSceneHeadlessFrame(benchmark::State& state) {
+  Quiet();
+  engine::Screen::SetSize(1280, 720);
+  engine::Runtime rt;
+  if (!rt.LoadSceneNow("MainScene")) {
+    state.SkipWithError("MainScene did not load");
+    return;
+  }
+  rt.RunFrames(60 * 30);
+  Measure(state, rt);
+}
+BENCHMARK(BM_MainSceneHeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+}  // namespace

@@ -1,0 +1,67 @@
+// AwayEarnings: what the restaurant earns while the game is closed.
+//
+// The session clock record ("General/session_clock") keeps the wall-clock time the session was
+// last seen running (refreshed every `_keepInterval` seconds, when the app is paused and when it
+// quits) and the earnings not collected yet. At the next start the time away is paid at the
+// income the restaurant has then: whole payouts of the profit calculator for at most the
+// formula's awayCapSeconds; an absence shorter than awayMinimumSeconds earns nothing, and a clock
+// that went back earns nothing (both logged). The record is written with the new "last seen" and
+// the earnings before anything is offered, so a restart never counts the same time twice; the
+// earnings wait in the record until the player collects them in the pop-up, and collecting
+// clears them in the record before the soft currency's validated write grants them (a refused
+// write puts them back). A scene component under GameRoot, beside the income. Main thread only.
+#pragma once
+
+#include "Economics/ProfitCalculator.h"
+#include "Snackora.Economy/Api/RestaurantIncome.h"
+#include "Snackora.Economy/Api/SessionClock.h"
+#include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
+#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.DataSaving/Api/ISaveService.h"
+#include "ZarvoApp.WindowSystem/Api/IWindowService.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace Snackora::Economy {
+
+class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
+ public:
+  static constexpr std::string_view kFullName = "Snackora.Economy.AwayEarnings";
+
+  engine::Ref<RestaurantIncome> _income;                        ///< editable: its calculator and formula
+  float _keepInterval = 10.0f;                                  ///< editable [Units: s] between two "last seen" saves
+
+  engine::inject::Inject<ZarvoApp::DataSaving::Api::ISaveService> SaveService{this};
+  engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
+  engine::inject::Inject<ZarvoApp::WindowSystem::Api::IWindowService> Windows{this, engine::inject::Optional};
+
+  /// The wall clock in seconds since 1970; tests replace it.
+  static std::function<double()> Clock;
+
+  void ExtendedStart() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  /// Grants the earnings waiting to be collected; false when there are none or the write is refused.
+  bool Collect();
+  double pending() const { return _record ? _record->Pending : 0.0; }
+  /// What the last start found (0 when nothing was earned).
+  double earnedAtStart() const { return _earnedAtStart; }
+
+  std::string_view TypeName() const override { return kFullName; }
+
+ private:
+  /// Saves the record with "last seen" = now.
+  void Keep();
+  bool SaveRecord();
+
+  std::shared_ptr<SessionClock> _record;
+  double _earnedAtStart = 0.0;
+  float _sinceKeep = 0.0f;
+  bool _started = false;
+};
+
+}  // namespace Snackora::Economy

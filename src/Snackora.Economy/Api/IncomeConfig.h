@@ -1,0 +1,65 @@
+// IncomeConfig: how the restaurant's units make its income, a configuration asset
+// (resources/Economy/Income.json). Customers a minute are the least of the limits (the tills, the
+// seats, the kitchen: each its base plus the weighted abilities of its units) plus the extras (the
+// drive-in, the playground, the party room); the ticket price is its base plus the weighted
+// abilities of its units. A unit's ability is 0 while it is not bought (level 0). The away fields
+// rule the earnings while the game is closed: at most awayCapSeconds are paid, and an absence
+// shorter than awayMinimumSeconds earns nothing.
+#pragma once
+
+#include "engine/data/Asset.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Snackora::Economy {
+
+struct IncomeTerm {
+  std::string unit;     ///< a unit id of the configuration collection
+  double weight = 0.0;  ///< per unit of its ability
+};
+
+struct IncomeLimit {
+  std::string name;  ///< for the log ("tills", "seats", "kitchen")
+  double base = 0.0;
+  std::vector<IncomeTerm> terms;
+};
+
+struct PassengerFormula {
+  double base = 0.0;
+  std::vector<IncomeLimit> limits;  ///< the least of them counts
+  std::vector<IncomeTerm> extras;   ///< added on top
+};
+
+struct TicketFormula {
+  double base = 0.0;
+  std::vector<IncomeTerm> terms;
+};
+
+class IncomeConfig : public engine::Asset {
+ public:
+  static constexpr std::string_view kFullName = "Snackora.Economy.IncomeConfig";
+  PassengerFormula passengers;
+  TicketFormula ticket;
+  double awayCapSeconds = 7200.0;   ///< [Units: s]
+  double awayMinimumSeconds = 60.0;  ///< [Units: s]
+  std::string_view TypeName() const override { return kFullName; }
+};
+
+/// What the formula gives for a set of abilities.
+struct IncomeFigures {
+  int32_t customers = 0;      ///< a minute, rounded to a whole number
+  double ticketPrice = 0.0;   ///< never below 0
+  std::vector<double> limits;  ///< each limit's value, in the order of the configuration
+};
+
+/// The formula over `ability` (a unit id's current ability; 0 for an unknown unit).
+IncomeFigures EvaluateIncome(const IncomeConfig& config, const std::function<double(const std::string&)>& ability);
+
+/// Every unit id the formula names, once each, in order of first mention.
+std::vector<std::string> UnitsOf(const IncomeConfig& config);
+
+}  // namespace Snackora::Economy

@@ -1,0 +1,56 @@
+#include "Snackora.Economy/EconomyTypes.h"
+
+#include "Snackora.Economy/Api/AwayEarnings.h"
+#include "Snackora.Economy/Api/AwayEarningsPopup.h"
+#include "Snackora.Economy/Api/IncomeConfig.h"
+#include "Snackora.Economy/Api/PayoutLabel.h"
+#include "Snackora.Economy/Api/RestaurantIncome.h"
+#include "Snackora.Economy/Api/SessionClock.h"
+#include "ZarvoApp.DataSaving/Api/SaveTypes.h"
+#include "engine/data/TypeRegistry.h"
+
+#include <string>
+
+namespace Snackora::Economy {
+
+void RegisterEconomyTypes() {
+  using engine::TypeRegistry;
+  TypeRegistry::Struct<IncomeTerm>("Snackora.Economy.IncomeTerm")
+      .Field("unit", &IncomeTerm::unit)
+      .Field("weight", &IncomeTerm::weight);
+  TypeRegistry::Struct<IncomeLimit>("Snackora.Economy.IncomeLimit")
+      .Field("name", &IncomeLimit::name)
+      .Field("base", &IncomeLimit::base)
+      .Field("terms", &IncomeLimit::terms);
+  TypeRegistry::Struct<PassengerFormula>("Snackora.Economy.PassengerFormula")
+      .Field("base", &PassengerFormula::base)
+      .Field("limits", &PassengerFormula::limits)
+      .Field("extras", &PassengerFormula::extras);
+  TypeRegistry::Struct<TicketFormula>("Snackora.Economy.TicketFormula")
+      .Field("base", &TicketFormula::base)
+      .Field("terms", &TicketFormula::terms);
+  TypeRegistry::AssetType<IncomeConfig>(std::string(IncomeConfig::kFullName))
+      .Field("passengers", &IncomeConfig::passengers)
+      .Field("ticket", &IncomeConfig::ticket)
+      .Field("awayCapSeconds", &IncomeConfig::awayCapSeconds)
+      .Field("awayMinimumSeconds", &IncomeConfig::awayMinimumSeconds);
+  TypeRegistry::Struct<SessionClock>(SessionClock::FULL_NAME)
+      .Field("LastSeen", &SessionClock::LastSeen)
+      .Field("Pending", &SessionClock::Pending);
+  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionClock>(SessionClock::MODULE);
+  TypeRegistry::Component<RestaurantIncome>(std::string(RestaurantIncome::kFullName))
+      .Field("_profitCalculator", &RestaurantIncome::_profitCalculator)
+      .Field("_config", &RestaurantIncome::_config);
+  TypeRegistry::Component<AwayEarnings>(std::string(AwayEarnings::kFullName))
+      .Field("_income", &AwayEarnings::_income)
+      .Field("_keepInterval", &AwayEarnings::_keepInterval);
+  TypeRegistry::Component<AwayEarningsPopup>(std::string(AwayEarningsPopup::kFullName))
+      .Field("_amountText", &AwayEarningsPopup::_amountText)
+      .Field("_collectButton", &AwayEarningsPopup::_collectButton);
+  TypeRegistry::Component<PayoutLabel>(std::string(PayoutLabel::kFullName))
+      .Field("_text", &PayoutLabel::_text)
+      .Field("_rise", &PayoutLabel::_rise)
+      .Field("_duration", &PayoutLabel::_duration);
+}
+
+}  // namespace Snackora::Economy

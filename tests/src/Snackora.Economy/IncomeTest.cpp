@@ -1,0 +1,244 @@
+// The income formula, and the income and the earnings while away in the real game scene: the
+// payout follows purchases as the shipped formula says, and a start after a time away offers the
+// capped earnings once.
+#include "Economics/ProfitCalculator.h"
+#include "Snackora.Economy/Api/AwayEarnings.h"
+#include "Snackora.Economy/Api/AwayEarningsPopup.h"
+#include "Snackora.Economy/Api/IncomeConfig.h"
+#include "Snackora.Economy/Api/PayoutLabel.h"
+#include "Snackora.Economy/Api/RestaurantIncome.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/Format.h"
+#include "engine/core/Runtime.h"
+#include "src/ZarvoApp.Core/SpineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace Snackora::Economy;
+namespace Units = ZarvoApp::Balance::Impl::Default::UnitModel;
+
+void SmallFormula(IncomeConfig& c) {
+  c.passengers.limits = {{"tills", 0, {{"till", 5}}}, {"seats", 10, {{"chairs", 1}}}};
+  c.passengers.extras = {{"car", 0.5}};
+  c.ticket = {100, {{"plant", 10}, {"till", 0}}};
+}
+
+TEST(IncomeFormulaTest, CustomersAreTheLeastLimitPlusExtrasAndTheTicketAddsUp) {
+  IncomeConfig c;
+  SmallFormula(c);
+  struct Case {
+    std::map<std::string, double> abilities;
+    int customers;
+    double ticket;
+  };
+  const Case cases[] = {
+      {{{"till", 2}, {"chairs", 4}}, 10, 100},                // tills 10 < seats 14
+      {{{"till", 4}, {"chairs", 4}}, 14, 100},                // seats bound
+      {{{"till", 4}, {"chairs", 4}, {"car", 3}}, 16, 100},    // 14 + 1.5 rounds half up
+      {{{"till", 2}, {"plant", 4}}, 10, 140},                 // chairs not bought: base 10
+      {{}, 0, 100},                                          // nothing bought
+  };
+  for (const Case& k : cases) {
+    auto ability = [&](const std::string& id) { return k.abilities.count(id) ? k.abilities.at(id) : 0.0; };
+    IncomeFigures f = EvaluateIncome(c, ability);
+    EXPECT_EQ(f.customers, k.customers);
+    EXPECT_DOUBLE_EQ(f.ticketPrice, k.ticket);
+  }
+  EXPECT_EQ(UnitsOf(c), (std::vector<std::string>{"till", "chairs", "car", "plant"}));
+}
+
+TEST(IncomeFormulaTest, AFormulaThatGoesNegativePaysNothing) {
+  IncomeConfig c;
+  c.passengers.limits = {{"broken", -5, {}}};
+  c.ticket = {-20, {}};
+  IncomeFigures f = EvaluateIncome(c, [](const std::string&) { return 0.0; });
+  EXPECT_EQ(f.customers, 0);
+  EXPECT_EQ(f.ticketPrice, 0.0);
+}
+
+/// The game from its start sequence, on a data folder that may hold a session clock record.
+class EconomyInTheGameTest : public ::testing::Test {
+ protected:
+  void Start(std::optional<double> lastSeenAgo = std::nullopt, double pending = 0.0) {
+    AwayEarnings::Clock = [this] { return now; };
+    if (lastSeenAgo) {
+      std::filesystem::create_directories(data.dir / "General");
+      std::ofstream(data.dir / "General/session_clock.data")
+          << "{\"LastSeen\":" << std::to_string(now - *lastSeenAgo) << ",\"Pending\":" << pending << "}";
+    }
+    spine_test::RegisterTypes();
+    Units::Product::UpgradeCurrencyFactory::ClearForTests();
+    ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
+    rt.RunSeconds(1.0);
+    income = engine::Object::FindObjectOfType<RestaurantIncome>();
+    away = engine::Object::FindObjectOfType<AwayEarnings>();
+    ASSERT_TRUE(income && away && income->_profitCalculator) << log->Dump();
+  }
+  void TearDown() override {
+    AwayEarnings::Clock = [] {
+      return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+  }
+  template <class T>
+  std::shared_ptr<T> Get() {
+    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
+      if (auto r = v->context ? v->context->injectionBinder().TryGetInstance<T>() : nullptr) return r;
+    return nullptr;
+  }
+  std::shared_ptr<Units::UnitModel> Unit(const std::string& id) {
+    auto r = Get<Units::Register::IGameUnitRegister>();
+    return r ? r->GetUnitById(id) : nullptr;
+  }
+  std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> soft() {
+    auto b = Get<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>();
+    return b ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*b) : nullptr;
+  }
+  double Soft() { return soft()->Amount(); }
+  float Payout() { return income->_profitCalculator->Payout(); }
+  /// The payout the shipped formula gives for the units' current abilities.
+  float Expected() {
+    IncomeFigures f = EvaluateIncome(*income->_config, [this](const std::string& id) {
+      auto u = Unit(id);
+      return u ? u->Ability() : 0.0;
+    });
+    Economics::ProfitCalculator c;
+    c._interval = income->_profitCalculator->_interval;
+    c._ticketPrice = f.ticketPrice;
+    c._passengerCount = f.customers;
+    return c.Payout();
+  }
+  /// Buys the unit's next level through the unit model, with just enough soft currency.
+  bool Buy(const std::string& id) {
+    auto u = Unit(id);
+    auto cost = u->Cost();
+    const double price = cost && !cost->Value().empty() ? cost->Value().front()->Amount() : 0.0;
+    soft()->SetAmount(Soft() + price);
+    auto balance = Get<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance>();
+    return u->TryBuy(balance->GetUpgradeCurrencies());
+  }
+
+  double now = 1.8e9;
+  spine_test::TempDataDir data;
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  RestaurantIncome* income = nullptr;
+  AwayEarnings* away = nullptr;
+};
+
+TEST_F(EconomyInTheGameTest, ThePayoutFollowsPurchasesAsTheFormulaSays) {
+  Start();
+  // Level 1 till: 10 customers a minute at 200, 100 every 3 s.
+  EXPECT_EQ(Payout(), 100.0f);
+  EXPECT_EQ(Payout(), Expected());
+  ASSERT_TRUE(Buy("counter_main"));
+  EXPECT_EQ(Unit("counter_main")->Level(), 2);
+  EXPECT_EQ(Payout(), 120.0f) << "15 at the tills, but the kitchen serves 12";
+  EXPECT_EQ(Payout(), Expected());
+  ASSERT_TRUE(Buy("counter_main"));
+  EXPECT_EQ(Payout(), 120.0f) << "the kitchen still holds it";
+  ASSERT_TRUE(Buy("kitchen_grill"));
+  EXPECT_EQ(Payout(), 140.0f) << "now the 14 seats are the limit";
+  EXPECT_EQ(Payout(), Expected());
+  EXPECT_TRUE(log->Contains("RestaurantIncome.Apply: 14 customers a minute (tills 20, seats 14, kitchen 15) at 200 each: 140 every 3 s."));
+  // A unit bought from level 0 raises the ticket price.
+  ASSERT_TRUE(Buy("decoration_plants"));
+  EXPECT_EQ(Payout(), Expected());
+  EXPECT_GT(Payout(), 140.0f);
+
+  // The payouts land in the soft currency, and the label rises with each.
+  auto* label = engine::Object::FindObjectOfType<PayoutLabel>();
+  ASSERT_TRUE(label && label->_text);
+  const double before = Soft();
+  rt.RunSeconds(3.05);
+  EXPECT_DOUBLE_EQ(Soft() - before, Payout());
+  EXPECT_TRUE(label->rising());
+  EXPECT_EQ(label->_text->text(), "+" + engine::Str::ToString(static_cast<double>(Payout())));
+}
+
+TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnce) {
+  Start(3 * 3600.0);
+  // Two hours at 100 every 3 s.
+  EXPECT_DOUBLE_EQ(away->pending(), 240000.0);
+  EXPECT_TRUE(log->Contains("AwayEarnings.ExtendedStart: away 10800 s, counted as the cap of 7200 s."));
+  rt.RunSeconds(1.0);
+  auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
+  ASSERT_TRUE(popup && popup->_amountText && popup->_collectButton) << "the pop-up is open";
+  EXPECT_EQ(popup->_amountText->text(), "While you were away, your restaurant earned 240000");
+  // The record already says the session began now: a restart would not count the time again.
+  auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("\"Pending\":240000"), std::string::npos) << *saved;
+  EXPECT_NE(saved->find("1800000000"), std::string::npos) << *saved;
+
+  const double before = Soft();
+  popup->_collectButton->Press();
+  EXPECT_DOUBLE_EQ(Soft(), before + 240000.0);
+  EXPECT_DOUBLE_EQ(away->pending(), 0.0);
+  EXPECT_TRUE(log->Contains("AwayEarnings.Collect: granted 240000 earned while away."));
+  saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
+  EXPECT_NE(saved->find("\"Pending\":0"), std::string::npos) << *saved;
+  EXPECT_FALSE(away->Collect()) << "nothing is granted twice";
+  EXPECT_DOUBLE_EQ(Soft(), before + 240000.0);
+}
+
+TEST_F(EconomyInTheGameTest, EarningsNotCollectedWaitAndAddUp) {
+  Start(120.0, 500.0);
+  // 120 s are 40 payouts of 100, on top of the 500 still waiting.
+  EXPECT_DOUBLE_EQ(away->earnedAtStart(), 4000.0);
+  EXPECT_DOUBLE_EQ(away->pending(), 4500.0);
+}
+
+struct NothingEarned {
+  double ago;
+  const char* line;
+};
+
+class AwayWithoutEarningsTest : public EconomyInTheGameTest, public ::testing::WithParamInterface<NothingEarned> {};
+
+TEST_P(AwayWithoutEarningsTest, EarnsNothingAndSaysWhy) {
+  Start(GetParam().ago);
+  EXPECT_DOUBLE_EQ(away->pending(), 0.0);
+  EXPECT_TRUE(log->Contains(GetParam().line)) << log->Dump();
+  rt.RunSeconds(1.0);
+  EXPECT_FALSE(engine::Object::FindObjectOfType<AwayEarningsPopup>()) << "no pop-up";
+  // The clock restarts now either way.
+  auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("1800000000"), std::string::npos) << *saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AwayWithoutEarningsTest,
+    ::testing::Values(NothingEarned{-1000.0, "AwayEarnings.ExtendedStart: the clock is 1000 s behind the end of the last session; "
+                                                   "nothing is earned for the time away."},
+                      NothingEarned{30.0, "AwayEarnings.ExtendedStart: away 30 s, less than 60 s: nothing earned."}),
+    [](const ::testing::TestParamInfo<NothingEarned>& info) { return info.param.ago < 0 ? "ClockWentBack" : "ShortAbsence"; });
+
+TEST_F(EconomyInTheGameTest, TheFirstSessionStartsTheClock) {
+  Start();
+  EXPECT_DOUBLE_EQ(away->pending(), 0.0);
+  EXPECT_TRUE(log->Contains("AwayEarnings.ExtendedStart: the first session; the clock starts now."));
+  now += 25.0;
+  rt.RunSeconds(10.5);
+  auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("1800000025"), std::string::npos) << "kept fresh while the game runs: " << *saved;
+}
+
+}  // namespace
