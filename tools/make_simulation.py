@@ -309,14 +309,19 @@ def kitchen():
                   startSpeed=1.8, startSize=0.3, startLifetime=0.7, gravityModifier=-0.3, startColor="#FF7B00",
                   endColor="#FFE06600")
     bar, bar_id = loader_bar("FireBar", (fire_pos[0], 2.4, fire_pos[2]), 4.0)
+    # The flames are the looks' fire (its root's particle system drives every emitter of it) when
+    # it is made, else a plain emitter; they burn from ActivateFire until a cook puts them out.
+    # The smoke and soot stay while the kitchen counts as on fire (the Kitchen's fire look).
+    fire_look = placed("Kitchen/FireLook", "FireLook")
     fire_state_id = new_id()
-    fire_state = obj("FireLook", (stove[0], 1.05, stove[2] + 1.0), 0, [], placed("Kitchen/FireLook", "FireLook"),
+    fire_state = obj("SmokeState", (stove[0], 1.05, stove[2] + 1.0), 0, [], placed("Kitchen/SmokeLook", "SmokeLook"),
                      active=False, oid=fire_state_id)
-    fire = comp("AI.Kitchen.Fire", _point=place_ids[1], _fire=flames["id"], _loaderBar=bar_id)
+    fire = comp("AI.Kitchen.Fire", _point=place_ids[1], _fire=fire_look[0]["id"] if fire_look else flames["id"],
+                _loaderBar=bar_id)
+    fire_obj = obj("Fire", (stove[0], 1.05, stove[2] + 1.0), 0, [fire] if fire_look else [fire, flames], fire_look)
     return obj("KitchenLife", components=[
         comp("AI.Kitchen.Kitchen", _fireState=fire_state_id), comp("Snackora.KitchenFireDrill")],
-        children=[obj("KitchenPlaces", children=place_objs), panic_area, fire_state,
-                  obj("Fire", (stove[0], 1.05, stove[2] + 1.0), 0, [fire, flames]), bar] + staff)
+        children=[obj("KitchenPlaces", children=place_objs), panic_area, fire_state, fire_obj, bar] + staff)
 
 def waypoints_and_spawning():
     dining, _ = place("DiningArea")

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST_F(KitchenTest, ACookWithoutPanicPointsKeepsCookingAndSaysSo) {
   EXPECT_FALSE(cook->SetPanic());
   EXPECT_EQ(cook->stateContext()->currentState(), cook->stateContext()->CookingState);
   EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "AI.Kitchen.KitchenStaff.SetPanic: 'Cook' has no panic points, it keeps cooking"));
+}
+
+TEST_F(KitchenTest, APanickingExtraRunsItsSevenPointsInOrderAndStartsAgain) {
+  auto* area = GameObject::Create("Area")->AddComponent<Crowd::WaypointArea>();
+  area->transform()->set_position({0, 0, 2});
+  area->Bounds = engine::Bounds({0, 0, 0}, {10, 0, 8});
+  GameObject* extra = GameObject::Create("Extra");
+  extra->SetActive(false);  // its fields are set before it wakes, as a scene sets them
+  extra->AddComponent<engine::NavMeshAgent>()->radius = 0.25f;
+  auto* panic = extra->AddComponent<AI::Kitchen::Panic>();
+  panic->_areas = {area};
+  extra->SetActive(true);
+  ASSERT_EQ(panic->_destinations.size(), 7u);
+  for (const auto& p : panic->_destinations) EXPECT_TRUE(std::abs(p.x) <= 5.0f && std::abs(p.z - 2.0f) <= 4.0f);
+  std::vector<int32_t> visits{panic->_currentPoint};
+  for (int i = 0; i < 60 * 60 && visits.size() < 10; ++i) {
+    rt.Tick();
+    if (panic->_currentPoint != visits.back()) visits.push_back(panic->_currentPoint);
+  }
+  EXPECT_EQ(visits, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 0, 1, 2}));
 }
 
 }  // namespace

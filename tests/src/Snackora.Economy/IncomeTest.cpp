@@ -26,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -208,6 +209,7 @@ struct NothingEarned {
   double ago;
   const char* line;
 };
+void PrintTo(const NothingEarned& c, std::ostream* os) { *os << "away " << c.ago << " s"; }
 
 class AwayWithoutEarningsTest : public EconomyInTheGameTest, public ::testing::WithParamInterface<NothingEarned> {};
 
