@@ -42,9 +42,9 @@ void RegisterAITypes() {
   TypeRegistry::Component<RestaurantStats>(RestaurantStats::FULL_NAME);
 
   using namespace Kitchen;
-  TypeRegistry::Component<Kitchen::Kitchen>(Kitchen::Kitchen::FULL_NAME)
-      .Field("_defaultState", &Kitchen::Kitchen::_defaultState)
-      .Field("_fireState", &Kitchen::Kitchen::_fireState);
+  TypeRegistry::Component<AI::Kitchen::Kitchen>(AI::Kitchen::Kitchen::FULL_NAME)
+      .Field("_defaultState", &AI::Kitchen::Kitchen::_defaultState)
+      .Field("_fireState", &AI::Kitchen::Kitchen::_fireState);
   TypeRegistry::Component<KitchenStaff>(KitchenStaff::FULL_NAME)
       .Field("_point", &KitchenStaff::_point)
       .Field("_panicArea", &KitchenStaff::_panicArea)
