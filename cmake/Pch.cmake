@@ -2,8 +2,9 @@
 #
 # Precompiles the heavy headers nearly every file of <target> reads (the standard library's
 # containers and streams, nlohmann/json, glm; with TESTS also GoogleTest and GoogleMock), once
-# per target instead of once per file: a clean build on a small machine spends most of its time
-# parsing them. SNACKORA_PCH=OFF turns it off (for include-what-you-use checks, or a compiler
+# per target instead of once per file. Used where it pays: the test executable, whose hundred
+# files all read them. A precompiled header is some 120 MB on disk, so it is not given to every
+# small library (that cost 5 GB per build folder for a few per cent of build time). SNACKORA_PCH=OFF turns it off (for include-what-you-use checks, or a compiler
 # that dislikes it). ccache caches files built with the header when its sloppiness allows it:
 # the launcher sets that (see the top CMakeLists.txt).
 option(SNACKORA_PCH "Precompile the heavy shared headers per target" ON)

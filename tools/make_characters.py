@@ -10,7 +10,8 @@
   resources/Characters/Animation/Clips/*.json     one clip per pose or motion
   resources/Props/*.json                          tray, take-away bag, burger, drink, fries
   resources/Vehicles/Car0..2.json                 the drive-in cars (front is +Z)
-  resources/Kitchen/FireLook.json                 flames, embers and smoke over a stove
+  resources/Kitchen/FireLook.json                 flames, glow, embers and smoke over a stove
+  resources/Kitchen/SmokeLook.json                soot and a haze of smoke: the kitchen on fire
   resources/Materials/Characters/*.json           the colours all of the above use
 
 Every body shares one rig, so every clip fits every look. Joints (empty objects) carry the
@@ -69,11 +70,10 @@ MATERIALS = {
     "CarRed": "#E63946", "CarBlue": "#3F7FBF", "CarYellow": "#FFB703", "CarWindow": "#BDE0FE", "Tyre": "#222222",
     "Hubcap": "#D0D6DC", "HeadLight": "#FFF6C8", "TailLight": "#FF3B30", "Bumper": "#3A3D42", "Roof": "#F4F4F4",
     # fire
-    "FireGlow": "#FF6A00", "Soot": "#3A3330",
+    "Soot": "#3A3330",
 }
-EMISSIVE = {"Screen": 0.6, "CarWindow": 0.25, "HeadLight": 0.8, "TailLight": 0.7, "AngerMark": 0.6, "Dots": 0.5,
-            "FireGlow": 0.9}
-TRANSPARENT = {"Spray": "#FFFFFFB4", "FireGlow": "#FF6A00A0"}
+EMISSIVE = {"Screen": 0.6, "CarWindow": 0.25, "HeadLight": 0.8, "TailLight": 0.7, "AngerMark": 0.6, "Dots": 0.5}
+TRANSPARENT = {"Spray": "#FFFFFFB4"}
 
 
 def mat(name):
@@ -803,25 +803,37 @@ def particle_system(**fields):
 
 
 def fire_look():
-    """Flames licking up from a stove top at the origin, their bright core, embers and a column
-    of smoke. The flames are the root's particle system, the others its children, so playing,
-    stopping or clearing the root's system does the same to the whole fire."""
+    """Flames licking up from a stove top at the origin, their bright core, a warm glow, embers and
+    a column of smoke, all particles: the flames are the root's particle system, the others its
+    children, so playing, stopping or clearing the root's system does the same to the whole fire
+    and nothing of it outlasts the flames."""
     core = obj("FlameCore", (0, 0.05, 0), components=[particle_system(
         rateOverTime=35, startSpeed=1.1, startSize=0.24, startLifetime=0.5, gravityModifier=-0.2, startColor="#FFE45C",
         endColor="#FF8A0000", shapeRadius=0.3, spreadAngle=12, maxParticles=40, endSizeScale=0.4)])
+    glow = obj("Glow", (0, 0.08, 0), components=[particle_system(
+        rateOverTime=10, startSpeed=0.08, startSize=1.2, startLifetime=0.6, gravityModifier=0.0, startColor="#FF6A0070",
+        endColor="#FF6A0000", shapeRadius=0.2, spreadAngle=5, maxParticles=10, endSizeScale=1.3)])
     embers = obj("Embers", (0, 0.3, 0), components=[particle_system(
         rateOverTime=10, startSpeed=2.6, startSize=0.06, startLifetime=1.2, gravityModifier=-0.05, startColor="#FFB347",
         endColor="#FF3D0000", shapeRadius=0.4, spreadAngle=30, maxParticles=30)])
     smoke = obj("Smoke", (0, 0.9, 0), components=[particle_system(
         rateOverTime=12, startSpeed=1.0, startSize=0.45, startLifetime=2.8, gravityModifier=-0.04, startColor="#4A4444C8",
         endColor="#9A969600", shapeRadius=0.3, spreadAngle=14, maxParticles=50, endSizeScale=3.0)])
-    glow = cylinder("Glow", "FireGlow", (0, 0.02, 0), (1.4, 1.0), 0.02, shadows=False)
-    soot = cylinder("Soot", "Soot", (0, 0.01, 0), (1.6, 1.2), 0.01, shadows=False)
     flames = particle_system(rateOverTime=55, startSpeed=1.6, startSize=0.34, startLifetime=0.75, gravityModifier=-0.25,
                              startColor="#FF5A00", endColor="#FFD04000", shapeRadius=0.45, spreadAngle=18,
                              maxParticles=80, endSizeScale=0.35)
-    return group("FireLook", [soot, glow, core, embers, smoke],
+    return group("FireLook", [glow, core, embers, smoke],
                  components=[flames, {"type": "Engine.NavMeshModifier", "ignoreFromBuild": True}])
+
+
+def smoke_look():
+    """The kitchen after a fire broke out, for as long as it counts as on fire: soot on the stove
+    top at the origin and a thin haze of smoke that keeps rising once the flames are out."""
+    soot = cylinder("Soot", "Soot", (0, 0.01, 0), (1.6, 1.2), 0.01, shadows=False)
+    haze = obj("Haze", (0, 0.4, 0), components=[particle_system(
+        rateOverTime=5, startSpeed=0.6, startSize=0.4, startLifetime=3.5, gravityModifier=-0.03, startColor="#5A5454A0",
+        endColor="#A0A0A000", shapeRadius=0.35, spreadAngle=10, maxParticles=24, endSizeScale=3.5)])
+    return group("SmokeLook", [soot, haze], components=[{"type": "Engine.NavMeshModifier", "ignoreFromBuild": True}])
 
 
 # ---- preview scenes -----------------------------------------------------------------------
@@ -883,6 +895,7 @@ def preview_scene(camera_pos, pitch, fov):
         objects.append({"template": "Vehicles/Car%d" % i, "name": "Car%d" % i,
                         "transform": {"position": [-8 + 5 * i, 0, 9], "rotation": [0, 150, 0]}})
     objects.append({"template": "Kitchen/FireLook", "name": "FireLook", "transform": {"position": [8, 1.0, 9]}})
+    objects.append({"template": "Kitchen/SmokeLook", "name": "SmokeLook", "transform": {"position": [8, 1.0, 9]}})
     objects.append(obj("Stove", (8, 0.5, 9), scale=(1.8, 1.0, 1.0), components=[
         {"type": "Engine.MeshFilter", "primitive": "Cube"}, {"type": "Engine.MeshRenderer", "material": "Materials/StoveTop"}]))
     for i, p in enumerate(["Props/Tray", "Props/BurgerPack", "Props/Burger", "Props/Drink", "Props/Fries"]):
@@ -927,6 +940,7 @@ def restaurant_preview_scene(camera_pos, pitch, fov):
         person("Staff%d" % (i * 2), "Cook%d" % i, x, 13.2, 0, ("isCooking",), start=0.5 * i)
     person("Staff1", "FireFighter", -8.2, 12.8, 0, ("FightingFire",))
     objects.append({"template": "Kitchen/FireLook", "name": "FireLook", "transform": {"position": [-8.2, 1.0, 14.2]}})
+    objects.append({"template": "Kitchen/SmokeLook", "name": "SmokeLook", "transform": {"position": [-8.2, 1.0, 14.2]}})
     person("Staff2", "Panicking", -3.0, 12.0, 120, ("isPanicking",), start=0.2)
     for i, x in enumerate([6.2, 8.4]):
         person(customers[(i + 2) % 6], "Bathroom%d" % i, x, 13.3, 0, ("inBathroom",), start=0.3 * i, y=0.095)
@@ -975,6 +989,7 @@ def main():
     for i in range(len(CARS)):
         write("Vehicles/Car%d" % i, car_template(i), indent=1)
     write("Kitchen/FireLook", fire_look(), indent=1)
+    write("Kitchen/SmokeLook", smoke_look(), indent=1)
     # Development scenes: the whole cast from the game's camera distance and from close by.
     write("Scenes/LooksPreview", preview_scene((-3, 34, -22), 54, 40), indent=1)
     write("Scenes/LooksPreviewClose", preview_scene((0, 9.5, -9.5), 40, 60), indent=1)

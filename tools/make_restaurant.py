@@ -354,16 +354,16 @@ def kitchen():
               for i, (x, z, yaw) in enumerate([(-10.5, 13.2, 0), (-8.2, 13.2, 0), (-5.9, 13.2, 0), (-3.4, 13.2, 0),
                                                (-5.0, 12.0, 180)])]
     fire_place = marker("FirePlace", (-8.2, 0.1, 12.8))
-    fire = group("FireState", [group("Flames", [], pos=(-8.2, 1.1, 14.2), components=[{
-        "type": "Engine.ParticleSystem", "playOnAwake": True, "loop": True, "duration": 1.0, "burstCount": 0,
-        "rateOverTime": 40, "startSpeed": 1.8, "startSize": 0.3, "startLifetime": 0.7, "gravityModifier": -0.3,
-        "startColor": "#FF7B00", "endColor": "#FFE06600"}])])
-    fire["children"].append(sound("FireAlarmSound", "FireAlarm", (-8.2, 2.0, 14.0), 0.8, group="Effects",
-                                  minDistance=10, maxDistance=80))
+    # Shown while the kitchen counts as on fire (the kitchen's fire flag, through the Kitchen
+    # component below): the alarm. The flames themselves are the simulation's fire, which a cook
+    # puts out (tools/make_simulation.py).
+    fire = group("FireState", [sound("FireAlarmSound", "FireAlarm", (-8.2, 2.0, 14.0), 0.8, group="Effects",
+                                     minDistance=10, maxDistance=80)])
     fire["active"] = False
     default = group("DefaultState", k)
     sizzle = sound("SizzleSound", "KitchenSizzle", (-7.0, 1.2, 13.6), 0.9)
-    return group("Kitchen", [default, fire, group("KitchenPlaces", places), fire_place, sizzle], tag="Kitchen")
+    return group("Kitchen", [default, fire, group("KitchenPlaces", places), fire_place, sizzle], tag="Kitchen",
+                 components=[{"type": "AI.Kitchen.Kitchen", "_fireState": idof(fire)}])
 
 def bathroom():
     stalls = []

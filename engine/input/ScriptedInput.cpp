@@ -217,6 +217,9 @@ ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize) {
 
 ScriptedInput::ScriptedInput(std::vector<ScriptAction> actions) : _actions(std::move(actions)) {
   for (auto& a : _actions) _playing.push_back(Playing{a});
+  // In time order (the parser's already is), so the actions whose time has come are a prefix.
+  std::stable_sort(_playing.begin(), _playing.end(),
+                   [](const Playing& x, const Playing& y) { return x.action.time < y.action.time; });
 }
 
 ScriptedInput::~ScriptedInput() { Input::RemoveSource(this); }
@@ -271,9 +274,7 @@ void ScriptedInput::RemoveActionEndedListener(int32_t id) {
   Listeners().RemoveListener(id);
 }
 
-bool ScriptedInput::finished() const {
-  return std::all_of(_playing.begin(), _playing.end(), [](const Playing& p) { return p.reported; });
-}
+bool ScriptedInput::finished() const { return _nextWaiting == _playing.size() && _underWay.empty(); }
 
 int32_t ScriptedInput::TakeFingerId() {
   // Scripted fingers use ids from 100 so they never meet the desktop mouse's finger. Ids come
@@ -357,32 +358,38 @@ void ScriptedInput::Ended(Playing& p) {
 void ScriptedInput::Pump(double now) {
   if (_start < 0) _start = now;
   double t = now - _start;
-  for (Playing& p : _playing) {
-    if (p.step == Step::Done) {
-      // Reported once Input has shown the release (the key up, the fingers gone or listed as ended).
-      if (p.reported) continue;
-      bool stillDown = p.action.kind == ScriptAction::Kind::Key && Input::GetKey(p.action.key);
-      for (int i = 0; i < Input::touchCount() && !stillDown; ++i) {
-        Touch touch = Input::GetTouch(i);
-        stillDown = std::find(p.fingerIds.begin(), p.fingerIds.end(), touch.fingerId) != p.fingerIds.end() &&
-                    touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
-      }
-      if (stillDown) continue;
-      p.reported = true;
-      Ended(p);
-      continue;
-    }
-    if (p.step == Step::Waiting) {
-      if (t < p.action.time) continue;
-      Begin(p);
-      if (p.action.duration > 0) continue;
-    }
-    Advance(p, t);
-  }
+  // A frame's work follows the actions under way (begun and not yet reported) and those whose
+  // time has come, in script order, not the length of the script.
+  while (_nextWaiting < _playing.size() && t >= _playing[_nextWaiting].action.time) _underWay.push_back(_nextWaiting++);
+  for (size_t i : _underWay) Pump(_playing[i], t);
+  std::erase_if(_underWay, [this](size_t i) { return _playing[i].reported; });
   if (!_reportedFinish && finished()) {
     _reportedFinish = true;
     Debug::Log("ScriptedInput: finished (" + std::to_string(_actions.size()) + " action" + (_actions.size() == 1 ? "" : "s") + ")");
   }
+}
+
+void ScriptedInput::Pump(Playing& p, double t) {
+  if (p.step == Step::Done) {
+    // Reported once Input has shown the release (the key up, the fingers gone or listed as ended).
+    if (p.reported) return;
+    bool stillDown = p.action.kind == ScriptAction::Kind::Key && Input::GetKey(p.action.key);
+    for (int i = 0; i < Input::touchCount() && !stillDown; ++i) {
+      Touch touch = Input::GetTouch(i);
+      stillDown = std::find(p.fingerIds.begin(), p.fingerIds.end(), touch.fingerId) != p.fingerIds.end() &&
+                  touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    }
+    if (stillDown) return;
+    p.reported = true;
+    Ended(p);
+    return;
+  }
+  if (p.step == Step::Waiting) {
+    if (t < p.action.time) return;
+    Begin(p);
+    if (p.action.duration > 0) return;
+  }
+  Advance(p, t);
 }
 
 }  // namespace engine

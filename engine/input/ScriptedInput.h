@@ -98,8 +98,11 @@ class ScriptedInput final : public IInputSource {
   std::vector<Vector2> FingerPositions(const ScriptAction& a, float progress) const;
   int32_t TakeFingerId();
   void Ended(Playing& p);
+  void Pump(Playing& p, double t);
 
-  std::vector<Playing> _playing;
+  std::vector<Playing> _playing;        ///< in time order
+  size_t _nextWaiting = 0;              ///< the first of _playing not begun
+  std::vector<size_t> _underWay;        ///< begun, not yet reported, in order
   std::vector<ScriptAction> _actions;
   /// Finger ids given back by ended actions, the next to take last; constant time either way.
   std::vector<int32_t> _freeFingerIds;

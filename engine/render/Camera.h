@@ -35,6 +35,8 @@ class Camera : public Component {
   static Camera* main();
   /// Every enabled camera, in depth order.
   static std::vector<Camera*> allCameras();
+  /// The same into `out` (cleared first), which keeps its storage from frame to frame.
+  static void AllCameras(std::vector<Camera*>& out);
 
   int pixelWidth() const;
   int pixelHeight() const;

@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,10 @@ class Font : public Asset {
   ENGINE_CLASS_NAME("Engine.Font")
 
  private:
+  static std::string CheckCharacterMap(const std::string& ttf, uint64_t cmapAt, uint64_t cmapLength, uint32_t glyphs);
+  static std::string CheckGlyphOutlines(const std::string& ttf, uint64_t glyfAt, uint32_t glyphs,
+                                        const std::function<uint64_t(uint64_t)>& glyphAt);
+
   std::shared_ptr<Texture> _atlas;
   std::unordered_map<uint32_t, Glyph> _glyphs;
   Glyph _missing;

@@ -1,6 +1,8 @@
 // Light: a light source. The renderer uses the brightest enabled directional light (its
-// forward direction is where the light travels) and the ambient colour of RenderSettings.
-// Point and spot lights are kept for data compatibility and not drawn yet.
+// forward direction is where the light travels, and it alone casts shadows), the ambient colour
+// of RenderSettings, and up to RenderQueue::kMaxLocalLights point and spot lights per camera
+// (those nearest the camera whose reach is in view), lit per pixel with a smooth fall-off to 0
+// at `range`; a spot light shines along its forward direction within `spotAngle`.
 #pragma once
 
 #include "engine/core/ClassName.h"
@@ -19,7 +21,8 @@ class Light : public Component {
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 1.0f;        ///< [Limit: >= 0]
-  float range = 10.0f;           ///< [Units: m] point and spot lights
+  float range = 10.0f;           ///< [Units: m] [Limit: > 0] point and spot lights
+  float spotAngle = 30.0f;       ///< [Units: degrees] [Limit: 1 to 179] spot lights: the full cone
   LightShadows shadows = LightShadows::Soft;
   float shadowStrength = 0.6f;   ///< [Limit: 0..1] how dark shadowed ground gets
 

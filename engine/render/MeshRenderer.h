@@ -11,6 +11,7 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
  public:
+  MeshRenderer() : Renderer(Kind::Mesh) {}
   /// The object's MeshFilter mesh, or nullptr.
   Mesh* sharedMesh() const;
   Bounds bounds() const override;

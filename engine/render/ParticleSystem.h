@@ -22,6 +22,7 @@ namespace engine {
 
 class ParticleSystem : public Renderer {
  public:
+  ParticleSystem() : Renderer(Kind::Particles) {}
   struct Particle {
     Vector3 position;        ///< world space
     Vector3 velocity;        ///< [Units: m/s]

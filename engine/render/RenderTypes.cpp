@@ -137,6 +137,7 @@ void RegisterRenderTypes() {
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
+      .Field("spotAngle", &Light::spotAngle)
       .Field("shadows", &Light::shadows)
       .Field("shadowStrength", &Light::shadowStrength);
 

@@ -17,6 +17,7 @@ namespace engine {
 
 class TextMesh : public Renderer {
  public:
+  TextMesh() : Renderer(Kind::Text) {}
   std::string text;
   std::shared_ptr<Font> font;          ///< nullptr: "Fonts/DejaVuSans"
   float characterSize = 0.5f;          ///< [Units: m] font size in the world

@@ -14,6 +14,9 @@ namespace AI {
 void RegisterAITypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<InteractionPoint>(InteractionPoint::FULL_NAME).Field("_furniture", &InteractionPoint::_furniture);
+  TypeRegistry::Component<FurnitureSwitch>(FurnitureSwitch::FULL_NAME)
+      .Field("_furniture", &FurnitureSwitch::_furniture)
+      .Field("_targets", &FurnitureSwitch::_targets);
   TypeRegistry::Component<InteractionManager>(InteractionManager::FULL_NAME)
       .Field("_points", &InteractionManager::_points)
       .Field("_loaderBars", &InteractionManager::_loaderBars);
@@ -39,9 +42,9 @@ void RegisterAITypes() {
   TypeRegistry::Component<RestaurantStats>(RestaurantStats::FULL_NAME);
 
   using namespace Kitchen;
-  TypeRegistry::Component<Kitchen::Kitchen>(Kitchen::Kitchen::FULL_NAME)
-      .Field("_defaultState", &Kitchen::Kitchen::_defaultState)
-      .Field("_fireState", &Kitchen::Kitchen::_fireState);
+  TypeRegistry::Component<AI::Kitchen::Kitchen>(AI::Kitchen::Kitchen::FULL_NAME)
+      .Field("_defaultState", &AI::Kitchen::Kitchen::_defaultState)
+      .Field("_fireState", &AI::Kitchen::Kitchen::_fireState);
   TypeRegistry::Component<KitchenStaff>(KitchenStaff::FULL_NAME)
       .Field("_point", &KitchenStaff::_point)
       .Field("_panicArea", &KitchenStaff::_panicArea)

@@ -47,11 +47,11 @@ void RegisterSimulationTypes() {
       .Field("_respawnArea", &SpawnManager::_respawnArea)
       .Field("_pool", &SpawnManager::_pool)
       .Field("_interval", &SpawnManager::_interval);
-  TypeRegistry::Component<Spawner::Spawner>(Spawner::Spawner::FULL_NAME)
-      .Field("_area", &Spawner::Spawner::_area)
-      .Field("_amount", &Spawner::Spawner::_amount)
-      .Field("_pool", &Spawner::Spawner::_pool)
-      .Field("_interval", &Spawner::Spawner::_interval);
+  TypeRegistry::Component<::Spawner::Spawner>(::Spawner::Spawner::FULL_NAME)
+      .Field("_area", &::Spawner::Spawner::_area)
+      .Field("_amount", &::Spawner::Spawner::_amount)
+      .Field("_pool", &::Spawner::Spawner::_pool)
+      .Field("_interval", &::Spawner::Spawner::_interval);
   TypeRegistry::Component<Character>(Character::FULL_NAME)
       .Field("_templates", &Character::_templates)
       .Field("_standIn", &Character::_standIn);

@@ -434,6 +434,26 @@ TEST_F(CharacterLooksTest, TheFireLookBurnsWithFlamesAndSmokeAndGoesOutAsOne) {
   flames->Play();
   rt->RunSeconds(0.5);
   EXPECT_GT(smoke->particleCount(), 0) << "lit again, smoke and all";
+  EXPECT_TRUE(fire->GetComponentsInChildren<MeshRenderer>().empty()) << "nothing of the fire outlasts its flames";
+}
+
+// The kitchen on fire, shown for as long as it counts as burning: soot stays, a haze keeps rising
+// after the flames are out.
+TEST_F(CharacterLooksTest, TheKitchenOnFireShowsSootAndAHazeOfSmoke) {
+  GameObject* look = Make("Kitchen/SmokeLook");
+  ASSERT_TRUE(look);
+  Transform* soot = look->transform()->Find("Soot");
+  ASSERT_TRUE(soot);
+  EXPECT_TRUE(soot->gameObject()->GetComponent<MeshRenderer>());
+  Transform* haze = look->transform()->Find("Haze");
+  ASSERT_TRUE(haze);
+  auto* ps = haze->gameObject()->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(ps);
+  rt->RunSeconds(3.0);
+  EXPECT_GT(ps->particleCount(), 5);
+  float top = 0.0f;
+  for (const auto& p : ps->particles()) top = std::max(top, p.position.y);
+  EXPECT_GT(top, 1.0f) << "the haze rises";
 }
 
 TEST_F(CharacterLooksTest, ThePreviewScenesLoadEveryLookAndPoseWithoutComplaint) {

@@ -58,7 +58,7 @@ void CutsceneCheats::SetPlayerLevel() {
   } else {
     engine::Debug::LogWarning("CutsceneCheats.SetPlayerLevel: no UnluckyCustomerScene in the scene");
   }
-  Cheats::Api::Cheats::ClosePanel();
+  ZarvoApp::Cheats::Api::Cheats::ClosePanel();
 }
 
 void CutsceneCheats::ActivateCutscene(const std::string& id, const std::vector<int32_t>& objectSetIndices) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <filesystem>
 
 #include <unistd.h>
@@ -199,6 +200,67 @@ TEST_F(RenderModelTest, ADamagedFontIsRefusedBeforeStbReadsItAndDrawsNoText) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "Font: 'Fonts/Zeros.ttf' is not a usable font: not a TrueType or OpenType "
                                              "font; text in 'Fonts/Zeros' is not drawn"))
       << log->Dump();
+}
+
+// A tiny font (tests/fuzz/make_seeds.py: glyphs 'A' to 'D', simple, with curves and composite,
+// and a kerning pair), damaged where stb_truetype would read, write or recurse out of bounds.
+TEST(FontTest, DamagedOutlinesMapsAndMetricsAreRefusedBeforeStbWalksThem) {
+  auto tiny = FileSystem::ReadFile(std::string(SNACKORA_TEST_FIXTURES) + "/fonts/Tiny.ttf");
+  ASSERT_TRUE(tiny);
+  auto u16 = [](const std::string& b, size_t at) {
+    return static_cast<uint32_t>((static_cast<uint8_t>(b[at]) << 8) | static_cast<uint8_t>(b[at + 1]));
+  };
+  auto u32 = [&](const std::string& b, size_t at) { return (u16(b, at) << 16) | u16(b, at + 2); };
+  auto put16 = [](std::string& b, size_t at, uint32_t v) {
+    b[at] = static_cast<char>(v >> 8);
+    b[at + 1] = static_cast<char>(v & 0xff);
+  };
+  auto table = [&](const char* tag) -> size_t {
+    for (size_t i = 0; i < u16(*tiny, 4); ++i)
+      if (tiny->compare(12 + 16 * i, 4, tag) == 0) return u32(*tiny, 12 + 16 * i + 8);
+    ADD_FAILURE() << "no table " << tag;
+    return 0;
+  };
+  const size_t glyf = table("glyf"), loca = table("loca"), cmap = table("cmap"), hhea = table("hhea"), kern = table("kern");
+  auto glyph = [&](size_t g) { return glyf + u32(*tiny, loca + 4 * g); };
+  const size_t map = cmap + 12, segments = u16(*tiny, map + 6) / 2;
+  const size_t deltas = map + 14 + 2 * segments + 2 + 2 * segments;
+
+  Font good;
+  ASSERT_TRUE(good.Bake(*tiny)) << Font::CheckTrueType(*tiny);
+  EXPECT_GT(good.GetGlyph('D').advance, 0.0f);
+  EXPECT_LT(good.Kerning('A', 'D'), 0.0f) << "the pair of the kern table";
+
+  struct Case {
+    const char* reason;
+    std::function<void(std::string&)> damage;
+  };
+  const Case cases[] = {
+      {"glyph 3 contains itself through its components", [&](std::string& b) { put16(b, glyph(3) + 12, 3); }},
+      {"glyph 4's components are moved beyond the coordinate range", [&](std::string& b) { put16(b, glyph(4) + 14, 32767); }},
+      {"glyph 1's box is inverted", [&](std::string& b) { put16(b, glyph(1) + 2, 30000); }},
+      {"glyph 1 is cut short", [&](std::string& b) { put16(b, glyph(1), 100); }},
+      {"glyph 2's contours overlap", [&](std::string& b) { put16(b, glyph(2) + 12, u16(b, glyph(2) + 10)); }},
+      {"glyph 2 ends before it starts",
+       [&](std::string& b) {
+         const uint32_t after = u32(b, loca + 12) + 4;
+         put16(b, loca + 8, after >> 16);
+         put16(b, loca + 10, after & 0xffff);
+       }},
+      {"the character map's search fields do not match its segments", [&](std::string& b) { put16(b, map + 8, 2); }},
+      {"the character map names a glyph the font does not have", [&](std::string& b) { put16(b, deltas, 0); }},
+      {"the horizontal metrics are empty", [&](std::string& b) { put16(b, hhea + 34, 0); }},
+      {"the font's ascent is not above its descent", [&](std::string& b) { put16(b, hhea + 4, 0xff38); }},
+      {"the kerning pairs are cut short", [&](std::string& b) { put16(b, kern + 10, 1000); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::string bytes = *tiny;
+    c.damage(bytes);
+    EXPECT_EQ(Font::CheckTrueType(bytes), c.reason);
+    Font font;
+    EXPECT_FALSE(font.Bake(bytes));
+  }
 }
 
 TEST(FontTest, Utf8DecodingTakesWholeSequencesAndReplacesBrokenOnes) {
