@@ -5,12 +5,13 @@
 # REPEATS times each, under one Xvfb server. Prints each benchmark's median for both and the
 # ratio this/base (below 1: this tree is faster).
 # Usage: bench/compare.sh [BASE] [benchmark arguments...]   e.g. bench/compare.sh main --benchmark_filter=Tween
-# (BASE defaults to the commit before the render queue, see below; REPEATS=3 turns each.)
+# (BASE defaults to main; REPEATS=3 turns each.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
-# The default is main as it stood before the frame-budget work (render queue, shadows, tweens).
-base="${1:-130905d}"
+# The default is main; name any commit (the frame-budget figures used 0998ee8, main before the
+# render queue, and 803ce88 for the tweens).
+base="${1:-main}"
 shift || true
 base_dir="${BASE_DIR:-/tmp/snackora-bench-base}"
 repeats="${REPEATS:-3}"

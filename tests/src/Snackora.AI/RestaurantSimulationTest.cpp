@@ -228,6 +228,8 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
 }
 
 // What is for sale does not work, and starts working as soon as it is bought, without a restart.
+// A new restaurant opens with its bathroom's first cubicle and the drive-in window built: those
+// work from the start; the rest waits for its purchase.
 TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
   rt->RunSeconds(2.0);
   auto active = [](const char* name) {
@@ -237,43 +239,47 @@ TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
   struct Case {
     const char* unit;   // the restaurant's upgradable object
     int32_t level;      // the level bought
+    bool startsBuilt;   // a new restaurant has it
     std::function<bool()> works;
   };
   const std::vector<Case> cases = {
-      {"Fixtures", 1,
+      {"Fixtures", 1, true,
        [] {
          engine::GameObject* go = engine::GameObject::Find("BathroomPlaces");
          auto* m = go ? go->GetComponent<AI::InteractionManager>() : nullptr;
          return m && m->HasFreePoints();
        }},
-      {"DriveInWindow", 1,
+      {"DriveInWindow", 1, true,
        [&] {
          return !engine::Object::FindObjectsOfType<Cars::DriveInCabin>().empty() && active("Car0") && active("Car2");
        }},
-      {"PlaygroundEquipment", 1,
+      {"PlaygroundEquipment", 1, false,
        [&] { return engine::Object::FindObjectsOfType<Playground::RunnerKid>().size() == 3 && active("Catcher"); }},
-      {"SecondCounter", 1,
+      {"SecondCounter", 1, false,
        [] {
          engine::GameObject* go = engine::GameObject::Find("SecondTill");
          auto* shop = go ? go->GetComponent<Shop::Shop>() : nullptr;
          return shop && shop->IsOpen();
        }},
   };
-  for (const Case& c : cases) EXPECT_FALSE(c.works()) << c.unit << " works while for sale";
-  auto* bathroom = engine::GameObject::Find("BathroomPlaces")->GetComponent<AI::InteractionManager>();
-  ASSERT_TRUE(bathroom);
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.works(), c.startsBuilt) << c.unit << (c.startsBuilt ? " does not work in a new restaurant" : " works while for sale");
+  }
   auto* second = engine::GameObject::Find("SecondTill")->GetComponent<Shop::Shop>();
   ASSERT_TRUE(second);
   rt->RunSeconds(60.0);
   EXPECT_TRUE(second->_customers.empty() && second->_customersInQueue.empty()) << "customers sent to a till for sale";
 
-  for (const Case& c : cases) Buy(c.unit, c.level);
+  for (const Case& c : cases) {
+    if (!c.startsBuilt) Buy(c.unit, c.level);
+  }
   rt->RunSeconds(1.0);
-  for (const Case& c : cases) EXPECT_TRUE(c.works()) << c.unit << " does not work once bought";
-  // One cubicle bought: one of the two bathroom places serves.
-  const AI::InteractionPoint* first = bathroom->GetPoint();
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->gameObject()->name(), "BathroomPlace0");
+  // (The built ones were checked at the start: by now a guest may hold the one bathroom place.)
+  for (const Case& c : cases) {
+    if (!c.startsBuilt) {
+      EXPECT_TRUE(c.works()) << c.unit << " does not work once bought";
+    }
+  }
 
   // And they serve: cars stop at the window, customers queue at the second till.
   int32_t queuedAtSecond = 0;
