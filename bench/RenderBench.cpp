@@ -17,10 +17,19 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <memory>
 
 namespace {
+
+/// CPU time of the whole process (every thread: the software rasteriser's too), in seconds. Less
+/// disturbed than the wall clock when other work shares the machine.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -92,8 +101,13 @@ BENCHMARK(BM_MainSceneSimulation)->Unit(benchmark::kMillisecond);
 void BM_MainSceneRender(benchmark::State& state) {
   Setup s;
   if (!s.Make(state, true)) return;
+  const double cpu0 = ProcessCpuSeconds();
   for (auto _ : state) s.Render();
+  state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
+  state.counters["draws"] = s.renderer->stats().drawCalls;
+  state.counters["drawn"] = s.renderer->stats().renderersDrawn;
+  state.counters["culled"] = s.renderer->stats().renderersCulled;
   state.SetLabel(s.label);
 }
 BENCHMARK(BM_MainSceneRender)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -105,6 +119,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
   if (!s.Make(state, true)) return;
   using clock = std::chrono::steady_clock;
   double sim = 0, total = 0;
+  const double cpu0 = ProcessCpuSeconds();
   for (auto _ : state) {
     auto t0 = clock::now();
     s.rt->Tick();
@@ -115,6 +130,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
     total += std::chrono::duration<double>(t2 - t0).count();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / total);
+  state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.counters["sim_share"] = benchmark::Counter(total > 0 ? sim / total : 0);
   state.SetLabel(s.label);
 }
@@ -129,25 +145,34 @@ void BM_MainSceneFrameAt(benchmark::State& state) {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const int samples = static_cast<int>(state.range(2));
   engine::gl::GlRenderTarget target(w, h, samples);
-  if (!target.ok()) {
+  // Multisampled: the samples are resolved into a single-sample copy, as a present does.
+  std::unique_ptr<engine::gl::GlRenderTarget> resolved;
+  if (samples > 0) resolved = std::make_unique<engine::gl::GlRenderTarget>(w, h, 0);
+  if (!target.ok() || (resolved && !resolved->ok())) {
     state.SkipWithError("no framebuffer of that size and sample count");
     return;
   }
   auto frame = [&] {
     s.rt->Tick();
     s.renderer->RenderFrame(w, h, target.fbo());
-    target.Resolve();
+    if (resolved) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->fbo());
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glFinish();
   };
   frame();
   using clock = std::chrono::steady_clock;
   double total = 0;
+  const double cpu0 = ProcessCpuSeconds();
   for (auto _ : state) {
     auto t0 = clock::now();
     frame();
     total += std::chrono::duration<double>(clock::now() - t0).count();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / total);
+  state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.SetLabel(s.label);
 }
 BENCHMARK(BM_MainSceneFrameAt)

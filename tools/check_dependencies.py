@@ -3,9 +3,9 @@
 
 Game modules (every folder under src/, each a target made by snackora_module in its own
 CMakeLists.txt):
-  - a module includes another module's headers only outside its Impl/ folders;
+  - a module includes another module's headers only outside its Impl/ (or Imp/) folders;
   - only the composition roots (COMPOSITION_ROOTS: the modules that hold the app and the game
-    context) also include other modules' Binding/ folders;
+    context) also include other modules' Binding/ folders, wherever they sit;
   - a module includes only the modules its snackora_module call names in DEPENDS, and only the
     engine layers it names there (with the layers below them), when it names any;
   - no cycle between modules.
@@ -38,6 +38,9 @@ LAYER_ORDER = [
 # The modules that hold the two composition roots (AppContext, GameContext): they may also use
 # other modules' Binding/ (binders, signals and commands).
 COMPOSITION_ROOTS = {"ZarvoApp.Core", "Game.Core.Public"}
+
+# Folders of a module's implementation (named after its namespaces: Impl, Impl/Default, Imp/Default).
+IMPLEMENTATION_FOLDERS = {"Impl", "Imp"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
@@ -210,7 +213,9 @@ class Checker:
                         continue
                     graph[module].add(top)
                     inner = parts[1:-1]
-                    if "Impl" in inner:
+                    # A Binding/ folder is the binding layer wherever it sits (a binder's namespace
+                    # may lie inside the implementation's, Impl/Default/Currency/Binding/).
+                    if "Binding" not in inner and IMPLEMENTATION_FOLDERS & set(inner):
                         self.error(path, line, "%s includes %s, an implementation header of %s; use its Api/"
                                    % (module, inc, top))
                     elif "Binding" in inner and module not in COMPOSITION_ROOTS:

@@ -128,8 +128,8 @@ def waypoint_area(name, pos, extents):
     c = comp("Crowd.WaypointArea", Bounds={"center": [0, 0, 0], "size": r3([2 * e for e in extents])})
     return obj(name, pos, 0, [c]), c["id"]
 
-def interaction_point(name, pos, yaw):
-    c = comp("AI.InteractionPoint")
+def interaction_point(name, pos, yaw, furniture=None):
+    c = comp("AI.InteractionPoint", _furniture=furniture) if furniture else comp("AI.InteractionPoint")
     return obj(name, pos, yaw, [c]), c["id"]
 
 QUEUE_SIDE_OFFSET = 0.3
@@ -219,18 +219,18 @@ def person_template(name, prefix, count, shirt, height=1.7, extra_components=Non
 
 # ---- the simulation scene part ---------------------------------------------------------------
 
-def shop_and_queue():
+def till(name, queue, counter, bubble_pos, fx_pos, furniture=None):
+    """A Shop: its queue places (place 0 the counter place), purchase bar, food bubble and
+    particles. With `furniture` the counter place names the till in the room, and the shop takes
+    customers only once that till is built."""
     points, ids = [], []
-    for i, (x, y, z) in enumerate(places("QueuePoint")):
+    for i, (x, y, z) in enumerate(queue):
         # The places keep to the left of the rope line's middle, so a customer sent further ahead
         # than one who is already standing there can walk past on the right.
-        p, pid = interaction_point("QueuePlace%d" % i, (x - QUEUE_SIDE_OFFSET, 0, z), 0)
+        p, pid = interaction_point("QueuePlace%d" % i, (x - QUEUE_SIDE_OFFSET, 0, z), 0, furniture if i == 0 else None)
         points.append(p)
         ids.append(pid)
-    counter, _ = place("CounterPlace")
     bar, bar_id = loader_bar("PurchaseBar", (counter[0], 2.2, counter[2] + 0.4), 5.0)
-    bubble_pos, _ = place("FoodBubble")
-    fx_pos, _ = place("PurchaseParticles")
     fx = comp("Engine.ParticleSystem", playOnAwake=False, burstCount=24, startSpeed=3.5, startSize=0.18, startLifetime=0.9,
               startColor="#FFD23F", endColor="#FF8C4200")
     bubble_id = new_id()
@@ -238,9 +238,22 @@ def shop_and_queue():
         world_canvas("Cloud", (0, 0, 0), 0.8, 0.6, [ui("Burger", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
                                                        [{"type": "Engine.UI.Image", "color": "#FFC23FFF"}])])], oid=bubble_id)
     shop = comp("Shop.Shop", _particle=fx["id"], _loaderBar=bar_id, _foodBubble=bubble_id, _queuePoints=ids)
-    manager = comp("Shop.ShopManager", _shops=[shop["id"]])
-    return obj("Shop", components=[shop, manager], children=[
-        obj("QueuePlaces", children=points), bar, bubble, obj("PurchaseParticles", fx_pos, 0, [fx])])
+    return shop, [obj("QueuePlaces", children=points), bar, bubble, obj("PurchaseParticles", fx_pos, 0, [fx])]
+
+# The second till's counter (the restaurant's "SecondCounter" unit, its till "Register2") and its
+# short queue in the aisle in front of it.
+SECOND_TILL_X = 0.0
+
+def shop_and_queue():
+    counter, _ = place("CounterPlace")
+    shop, children = till("Shop", places("QueuePoint"), counter, place("FoodBubble")[0], place("PurchaseParticles")[0])
+    dx = SECOND_TILL_X - counter[0]
+    queue2 = [(x + dx, y, z) for x, y, z in places("QueuePoint")[:4]]
+    shop2, children2 = till("SecondShop", queue2, (counter[0] + dx, 0, counter[2]),
+                            (place("FoodBubble")[0][0] + dx,) + tuple(place("FoodBubble")[0][1:]),
+                            (place("PurchaseParticles")[0][0] + dx,) + tuple(place("PurchaseParticles")[0][1:]), "Register2")
+    manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]])
+    return obj("Shop", components=[shop, manager], children=children + [obj("SecondTill", components=[shop2], children=children2)])
 
 def seat_destination(pos, yaw):
     """Where a customer stands before sitting down: in the aisle north of its chair, facing the
@@ -281,7 +294,8 @@ def cafe():
 def bathroom():
     pts, ids, bars, bar_ids = [], [], [], []
     for i, (x, y, z) in enumerate(places("BathroomPoint")[:2]):
-        p, pid = interaction_point("BathroomPlace%d" % i, (x, 0, z), 180)
+        # A place is used only once its cubicle is built (the bathroom starts for sale).
+        p, pid = interaction_point("BathroomPlace%d" % i, (x, 0, z), 180, "Cubicle%d" % i)
         pts.append(p)
         ids.append(pid)
         bar, bar_id = loader_bar("BathroomBar%d" % i, (x, 2.3, z), 8.0)
@@ -389,7 +403,9 @@ def drive_in():
              "_duration": speed, "_initialTime": round(i * length / speed / 3.0, 3), "_rayOrigin": ray["id"],
              "_raycastSphereRad": 0.8, "_stoppingDistance": 1.2, "_breakCheckDistance": 3.0, "_breakSpeedRatio": 0.85,
              "_mood": mood_id}], (look or [body]) + [ray, mood], tag="Car"))
-    return obj("DriveInLife", children=[cabin] + cars)
+    # Until the drive-in window is bought no car comes round to it.
+    switch = comp("AI.FurnitureSwitch", _furniture="WindowGlass", _targets=[cabin["id"]] + [c["id"] for c in cars])
+    return obj("DriveInLife", components=[switch], children=[cabin] + cars)
 
 def playground():
     centre, _ = place("PlaygroundArea")
@@ -415,7 +431,9 @@ def playground():
                     for j in range(2)]
     parents = comp("Static_Crowd.AudienceManager", _amount=50, _characters=["Characters/Seated"], _sphereRadius=1.0,
                    _seats=bench_ids, _randomRotation=False)
-    return obj("PlaygroundLife", components=[parents], children=[area] + kids + benches + bench_boards)
+    # The children play only once the playground's equipment is bought.
+    switch = comp("AI.FurnitureSwitch", _furniture="Sandbox", _targets=[k["id"] for k in kids])
+    return obj("PlaygroundLife", components=[parents, switch], children=[area] + kids + benches + bench_boards)
 
 def overlay():
     text_id = new_id()

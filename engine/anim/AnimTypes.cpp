@@ -20,89 +20,89 @@ void RegisterAnimTypes() {
   TypeRegistry::Enum<DirectorUpdateMode>({{"GameTime", 1}, {"UnscaledGameTime", 2}, {"Manual", 3}});
 
   // ---- clips ----
-  TypeRegistry::Struct<ClipKeyframe>("Engine.ClipKeyframe").Field("time", &ClipKeyframe::time).Field("value", &ClipKeyframe::value);
-  TypeRegistry::Struct<ClipCurve>("Engine.ClipCurve")
+  TypeRegistry::Struct<ClipKeyframe>().Field("time", &ClipKeyframe::time).Field("value", &ClipKeyframe::value);
+  TypeRegistry::Struct<ClipCurve>()
       .Field("path", &ClipCurve::path)
       .Field("property", &ClipCurve::property)
       .Field("axes", &ClipCurve::axes)
       .Field("keys", &ClipCurve::keys);
-  TypeRegistry::AssetType<AnimationClip>("Engine.AnimationClip")
+  TypeRegistry::AssetType<AnimationClip>()
       .Field("length", &AnimationClip::length)
       .Field("loop", &AnimationClip::loop)
       .Field("curves", &AnimationClip::curves);
 
   // ---- controllers ----
-  TypeRegistry::Struct<AnimatorControllerParameter>("Engine.AnimatorControllerParameter")
+  TypeRegistry::Struct<AnimatorControllerParameter>()
       .Field("name", &AnimatorControllerParameter::name)
       .Field("type", &AnimatorControllerParameter::type)
       .Field("defaultBool", &AnimatorControllerParameter::defaultBool)
       .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat)
       .Field("defaultInt", &AnimatorControllerParameter::defaultInt);
-  TypeRegistry::Struct<AnimatorCondition>("Engine.AnimatorCondition")
+  TypeRegistry::Struct<AnimatorCondition>()
       .Field("mode", &AnimatorCondition::mode)
       .Field("parameter", &AnimatorCondition::parameter)
       .Field("threshold", &AnimatorCondition::threshold);
-  TypeRegistry::Struct<AnimatorStateTransition>("Engine.AnimatorStateTransition")
+  TypeRegistry::Struct<AnimatorStateTransition>()
       .Field("destination", &AnimatorStateTransition::destination)
       .Field("conditions", &AnimatorStateTransition::conditions)
       .Field("hasExitTime", &AnimatorStateTransition::hasExitTime)
       .Field("exitTime", &AnimatorStateTransition::exitTime)
       .Field("duration", &AnimatorStateTransition::duration)
       .Field("canTransitionToSelf", &AnimatorStateTransition::canTransitionToSelf);
-  TypeRegistry::Struct<AnimatorState>("Engine.AnimatorState")
+  TypeRegistry::Struct<AnimatorState>()
       .Field("name", &AnimatorState::name)
       .Field("clip", &AnimatorState::clip)
       .Field("speed", &AnimatorState::speed)
       .Field("behaviours", &AnimatorState::behaviours)
       .Field("transitions", &AnimatorState::transitions);
-  TypeRegistry::Struct<AnimatorStateMachine>("Engine.AnimatorStateMachine")
+  TypeRegistry::Struct<AnimatorStateMachine>()
       .Field("defaultState", &AnimatorStateMachine::defaultState)
       .Field("states", &AnimatorStateMachine::states)
       .Field("anyStateTransitions", &AnimatorStateMachine::anyStateTransitions);
-  TypeRegistry::Struct<AnimatorControllerLayer>("Engine.AnimatorControllerLayer")
+  TypeRegistry::Struct<AnimatorControllerLayer>()
       .Field("name", &AnimatorControllerLayer::name)
       .Field("defaultWeight", &AnimatorControllerLayer::defaultWeight)
       .Field("blendingMode", &AnimatorControllerLayer::blendingMode)
       .Field("stateMachine", &AnimatorControllerLayer::stateMachine);
-  TypeRegistry::AssetType<AnimatorController>("Engine.AnimatorController")
+  TypeRegistry::AssetType<AnimatorController>()
       .Field("parameters", &AnimatorController::parameters)
       .Field("layers", &AnimatorController::layers);
 
   // ---- timelines ----
-  TypeRegistry::Struct<TimelineClip>("Engine.TimelineClip")
+  TypeRegistry::Struct<TimelineClip>()
       .Field("start", &TimelineClip::start)
       .Field("duration", &TimelineClip::duration)
       .Field("clip", &TimelineClip::clip)
       .Field("clipIn", &TimelineClip::clipIn);
-  TypeRegistry::Struct<TimelineSignal>("Engine.TimelineSignal").Field("time", &TimelineSignal::time).Field("name", &TimelineSignal::name);
-  TypeRegistry::Struct<TimelineTrack>("Engine.TimelineTrack")
+  TypeRegistry::Struct<TimelineSignal>().Field("time", &TimelineSignal::time).Field("name", &TimelineSignal::name);
+  TypeRegistry::Struct<TimelineTrack>()
       .Field("name", &TimelineTrack::name)
       .Field("type", &TimelineTrack::type)
       .Field("muted", &TimelineTrack::muted)
       .Field("clips", &TimelineTrack::clips)
       .Field("signals", &TimelineTrack::signals)
       .Field("postPlayback", &TimelineTrack::postPlayback);
-  TypeRegistry::AssetType<TimelineAsset>("Engine.TimelineAsset")
+  TypeRegistry::AssetType<TimelineAsset>()
       .Field("duration", &TimelineAsset::duration)
       .Field("tracks", &TimelineAsset::tracks);
 
   // ---- components ----
-  TypeRegistry::Component<Animator>("Engine.Animator")
+  TypeRegistry::Component<Animator>()
       .Field("controller", &Animator::controller)
       .Field("speed", &Animator::speed)
       .Field("updateMode", &Animator::updateMode);
-  TypeRegistry::Struct<AnimatorLayerWeight>("Engine.AnimatorLayerWeight")
+  TypeRegistry::Struct<AnimatorLayerWeight>()
       .Field("layer", &AnimatorLayerWeight::layer)
       .Field("weight", &AnimatorLayerWeight::weight);
-  TypeRegistry::Component<AnimatorPreset>("Engine.AnimatorPreset")
+  TypeRegistry::Component<AnimatorPreset>()
       .Field("show", &AnimatorPreset::show)
       .Field("bools", &AnimatorPreset::bools)
       .Field("layerWeights", &AnimatorPreset::layerWeights)
       .Field("startTime", &AnimatorPreset::startTime);
-  TypeRegistry::Struct<PlayableBinding>("Engine.PlayableBinding")
+  TypeRegistry::Struct<PlayableBinding>()
       .Field("track", &PlayableBinding::track)
       .Field("object", &PlayableBinding::object);
-  TypeRegistry::Component<PlayableDirector>("Engine.PlayableDirector")
+  TypeRegistry::Component<PlayableDirector>()
       .Field("playableAsset", &PlayableDirector::playableAsset)
       .Field("playOnAwake", &PlayableDirector::playOnAwake)
       .Field("wrapMode", &PlayableDirector::extrapolationMode)

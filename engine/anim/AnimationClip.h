@@ -6,6 +6,7 @@
 // Shared asset: sampling never changes it. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Vector.h"
 
@@ -20,11 +21,13 @@ class Transform;
 enum class ClipProperty { Position = 0, Rotation = 1, Scale = 2 };
 
 struct ClipKeyframe {
+  ENGINE_CLASS_NAME("Engine.ClipKeyframe")
   float time = 0.0f;
   Vector3 value;
 };
 
 struct ClipCurve {
+  ENGINE_CLASS_NAME("Engine.ClipCurve")
   std::string path;
   ClipProperty property = ClipProperty::Position;
   std::string axes = "xyz";
@@ -48,7 +51,7 @@ class AnimationClip : public Asset {
   /// Sorts keys, reads the axis masks; also for clips built in code.
   void Prepare();
   void OnAfterLoad() override { Prepare(); }
-  std::string_view TypeName() const override { return "AnimationClip"; }
+  ENGINE_CLASS_NAME("Engine.AnimationClip")
 };
 
 // ---- transform property access shared by the animator and the timeline ----------------------------

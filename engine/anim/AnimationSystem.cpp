@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-PerRuntime<AnimationSystem> g_system;
+using Owned = PerRuntime<AnimationSystem, RuntimeService::Animation>;
 
 template <class T>
 void Erase(std::vector<Ref<T>>& list, T* item, bool updating) {
@@ -23,12 +23,12 @@ void Erase(std::vector<Ref<T>>& list, T* item, bool updating) {
 }  // namespace
 
 AnimationSystem& AnimationSystem::Get() {
-  return g_system.Get([](Runtime& rt, const std::shared_ptr<AnimationSystem>& s) {
-    rt.AddHook(FramePhase::Tweens, [s] { s->Update(); });
+  return Owned::Get([](Runtime& rt, AnimationSystem& s) {
+    rt.AddHook(FramePhase::Tweens, [&s] { s.Update(); });
   });
 }
 
-AnimationSystem* AnimationSystem::Find() { return g_system.Find(); }
+AnimationSystem* AnimationSystem::Find() { return Owned::Find(); }
 
 void AnimationSystem::Add(Animator* a) { _animators.emplace_back(a); }
 void AnimationSystem::Remove(Animator* a) { Erase(_animators, a, _updating); }

@@ -21,6 +21,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
@@ -107,7 +108,7 @@ class Animator : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Animator"; }
+  ENGINE_CLASS_NAME("Engine.Animator")
 
  private:
   struct ParameterValue {

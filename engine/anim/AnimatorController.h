@@ -11,6 +11,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/data/Asset.h"
 
@@ -30,6 +31,7 @@ enum class AnimatorControllerParameterType { Float = 1, Int = 3, Bool = 4, Trigg
 
 /// One parameter as the animator lists it (`Animator::parameters`).
 struct AnimatorControllerParameter {
+  ENGINE_CLASS_NAME("Engine.AnimatorControllerParameter")
   std::string name;
   AnimatorControllerParameterType type = AnimatorControllerParameterType::Bool;
   int32_t nameHash = 0;
@@ -41,6 +43,7 @@ struct AnimatorControllerParameter {
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 
 struct AnimatorCondition {
+  ENGINE_CLASS_NAME("Engine.AnimatorCondition")
   AnimatorConditionMode mode = AnimatorConditionMode::If;
   std::string parameter;
   float threshold = 0.0f;
@@ -48,6 +51,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorStateTransition {
+  ENGINE_CLASS_NAME("Engine.AnimatorStateTransition")
   std::string destination;
   std::vector<AnimatorCondition> conditions;
   bool hasExitTime = false;
@@ -60,6 +64,7 @@ struct AnimatorStateTransition {
 };
 
 struct AnimatorState {
+  ENGINE_CLASS_NAME("Engine.AnimatorState")
   std::string name;
   std::shared_ptr<AnimationClip> clip;
   float speed = 1.0f;
@@ -70,6 +75,7 @@ struct AnimatorState {
 };
 
 struct AnimatorStateMachine {
+  ENGINE_CLASS_NAME("Engine.AnimatorStateMachine")
   std::string defaultState;
   std::vector<AnimatorState> states;
   std::vector<AnimatorStateTransition> anyStateTransitions;
@@ -79,6 +85,7 @@ struct AnimatorStateMachine {
 enum class AnimatorLayerBlendingMode { Override = 0, Additive = 1 };
 
 struct AnimatorControllerLayer {
+  ENGINE_CLASS_NAME("Engine.AnimatorControllerLayer")
   std::string name;
   float defaultWeight = 0.0f;  ///< the first layer always weighs 1
   AnimatorLayerBlendingMode blendingMode = AnimatorLayerBlendingMode::Override;
@@ -100,7 +107,7 @@ class AnimatorController : public Asset {
   /// once they are complete. Returns the number of problems logged.
   int Prepare();
   void OnAfterLoad() override { Prepare(); }
-  std::string_view TypeName() const override { return "AnimatorController"; }
+  ENGINE_CLASS_NAME("Engine.AnimatorController")
 
  private:
   std::unordered_map<int32_t, int32_t> _parameterByHash;

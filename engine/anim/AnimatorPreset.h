@@ -7,6 +7,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 namespace engine {
 
 struct AnimatorLayerWeight {
+  ENGINE_CLASS_NAME("Engine.AnimatorLayerWeight")
   std::string layer;
   float weight = 1.0f;
 };
@@ -27,7 +29,7 @@ class AnimatorPreset : public Component {
   float startTime = 0.0f;  ///< [Units: s]
 
   void Start() override;
-  std::string_view TypeName() const override { return "AnimatorPreset"; }
+  ENGINE_CLASS_NAME("Engine.AnimatorPreset")
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 // system (AnimationSystem.h) while enabled on an active object. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -29,6 +30,7 @@ enum class TimelineTrackType { Activation = 0, Animation = 1, Signal = 2 };
 enum class ActivationPostPlayback { Active = 0, Inactive = 1, Revert = 2, LeaveAsIs = 3 };
 
 struct TimelineClip {
+  ENGINE_CLASS_NAME("Engine.TimelineClip")
   double start = 0.0;
   double duration = 0.0;
   std::shared_ptr<AnimationClip> clip;  ///< animation tracks
@@ -36,11 +38,13 @@ struct TimelineClip {
 };
 
 struct TimelineSignal {
+  ENGINE_CLASS_NAME("Engine.TimelineSignal")
   double time = 0.0;
   std::string name;
 };
 
 struct TimelineTrack {
+  ENGINE_CLASS_NAME("Engine.TimelineTrack")
   std::string name;
   TimelineTrackType type = TimelineTrackType::Activation;
   bool muted = false;
@@ -55,7 +59,7 @@ class TimelineAsset : public Asset {
   std::vector<TimelineTrack> tracks;
 
   double Duration() const;
-  std::string_view TypeName() const override { return "TimelineAsset"; }
+  ENGINE_CLASS_NAME("Engine.TimelineAsset")
 };
 
 enum class PlayState { Paused = 0, Playing = 1 };
@@ -63,6 +67,7 @@ enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
 enum class DirectorUpdateMode { GameTime = 1, UnscaledGameTime = 2, Manual = 3 };
 
 struct PlayableBinding {
+  ENGINE_CLASS_NAME("Engine.PlayableBinding")
   std::string track;
   Ref<GameObject> object;
 };
@@ -106,7 +111,7 @@ class PlayableDirector : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "PlayableDirector"; }
+  ENGINE_CLASS_NAME("Engine.PlayableDirector")
 
  private:
   void ApplyTracks(double t);

@@ -3,16 +3,16 @@
 // along its right axis. The latest one enabled is the listener; without one, the origin is.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 class AudioListener final : public Component {
  public:
-  static constexpr std::string_view kFullName = "Engine.AudioListener";
+  ENGINE_CLASS_NAME("Engine.AudioListener")
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-PerRuntime<AudioSystem> g_audio;
+using Owned = PerRuntime<AudioSystem, RuntimeService::Audio>;
 
 constexpr float kMaxPan = 0.8f;  ///< a placed sound is never only in one ear
 
@@ -28,12 +28,12 @@ bool Differs(const VoiceMix& a, const VoiceMix& b) {
 }  // namespace
 
 AudioSystem& AudioSystem::Get() {
-  return g_audio.Get([](Runtime& rt, const std::shared_ptr<AudioSystem>& audio) {
-    rt.AddHook(FramePhase::LateUpdate, [audio] { audio->Update(Time::unscaledDeltaTime()); });
+  return Owned::Get([](Runtime& rt, AudioSystem& audio) {
+    rt.AddHook(FramePhase::LateUpdate, [&audio] { audio.Update(Time::unscaledDeltaTime()); });
   });
 }
 
-AudioSystem* AudioSystem::Find() { return g_audio.Find(); }
+AudioSystem* AudioSystem::Find() { return Owned::Find(); }
 
 AudioSystem::AudioSystem() : _sink(std::make_unique<SilentAudioSink>()) {
   _voices.reserve(kMaxVoices);

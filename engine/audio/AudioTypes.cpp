@@ -8,8 +8,8 @@ namespace engine {
 
 void RegisterAudioTypes() {
   TypeRegistry::Enum<AudioGroup>({{"Effects", 0}, {"Ambience", 1}});
-  TypeRegistry::Component<AudioListener>(std::string(AudioListener::kFullName));
-  TypeRegistry::Component<PlacedSound>(std::string(PlacedSound::kFullName))
+  TypeRegistry::Component<AudioListener>();
+  TypeRegistry::Component<PlacedSound>()
       .Field("clip", &PlacedSound::clip)
       .Field("group", &PlacedSound::group)
       .Field("volume", &PlacedSound::volume)

@@ -8,6 +8,7 @@
 // and object names, so placed sounds never disturb the game's seeded random source.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 
 class PlacedSound final : public Component {
  public:
-  static constexpr std::string_view kFullName = "Engine.PlacedSound";
+  ENGINE_CLASS_NAME("Engine.PlacedSound")
 
   std::string clip;                       ///< resource path without extension ("Audio/KitchenSizzle")
   AudioGroup group = AudioGroup::Ambience;
@@ -34,7 +35,6 @@ class PlacedSound final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  std::string_view TypeName() const override { return kFullName; }
 
   void Play();
   void Stop();

@@ -21,6 +21,7 @@
 // calls them: the base versions only drop the component from their walk. Do not call them.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -96,7 +97,7 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& collision) {}
   virtual void OnCollisionExit(const Collision& collision) {}
 
-  std::string_view TypeName() const override { return "Component"; }
+  ENGINE_CLASS_NAME("Engine.Component")
 
  private:
   friend class GameObject;

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -21,8 +22,46 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name) {
   Scene& scene = Runtime::Get().activeScene();
   GameObject* go = scene.CreateObject(std::move(name));
-  Runtime::Get().ActivateTree(go);
+  go->PropagateActivation();
   return go;
+}
+
+void GameObject::PropagateActivation() {
+  if (_scene && _scene->isAssetScene()) return;
+  Runtime& runtime = Runtime::Get();
+  _activeInHierarchy = true;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (c->life()->pendingDestroy) continue;
+    if (!c->_awoken) {
+      c->_awoken = true;
+      c->Awake();
+    }
+    if (!_activeInHierarchy) return;  // Awake deactivated the object
+    if (c->_enabled && !c->_enabledCalled) runtime.EnableComponent(c);
+    if (!_activeInHierarchy) return;
+  }
+  auto children = _transform->_children;  // callbacks may re-parent
+  for (Transform* t : children) {
+    GameObject* child = t->gameObject();
+    if (child->_activeSelf && !child->_activeInHierarchy && child->_transform->_parent == _transform)
+      child->PropagateActivation();
+  }
+}
+
+void GameObject::PropagateDeactivation() {
+  Runtime& runtime = Runtime::Get();
+  _activeInHierarchy = false;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (c->_enabledCalled) runtime.DisableComponent(c);
+    if (c->_routineCount > 0) runtime.routines().StopAllOwnedBy(c);
+  }
+  auto children = _transform->_children;
+  for (Transform* t : children) {
+    GameObject* child = t->gameObject();
+    if (child->_activeInHierarchy) child->PropagateDeactivation();
+  }
 }
 
 void GameObject::set_tag(std::string t) {
@@ -39,8 +78,8 @@ void GameObject::SetActive(bool value) {
   bool parentActive = !_transform->parent() || _transform->parent()->gameObject()->_activeInHierarchy;
   bool now = value && parentActive && !(_scene && _scene->isAssetScene());
   if (now == _activeInHierarchy || !Runtime::Exists()) return;
-  if (now) Runtime::Get().ActivateTree(this);
-  else Runtime::Get().DeactivateTree(this);
+  if (now) PropagateActivation();
+  else PropagateDeactivation();
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c, bool runLifecycle) {

@@ -3,6 +3,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -105,7 +106,7 @@ class GameObject : public Object {
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-  std::string_view TypeName() const override { return "GameObject"; }
+  ENGINE_CLASS_NAME("Engine.GameObject")
 
   /// For the engine's loaders: swap in a Transform subclass (no lifecycle calls).
   void ReplaceTransformWith(std::unique_ptr<Transform> t) { SwapTransform(std::move(t)); }
@@ -114,6 +115,16 @@ class GameObject : public Object {
   // For the engine's loaders: attach without lifecycle (the loader activates the tree after
   // every object and reference exists).
   void AttachComponent(std::unique_ptr<Component> c, bool runLifecycle);
+
+  // ---- activation (SetActive, re-parenting, the loaders, destruction) ----
+  /// This object became active in the hierarchy: each component in order gets Awake (once) and,
+  /// when enabled, OnEnable; then each child that is active itself and still under this object
+  /// does the same (parent before child). Stops as soon as a callback deactivates this object.
+  /// Objects of the asset scene never activate.
+  void PropagateActivation();
+  /// This object stopped being active in the hierarchy: each enabled component gets OnDisable and
+  /// loses its routines, then the children that were active do the same (parent before child).
+  void PropagateDeactivation();
 
  private:
   friend class Scene;

@@ -33,7 +33,11 @@ class Object {
   bool alive() const { return !_life->destroyed; }
 
   /// Managed-style full name of the concrete type ("Game.Core.Public.GameRoot"); used in logs.
-  virtual std::string_view TypeName() const { return "Object"; }
+  /// The class's full name; every class declares it with ENGINE_CLASS_NAME (ClassName.h),
+  /// which overrides this.
+  static constexpr std::string_view kFullName = "Engine.Object";
+  static constexpr std::string_view kShortName = "Object";
+  virtual std::string_view TypeName() const { return kFullName; }
 
   /// Queues a GameObject or Component for destruction at the end of the current frame.
   /// A GameObject takes its children and components with it. Destroying twice is harmless.

@@ -1,11 +1,13 @@
-// PerRuntime<T>: one T for the live Runtime, made on first use. The frame hooks that `install`
-// adds hold the instance, so it ends with the Runtime that runs them; a later Runtime (tests
-// make one per test) gets a fresh one. Main thread only.
+// PerRuntime<T, Slot>: the live Runtime's one T, made on first use and owned by that Runtime
+// (Runtime::AdoptService), which destroys it after its scenes in the order RuntimeService lists.
+// The frame hooks that `install` adds may hold a plain reference: the service outlives every
+// frame of its Runtime. A later Runtime (tests make one per test) gets a fresh one. Main thread
+// only.
 //
-//   namespace { PerRuntime<TweenManager> g_manager; }
+//   using Tweens = PerRuntime<TweenManager, RuntimeService::Tweens>;
 //   TweenManager& TweenManager::Get() {
-//     return g_manager.Get([](Runtime& rt, const std::shared_ptr<TweenManager>& m) {
-//       rt.AddHook(FramePhase::Tweens, [m] { m->Update(); });
+//     return Tweens::Get([](Runtime& rt, TweenManager& m) {
+//       rt.AddHook(FramePhase::Tweens, [&m] { m.Update(); });
 //     });
 //   }
 #pragma once
@@ -16,31 +18,24 @@
 
 namespace engine {
 
-template <class T>
+template <class T, RuntimeService Slot>
 class PerRuntime {
  public:
-  /// The live Runtime's instance; made, and handed to `install` to hook it in, when it has none.
+  /// The live Runtime's instance; made, given to the Runtime and handed to `install` to hook it
+  /// in, when it has none.
   template <class Install>
-  T& Get(Install&& install) {
+  static T& Get(Install&& install) {
     Runtime& rt = Runtime::Get();
-    if (auto p = _instance.lock(); p && _runtime == &rt) return *p;
-    auto p = std::make_shared<T>();
-    _instance = p;
-    _runtime = &rt;
-    install(rt, p);
-    return *p;
+    if (void* p = rt.FindService(Slot)) return *static_cast<T*>(p);
+    auto made = std::make_unique<T>();
+    T& service = *made;
+    rt.AdoptService(Slot, Runtime::ServicePtr(made.release(), {[](void* p) { std::default_delete<T>()(static_cast<T*>(p)); }}));
+    install(rt, service);
+    return service;
   }
-  /// The instance, or null when none is alive. One that belongs to an earlier Runtime is not
-  /// handed to a later one; while a Runtime tears down, its own instance is still found.
-  T* Find() const {
-    auto p = _instance.lock();
-    if (!p || (Runtime::Exists() && _runtime != &Runtime::Get())) return nullptr;
-    return p.get();
-  }
-
- private:
-  std::weak_ptr<T> _instance;
-  const Runtime* _runtime = nullptr;
+  /// The instance, or null when the live Runtime has none (or no Runtime exists). While a
+  /// Runtime tears its scenes down its services are still found.
+  static T* Find() { return Runtime::Exists() ? static_cast<T*>(Runtime::Get().FindService(Slot)) : nullptr; }
 };
 
 }  // namespace engine

@@ -49,6 +49,22 @@ Runtime::~Runtime() {
   _ddolScene.reset();
   _assetScene.reset();
   g_runtime = nullptr;
+  DestroyServices();
+}
+
+void Runtime::AdoptService(RuntimeService slot, ServicePtr service) {
+  ServicePtr& held = _services[static_cast<size_t>(slot)];
+  assert(!held && "AdoptService: this Runtime already has that service; look it up with FindService first");
+  held = std::move(service);
+}
+
+void Runtime::DestroyServices() {
+  // In slot order (RuntimeService). Each slot is emptied before its service goes, so a lookup
+  // from inside a destructor finds nothing rather than a half-destroyed service.
+  for (ServicePtr& held : _services) {
+    ServicePtr service = std::move(held);  // leaves the slot empty
+    service.reset();
+  }
 }
 
 Runtime& Runtime::Get() {
@@ -176,22 +192,20 @@ void Runtime::Walk(int which, uint8_t flag, Fn&& call) {
   Compact(which);
 }
 
-void Runtime::RunHooks(FramePhase phase) {
-  for (size_t i = 0; i < _hooks.size(); ++i)
-    if (_hooks[i].phase == phase && _hooks[i].fn) {
-      auto fn = _hooks[i].fn;  // the hook may remove itself
-      fn();
-    }
-}
+void Runtime::RunHooks(FramePhase phase) { _hooks[static_cast<size_t>(phase)].Invoke(); }
+
+// A hook's id names its phase and its listener in that phase's list.
+constexpr int32_t kPhaseCount = static_cast<int32_t>(FramePhase::Count);
 
 int32_t Runtime::AddHook(FramePhase phase, std::function<void()> fn) {
-  int32_t id = _nextId++;
-  _hooks.push_back({id, phase, std::move(fn)});
-  return id;
+  if (!fn) return 0;
+  const int32_t p = static_cast<int32_t>(phase);
+  return _hooks[static_cast<size_t>(p)].AddListener(std::move(fn)) * kPhaseCount + p;
 }
 
 void Runtime::RemoveHook(int32_t id) {
-  std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+  if (id <= 0) return;
+  _hooks[static_cast<size_t>(id % kPhaseCount)].RemoveListener(id / kPhaseCount);
 }
 
 // ---- component state -----------------------------------------------------------------------------
@@ -290,42 +304,6 @@ void Runtime::UpdateComponentState(Component* c) {
   }
 }
 
-void Runtime::ActivateTree(GameObject* go) {
-  if (go->_scene && go->_scene->isAssetScene()) return;
-  go->_activeInHierarchy = true;
-  for (size_t i = 0; i < go->_components.size(); ++i) {
-    Component* c = go->_components[i].get();
-    if (c->life()->pendingDestroy) continue;
-    if (!c->_awoken) {
-      c->_awoken = true;
-      c->Awake();
-    }
-    if (!go->_activeInHierarchy) return;  // Awake deactivated the object
-    if (c->_enabled && !c->_enabledCalled) EnableComponent(c);
-    if (!go->_activeInHierarchy) return;
-  }
-  auto children = go->_transform->_children;  // callbacks may re-parent
-  for (Transform* t : children) {
-    GameObject* child = t->gameObject();
-    if (child->_activeSelf && !child->_activeInHierarchy && child->_transform->_parent == go->_transform)
-      ActivateTree(child);
-  }
-}
-
-void Runtime::DeactivateTree(GameObject* go) {
-  go->_activeInHierarchy = false;
-  for (size_t i = 0; i < go->_components.size(); ++i) {
-    Component* c = go->_components[i].get();
-    if (c->_enabledCalled) DisableComponent(c);
-    if (c->_routineCount > 0) _routines->StopAllOwnedBy(c);
-  }
-  auto children = go->_transform->_children;
-  for (Transform* t : children) {
-    GameObject* child = t->gameObject();
-    if (child->_activeInHierarchy) DeactivateTree(child);
-  }
-}
-
 // ---- destruction ---------------------------------------------------------------------------------
 
 void Runtime::QueueDestroy(Object* obj) {
@@ -397,7 +375,7 @@ void Runtime::DestroyComponentNow(Component* c) {
 void Runtime::DestroyGameObjectTree(GameObject* go, bool freeNow) {
   if (go->life()->destroyed) return;
   go->life()->pendingDestroy = true;
-  if (go->_activeInHierarchy) DeactivateTree(go);
+  if (go->_activeInHierarchy) go->PropagateDeactivation();
   // OnDestroy: this object's components, then the children's (depth first).
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{go};
@@ -489,11 +467,12 @@ void Runtime::RequestSceneLoad(const std::string& name) {
   _pendingScene = name;
 }
 
-bool Runtime::LoadSceneNow(const std::string& name) {
+LoadResult Runtime::LoadSceneNow(const std::string& name) {
   const auto& list = ProjectSettings::scenes();
   if (std::find(list.begin(), list.end(), name) == list.end()) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the scene list.");
-    return false;
+    std::string message = "Scene '" + name + "' couldn't be loaded because it has not been added to the scene list.";
+    Debug::LogError(message);
+    return LoadResult::Missing(message);
   }
   return DoSceneLoad(name);
 }
@@ -505,7 +484,7 @@ void Runtime::UnloadScene(Scene* scene) {
     if (go) DestroyGameObjectTree(go.get(), false);
 }
 
-bool Runtime::DoSceneLoad(const std::string& name) {
+LoadResult Runtime::DoSceneLoad(const std::string& name) {
   for (auto& s : _scenes) UnloadScene(s.get());
   ProcessDestroyQueue();
   _scenes.clear();
@@ -513,21 +492,15 @@ bool Runtime::DoSceneLoad(const std::string& name) {
   Scene& scene = *_scenes.front();
   const auto& list = ProjectSettings::scenes();
   scene._buildIndex = static_cast<int32_t>(std::find(list.begin(), list.end(), name) - list.begin());
-  bool loaded = g_sceneStorage.loadInto && g_sceneStorage.loadInto(scene, "Scenes/" + name);
-  auto listeners = _sceneLoaded;
-  for (auto& [id, fn] : listeners) fn(scene);
+  LoadResult loaded = g_sceneStorage.loadInto ? g_sceneStorage.loadInto(scene, "Scenes/" + name)
+                                              : LoadResult::Missing("no scene loader is installed");
+  _sceneLoaded.Invoke(scene);
   return loaded;
 }
 
-int32_t Runtime::AddSceneLoadedListener(std::function<void(Scene&)> fn) {
-  int32_t id = _nextId++;
-  _sceneLoaded.emplace_back(id, std::move(fn));
-  return id;
-}
+int32_t Runtime::AddSceneLoadedListener(std::function<void(Scene&)> fn) { return _sceneLoaded.AddListener(std::move(fn)); }
 
-void Runtime::RemoveSceneLoadedListener(int32_t id) {
-  std::erase_if(_sceneLoaded, [id](auto& p) { return p.first == id; });
-}
+void Runtime::RemoveSceneLoadedListener(int32_t id) { _sceneLoaded.RemoveListener(id); }
 
 // ---- app notifications ---------------------------------------------------------------------------
 

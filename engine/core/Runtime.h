@@ -18,9 +18,13 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/LoadResult.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +34,24 @@ namespace engine {
 
 enum class FramePhase { Input, Physics, FixedTweens, Tweens, LateUpdate, Render, EndOfFrame, Count };
 
+/// The one-per-Runtime services of the layers above the core (see PerRuntime.h). Each is made on
+/// its first use, when it also adds its frame hooks, and belongs to the Runtime: the Runtime
+/// destroys them after every scene has been torn down (so components still unregister from them
+/// in OnDisable and OnDestroy), in this order:
+///   1. Network     aborts its requests and joins their workers, so no late answer arrives
+///   2. Tweens      drops the running tweens (their callbacks may point into anything below)
+///   3. Animation   animators and timeline directors
+///   4. Audio       the voices and the sink, after the tweens and timelines that may start sounds
+///   5. Navigation  the Detour crowd and the current navigation mesh
+///   6. Physics     the Bullet world, last: nothing above keeps a pointer into it
+enum class RuntimeService : uint8_t { Network, Tweens, Animation, Audio, Navigation, Physics, Count };
+
+/// How the Runtime destroys a service it was given without knowing its type.
+struct RuntimeServiceDeleter {
+  void (*destroy)(void*) = nullptr;
+  void operator()(void* service) const { destroy(service); }
+};
+
 class RoutineScheduler;
 
 /// The data layer's side of scene loading, which the core does not include: reading a scene file
@@ -37,7 +59,7 @@ class RoutineScheduler;
 /// SceneLoader and Resources here before main and again on registration; without it a scene
 /// load gives an empty scene and reports failure.
 struct SceneStorage {
-  bool (*loadInto)(Scene& scene, const std::string& path) = nullptr;
+  LoadResult (*loadInto)(Scene& scene, const std::string& path) = nullptr;
   void (*unloadAll)() = nullptr;
 };
 
@@ -78,14 +100,26 @@ class Runtime {
   /// Makes an empty scene the active one (tests build scenes in code).
   Scene& CreateScene(const std::string& name);
   void RequestSceneLoad(const std::string& name);
-  /// Loads a scene by name now (replacing the current ones); false when unknown or unreadable.
-  bool LoadSceneNow(const std::string& name);
+  /// Loads a scene by name now (replacing the current ones). Missing when it is not in the scene
+  /// list or has no file, Unreadable when its file is not a scene, Partial when entries were
+  /// refused; the scene is replaced (by an empty one when nothing could be read) in every case
+  /// but a name outside the scene list.
+  LoadResult LoadSceneNow(const std::string& name);
   int32_t AddSceneLoadedListener(std::function<void(Scene&)> fn);
   void RemoveSceneLoadedListener(int32_t id);
 
   // ---- frame hooks for engine systems (tweens, physics, input, renderer) ----
+  /// Hooks of a phase run in the order added, with engine::Event's rule: a hook removed while
+  /// its phase runs is not called afterwards; one added then first runs in the phase's next run.
   int32_t AddHook(FramePhase phase, std::function<void()> fn);
   void RemoveHook(int32_t id);
+
+  // ---- per-Runtime services (PerRuntime.h) ----
+  using ServicePtr = std::unique_ptr<void, RuntimeServiceDeleter>;
+  /// The service in `slot`, or nullptr when it was not made yet (or is being destroyed).
+  void* FindService(RuntimeService slot) const { return _services[static_cast<size_t>(slot)].get(); }
+  /// Gives the Runtime the service of an empty `slot`; it destroys it in the order above.
+  void AdoptService(RuntimeService slot, ServicePtr service);
 
   // ---- app notifications ----
   void SendApplicationFocus(bool focus);
@@ -93,9 +127,12 @@ class Runtime {
   void SendApplicationQuit();
 
   // ---- for GameObject / Component ----
-  void ActivateTree(GameObject* go);        ///< go became active in the hierarchy
-  void DeactivateTree(GameObject* go);      ///< go stopped being active in the hierarchy
   void UpdateComponentState(Component* c);  ///< after enabled changed
+  /// Enters a component into the update lists with OnEnable (and Start pending); GameObject's
+  /// activation walk calls these for each component it reaches.
+  void EnableComponent(Component* c);
+  /// OnDisable, then out of the update lists.
+  void DisableComponent(Component* c);
   void QueueDestroy(Object* obj);
   void DestroyNow(Object* obj);
   void MarkDontDestroyOnLoad(GameObject* go);
@@ -106,15 +143,7 @@ class Runtime {
     std::vector<Component*> items;
     int32_t holes = 0;
   };
-  struct Hook {
-    int32_t id;
-    FramePhase phase;
-    std::function<void()> fn;
-  };
-
   void RunPendingStarts();
-  void EnableComponent(Component* c);
-  void DisableComponent(Component* c);
   void ListAdd(int which, Component* c);
   void ListRemove(int which, Component* c);
   void Compact(int which);
@@ -128,7 +157,8 @@ class Runtime {
   void FreeDestroyedObjects();
   void DestroyComponentNow(Component* c);
   void UnloadScene(Scene* scene);
-  bool DoSceneLoad(const std::string& name);
+  LoadResult DoSceneLoad(const std::string& name);
+  void DestroyServices();
 
   std::unique_ptr<IClock> _clock;
   std::vector<std::unique_ptr<Scene>> _scenes;  ///< normal scenes; [0] is the active one
@@ -138,10 +168,10 @@ class Runtime {
   UpdateList _lists[3];
   std::vector<Ref<Component>> _pendingStart;
   std::vector<Object*> _destroyQueue;
-  std::vector<Hook> _hooks;
-  std::vector<std::pair<int32_t, std::function<void(Scene&)>>> _sceneLoaded;
+  std::array<Event<>, static_cast<size_t>(FramePhase::Count)> _hooks;
+  std::array<ServicePtr, static_cast<size_t>(RuntimeService::Count)> _services;
+  Event<Scene&> _sceneLoaded;
   std::string _pendingScene;
-  int32_t _nextId = 1;
   double _fixedAccumulator = 0.0;
   bool _shutdown = false;
   std::vector<Scene*> _unfreedScenes;  ///< scenes holding destroyed objects not freed yet

@@ -101,8 +101,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   bool nowActive = go->activeSelf() && (!_parent || _parent->gameObject()->activeInHierarchy()) &&
                    !(newScene && newScene->isAssetScene());
   if (Runtime::Exists() && wasActive != nowActive) {
-    if (nowActive) Runtime::Get().ActivateTree(go);
-    else Runtime::Get().DeactivateTree(go);
+    if (nowActive) go->PropagateActivation();
+    else go->PropagateDeactivation();
   }
 }
 

@@ -3,6 +3,7 @@
 // World values are computed from the parent chain on demand and cached until a change.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -69,7 +70,7 @@ class Transform : public Component {
   void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
   void LookAt(const Transform* target) { LookAt(target->position()); }
 
-  std::string_view TypeName() const override { return "Transform"; }
+  ENGINE_CLASS_NAME("Engine.Transform")
 
   /// Raised when the placement of this node or an ancestor changes while its world matrix is
   /// up to date (dirty propagation: further changes before it is read again raise nothing).

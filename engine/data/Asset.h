@@ -3,6 +3,7 @@
 // until the runtime ends. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Object.h"
 
 #include <string>
@@ -17,7 +18,7 @@ class Asset : public Object {
   void set_name(std::string n) { _name = std::move(n); }
   /// Called once after the loader has filled the fields.
   virtual void OnAfterLoad() {}
-  std::string_view TypeName() const override { return "Asset"; }
+  ENGINE_CLASS_NAME("Engine.Asset")
 
  private:
   friend class Resources;

@@ -4,24 +4,15 @@
 #include "engine/core/FileSystem.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeNames.h"
 #include "engine/data/Resources.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 
 namespace engine {
 
 namespace {
-
-std::string TypeNameOf(const Component& c) {
-  const char* mangled = typeid(c).name();
-  int status = 0;
-  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string out = status == 0 && readable ? readable : mangled;
-  std::free(readable);
-  return out;
-}
 
 /// Records a local id. A second object with the same id is an authoring mistake: references
 /// to the id go to the first one, as before the mistake, and the second is reported.
@@ -211,7 +202,7 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
     if (c->life()->pendingDestroy) continue;
     const TypeInfo* ti = TypeRegistry::Get().FindFor(*c);
     if (!ti) {
-      Debug::LogWarning("Instantiate: component type " + TypeNameOf(*c) + " on '" + go.name() +
+      Debug::LogWarning("Instantiate: component type " + CppTypeName(typeid(*c)) + " on '" + go.name() +
                         "' is not registered; the copy lacks it.");
       continue;
     }
@@ -230,14 +221,14 @@ Json SceneLoader::WriteObject(const GameObject& go, WriteContext& ctx) {
   return j;
 }
 
-bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
+LoadResult SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel) {
   ReadContext ctx;
   ctx.file = fileLabel;
   ctx.warnUnknownKeys = true;
   auto objects = sceneJson.find("objects");
   if (!sceneJson.is_object() || objects == sceneJson.end() || !objects->is_array()) {
     ctx.Error("a scene needs an \"objects\" list");
-    return false;
+    return LoadResult::Unreadable(fileLabel + ": a scene needs an \"objects\" list");
   }
   ctx.WarnUnknownKeys(sceneJson, nullptr, {"objects"});
   std::vector<GameObject*> roots;
@@ -249,21 +240,24 @@ bool SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const std::s
   // Every object and reference exists now: wake the scene up, roots in file order.
   for (GameObject* go : roots)
     if (go->alive() && go->activeSelf() && !go->activeInHierarchy() && !go->transform()->parent())
-      Runtime::Get().ActivateTree(go);
-  return true;
+      go->PropagateActivation();
+  if (ctx.errors > 0) return LoadResult::Partial(fileLabel + ": " + std::to_string(ctx.errors) + " entries refused");
+  return LoadResult::Loaded();
 }
 
-bool SceneLoader::LoadInto(Scene& scene, const std::string& path) {
+LoadResult SceneLoader::LoadInto(Scene& scene, const std::string& path) {
   auto text = FileSystem::ReadFile(Resources::FilePath(path + ".json"));
   if (!text) {
-    Debug::LogError("SceneLoader: scene file '" + path + ".json' not found");
-    return false;
+    std::string message = "SceneLoader: scene file '" + path + ".json' not found";
+    Debug::LogError(message);
+    return LoadResult::Missing(message);
   }
   std::string why;
   auto j = ParseJsonText(*text, &why);
   if (!j) {
-    Debug::LogError("SceneLoader: couldn't parse '" + path + ".json': " + why);
-    return false;
+    std::string message = "SceneLoader: couldn't parse '" + path + ".json': " + why;
+    Debug::LogError(message);
+    return LoadResult::Unreadable(message);
   }
   return LoadJsonInto(scene, *j, path);
 }
@@ -304,7 +298,7 @@ GameObject* InstantiateMapped(GameObject* original, Transform* parent, const Vec
     *wantCopy = it == r.ids.end() ? nullptr : it->second;
   }
   bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
-  if (copy->activeSelf() && parentActive && !scene.isAssetScene()) Runtime::Get().ActivateTree(copy);
+  if (copy->activeSelf() && parentActive && !scene.isAssetScene()) copy->PropagateActivation();
   return copy;
 }
 
@@ -331,7 +325,7 @@ void InstallSceneStorage() {
 
 void RegisterDataTypes() {
   InstallSceneStorage();
-  TypeRegistry::Component<Transform>("Engine.Transform")
+  TypeRegistry::Component<Transform>()
       .Property<Vector3>("position", [](const Transform& t) { return t.localPosition(); },
                          [](Transform& t, const Vector3& v) { t.set_localPosition(v); })
       .Property<Quaternion>("rotation", [](const Transform& t) { return t.localRotation(); },

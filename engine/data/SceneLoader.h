@@ -15,6 +15,7 @@
 // the object that includes it is skipped.
 #pragma once
 
+#include "engine/core/LoadResult.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -29,11 +30,12 @@ class SceneLoader {
   /// builder's own calls go.
   static constexpr int kMaxObjectDepth = 100;
 
-  /// Reads "resources/<path>.json" into `scene` and activates it (Awake, OnEnable). False when
-  /// the file is missing or not JSON (logged).
-  static bool LoadInto(Scene& scene, const std::string& path);
+  /// Reads "resources/<path>.json" into `scene` and activates it (Awake, OnEnable). Missing
+  /// when there is no such file, Unreadable when it is not JSON or not a scene, Partial when
+  /// entries were refused (each logged); the rest of the file loads.
+  static LoadResult LoadInto(Scene& scene, const std::string& path);
   /// Builds objects from already parsed scene JSON (tests use this with inline fixtures).
-  static bool LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel);
+  static LoadResult LoadJsonInto(Scene& scene, const Json& sceneJson, const std::string& fileLabel);
 
   /// Builds one object tree without lifecycle calls; fix-ups are left in ctx for the caller.
   static GameObject* BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx);

@@ -2,7 +2,7 @@
 // assets mention registers once with its full name, a factory and its editor-set fields. The
 // scene loader, Instantiate (which clones through JSON) and any inspector all work from here.
 //
-//   TypeRegistry::Component<Spinner>("Game.Spinner").Field("speed", &Spinner::speed);
+//   TypeRegistry::Component<Spinner>().Field("speed", &Spinner::speed);
 //
 // Field values in JSON: numbers, booleans, strings; vectors and colours as arrays
 // ([x, y, z], [r, g, b, a]) or colours as "#RRGGBB[AA]"; rotations as Euler degrees [x, y, z];
@@ -111,10 +111,26 @@ class TypeRegistry {
 
   static TypeRegistry& Get();
 
+  /// Registers T under the name its ENGINE_CLASS_NAME declares (engine/core/ClassName.h).
+  template <class T>
+  static Builder<T> Component() {
+    return Component<T>(std::string(OwnName<T>()));
+  }
+  template <class T>
+  static Builder<T> AssetType() {
+    return AssetType<T>(std::string(OwnName<T>()));
+  }
+  template <class T>
+  static Builder<T> Struct() {
+    return Struct<T>(std::string(OwnName<T>()));
+  }
+
+  /// The same under a name given here, for the classes that do not declare their names yet; a
+  /// class that does declare them must be registered under that name (checked).
   template <class T>
   static Builder<T> Component(std::string fullName) {
     static_assert(std::is_base_of_v<engine::Component, T>);
-    TypeInfo& info = Get().Add(std::move(fullName), typeid(T), TypeInfo::Kind::Component);
+    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Component);
     info.createComponent = [] { return std::unique_ptr<engine::Component>(new T()); };
     info.toVoid = [](Object* o) -> void* { return static_cast<T*>(static_cast<engine::Component*>(o)); };
     info.isTransform = std::is_base_of_v<Transform, T>;
@@ -123,14 +139,14 @@ class TypeRegistry {
   template <class T>
   static Builder<T> AssetType(std::string fullName) {
     static_assert(std::is_base_of_v<engine::Asset, T>);
-    TypeInfo& info = Get().Add(std::move(fullName), typeid(T), TypeInfo::Kind::Asset);
+    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Asset);
     if constexpr (!std::is_abstract_v<T>) info.createAsset = [] { return std::shared_ptr<engine::Asset>(std::make_shared<T>()); };
     info.toVoid = [](Object* o) -> void* { return static_cast<T*>(static_cast<engine::Asset*>(o)); };
     return Builder<T>(info);
   }
   template <class T>
   static Builder<T> Struct(std::string fullName) {
-    TypeInfo& info = Get().Add(std::move(fullName), typeid(T), TypeInfo::Kind::Struct);
+    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Struct);
     return Builder<T>(info);
   }
   template <class E>
@@ -151,6 +167,27 @@ class TypeRegistry {
   const TypeInfo* FindFor(const Object& o) const;
 
  private:
+  /// True when T itself (not only a base) declares ENGINE_CLASS_NAME.
+  template <class T>
+  static constexpr bool DeclaresOwnName() {
+    if constexpr (requires { &T::ClassNameOwner; })
+      return std::is_same_v<decltype(&T::ClassNameOwner), const T* (T::*)() const>;
+    else
+      return false;
+  }
+  template <class T>
+  static constexpr std::string_view OwnName() {
+    static_assert(DeclaresOwnName<T>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
+    return T::kFullName;
+  }
+  template <class T>
+  static std::string CheckedName(std::string given) {
+    if constexpr (DeclaresOwnName<T>())
+      if (given != T::kFullName)
+        Debug::LogError("TypeRegistry: " + given + " is registered under a name that is not its own (" +
+                        std::string(T::kFullName) + ")");
+    return given;
+  }
   TypeInfo& Add(std::string fullName, std::type_index type, TypeInfo::Kind kind);
   std::vector<std::unique_ptr<TypeInfo>> _types;
   std::unordered_map<std::string, TypeInfo*> _byName;

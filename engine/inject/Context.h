@@ -11,6 +11,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/inject/CommandBinder.h"
 #include "engine/inject/InjectionBinder.h"
@@ -83,7 +84,7 @@ class ContextView : public engine::Component {
  public:
   std::unique_ptr<Context> context;
   void OnDestroy() override { context.reset(); }
-  std::string_view TypeName() const override { return "ContextView"; }
+  ENGINE_CLASS_NAME("Engine.ContextView")
 };
 
 }  // namespace engine::inject

@@ -2,23 +2,15 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeNames.h"
 
 #include <algorithm>
-#include <cxxabi.h>
 
 namespace engine::inject {
 
-std::string TypeName(std::type_index type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  return out;
-}
-
 namespace {
 std::string KeyText(std::type_index key, const std::string& name) {
-  return name.empty() ? TypeName(key) : TypeName(key) + " (named \"" + name + "\")";
+  return name.empty() ? CppTypeName(key) : CppTypeName(key) + " (named \"" + name + "\")";
 }
 }  // namespace
 
@@ -58,7 +50,7 @@ std::shared_ptr<void> InjectionBinder::Resolve(Binding& b, std::type_index key) 
     if (!b.factory) throw InjectionException(InjectionException::Code::NullValue, "InjectionBinder: " + KeyText(key, b.name) + " is bound to no value.");
     if (std::find(_resolving.begin(), _resolving.end(), &b) != _resolving.end())
       throw InjectionException(InjectionException::Code::Cycle,
-                               "InjectionBinder: " + TypeName(b.implType) + " needs itself to be made (a cycle of injections).");
+                               "InjectionBinder: " + CppTypeName(b.implType) + " needs itself to be made (a cycle of injections).");
     impl = b.factory();
     if (b.singleton) b.instance = impl;  // kept before injecting, so members may refer back to it
     if (b.asInjectable) {
@@ -75,9 +67,13 @@ std::shared_ptr<void> InjectionBinder::Resolve(Binding& b, std::type_index key) 
   return caster == b.casters.end() ? impl : caster->second(impl);
 }
 
+std::string InjectionBinder::NoBindingMessage(std::type_index key, const std::string& name) {
+  return "InjectionBinder: no binding for " + KeyText(key, name) + ".";
+}
+
 std::shared_ptr<void> InjectionBinder::GetErased(std::type_index key, const std::string& name) {
   Binding* b = FindBinding(key, name);
-  if (!b) throw InjectionException(InjectionException::Code::NoBinding, "InjectionBinder: no binding for " + KeyText(key, name) + ".");
+  if (!b) throw InjectionException(InjectionException::Code::NoBinding, NoBindingMessage(key, name));
   return Resolve(*b, key);
 }
 
@@ -103,7 +99,7 @@ void InjectionBinder::Inject(Injectable& target, const ArgList* args) {
       if (!b) {
         if (p->optional()) continue;
         throw InjectionException(InjectionException::Code::NoBinding,
-                                 "InjectionBinder: " + TypeName(typeid(target)) + " needs " + KeyText(p->type(), p->name()) +
+                                 "InjectionBinder: " + CppTypeName(typeid(target)) + " needs " + KeyText(p->type(), p->name()) +
                                      ", which is not bound.");
       }
       value = Resolve(*b, p->type());
@@ -155,7 +151,7 @@ void ICommandBinder::Run(const std::shared_ptr<CommandBinding>& binding, const A
     try {
       ib->Inject(*cmd, &args);
     } catch (const InjectionException& e) {
-      Debug::LogError(std::string("CommandBinder: couldn't run ") + TypeName(binding->commands[i].type) + ": " + e.what());
+      Debug::LogError(std::string("CommandBinder: couldn't run ") + CppTypeName(binding->commands[i].type) + ": " + e.what());
       if (binding->sequence) return;
       continue;
     }

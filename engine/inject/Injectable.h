@@ -21,8 +21,6 @@
 
 namespace engine::inject {
 
-/// Demangled C++ name of a type, for error messages.
-std::string TypeName(std::type_index type);
 
 /// A failed lookup or injection: a missing binding, or a value of the wrong type. Callers can
 /// tell it apart from other failures by this type and its code.

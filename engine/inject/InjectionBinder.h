@@ -89,6 +89,9 @@ class InjectionBinder {
   bool HasBinding(const std::string& name = {}) const {
     return FindBinding(typeid(K), name) != nullptr;
   }
+  /// What GetInstance reports for a key without a binding ("InjectionBinder: no binding for
+  /// <type> (named "<name>")."), for callers that test HasBinding first and log the same line.
+  static std::string NoBindingMessage(std::type_index key, const std::string& name = {});
   /// Fills the Inject members of `target` (signal arguments first, by type, for unnamed members),
   /// then calls its PostConstruct. Throws InjectionException naming the member's type when a
   /// required binding is missing.

@@ -1,12 +1,14 @@
 // Typed signals with up to four arguments. A signal type is a named subclass:
 //   class SaveSignal : public Signal<std::shared_ptr<ISaveable>> {};
-// Listeners run in the order they were added; a listener added or removed during a dispatch
-// takes effect from the next dispatch. Commands bound to a signal (CommandBinder) listen
+// The listeners are an engine::Event, with its rule for changes during a dispatch: a listener
+// removed during a dispatch is not called afterwards; one added is first called by the next
+// dispatch. Commands bound to a signal (CommandBinder) listen
 // through the type-erased form, which passes the arguments as an ArgList for injection:
 // an argument std::shared_ptr<X> (or X*) is offered under the key X, any other value V under V.
 // Main thread only.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/inject/InjectionBinder.h"
 
 #include <functional>
@@ -54,24 +56,18 @@ class Signal : public SignalBase {
  public:
   using Listener = std::function<void(Args...)>;
 
-  int32_t AddListener(Listener fn) { return Add(std::move(fn), false); }
+  int32_t AddListener(Listener fn) { return _listeners.AddListener(std::move(fn)); }
   /// Runs once, at the next dispatch, then is removed.
-  int32_t AddOnce(Listener fn) { return Add(std::move(fn), true); }
-  void RemoveListener(int32_t id) override {
-    std::erase_if(_listeners, [id](const Entry& e) { return e.id == id; });
-  }
-  void RemoveAllListeners() override { _listeners.clear(); }
-  size_t listenerCount() const override { return _listeners.size(); }
+  int32_t AddOnce(Listener fn) { return _listeners.AddOnceListener(std::move(fn)); }
+  void RemoveListener(int32_t id) override { _listeners.RemoveListener(id); }
+  void RemoveAllListeners() override { _listeners.RemoveAllListeners(); }
+  size_t listenerCount() const override { return static_cast<size_t>(_listeners.listenerCount()); }
 
   int32_t AddErasedListener(ErasedListener fn) override {
-    return Add([fn = std::move(fn)](Args... args) { fn(ToArgList(args...)); }, false);
+    return AddListener([fn = std::move(fn)](Args... args) { fn(ToArgList(args...)); });
   }
 
-  void Dispatch(Args... args) {
-    auto snapshot = _listeners;  // listeners may add or remove others
-    std::erase_if(_listeners, [](const Entry& e) { return e.once; });
-    for (auto& e : snapshot) e.fn(args...);
-  }
+  void Dispatch(Args... args) { _listeners.Invoke(args...); }
 
   static ArgList ToArgList(const Args&... args) {
     ArgList list;
@@ -80,18 +76,7 @@ class Signal : public SignalBase {
   }
 
  private:
-  struct Entry {
-    int32_t id;
-    Listener fn;
-    bool once;
-  };
-  int32_t Add(Listener fn, bool once) {
-    int32_t id = ++_nextId;
-    _listeners.push_back(Entry{id, std::move(fn), once});
-    return id;
-  }
-  std::vector<Entry> _listeners;
-  int32_t _nextId = 0;
+  engine::Event<Args...> _listeners;
 };
 
 }  // namespace engine::inject

@@ -5,6 +5,7 @@
 // Start or OnDestroy call the base versions.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/inject/Injectable.h"
 
@@ -23,7 +24,7 @@ class View : public engine::Component, public Injectable {
   bool RegisterWithContext(bool logIfNone = false);
   /// True when this view or an object above it is to be destroyed at the end of the frame.
   bool leaving() const;
-  std::string_view TypeName() const override { return "View"; }
+  ENGINE_CLASS_NAME("Engine.View")
 
  private:
   bool _registered = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/core/FileSystem.h"
 
 #include <algorithm>
@@ -132,15 +133,10 @@ struct LineParser {
   }
 };
 
-struct ListenerEntry {
-  int32_t id;
-  std::function<void(const ScriptAction&)> fn;
-};
-std::vector<ListenerEntry>& Listeners() {
-  static std::vector<ListenerEntry> l;
+Event<const ScriptAction&>& Listeners() {
+  static Event<const ScriptAction&> l;
   return l;
 }
-int32_t g_nextListener = 0;
 std::unique_ptr<ScriptedInput>& Current() {
   static std::unique_ptr<ScriptedInput> p;
   return p;
@@ -271,13 +267,11 @@ void ScriptedInput::Stop() { Current().reset(); }
 ScriptedInput* ScriptedInput::current() { return Current().get(); }
 
 int32_t ScriptedInput::AddActionEndedListener(std::function<void(const ScriptAction&)> fn) {
-  int32_t id = ++g_nextListener;
-  Listeners().push_back({id, std::move(fn)});
-  return id;
+  return Listeners().AddListener(std::move(fn));
 }
 
 void ScriptedInput::RemoveActionEndedListener(int32_t id) {
-  std::erase_if(Listeners(), [id](const ListenerEntry& e) { return e.id == id; });
+  Listeners().RemoveListener(id);
 }
 
 bool ScriptedInput::finished() const { return _nextWaiting == _playing.size() && _underWay.empty(); }
@@ -357,9 +351,8 @@ void ScriptedInput::Advance(Playing& p, double t) {
 void ScriptedInput::Ended(Playing& p) {
   for (auto id = p.fingerIds.rbegin(); id != p.fingerIds.rend(); ++id) _freeFingerIds.push_back(*id);
   p.fingerIds.clear();
-  auto listeners = Listeners();
-  if (listeners.empty()) Debug::Log("ScriptedInput: " + p.action.Describe() + " ended");
-  for (auto& l : listeners) l.fn(p.action);
+  if (Listeners().empty()) Debug::Log("ScriptedInput: " + p.action.Describe() + " ended");
+  Listeners().Invoke(p.action);
 }
 
 void ScriptedInput::Pump(double now) {

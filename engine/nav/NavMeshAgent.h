@@ -22,6 +22,7 @@
 // Moving the Transform from outside (a spawner) is taken as a warp that keeps the destination.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -60,7 +61,7 @@ class NavMeshAgent : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  std::string_view TypeName() const override { return "NavMeshAgent"; }
+  ENGINE_CLASS_NAME("Engine.NavMeshAgent")
 
  private:
   friend class NavWorld;

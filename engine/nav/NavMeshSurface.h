@@ -10,6 +10,7 @@
 // (after every object of a loaded scene exists) and again on BuildNavMesh().
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/nav/NavMesh.h"
 
@@ -36,7 +37,7 @@ class NavMeshSurface : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  std::string_view TypeName() const override { return "NavMeshSurface"; }
+  ENGINE_CLASS_NAME("Engine.NavMeshSurface")
 
  private:
   std::shared_ptr<NavMeshData> _data;
@@ -49,7 +50,7 @@ class NavMeshModifier : public Component {
   bool ignoreFromBuild = false;
   bool notWalkable = false;
 
-  std::string_view TypeName() const override { return "NavMeshModifier"; }
+  ENGINE_CLASS_NAME("Engine.NavMeshModifier")
 };
 
 }  // namespace engine

@@ -7,17 +7,17 @@
 namespace engine {
 
 void RegisterNavTypes() {
-  TypeRegistry::Component<NavMeshSurface>("Engine.NavMeshSurface")
+  TypeRegistry::Component<NavMeshSurface>()
       .Field("agentRadius", &NavMeshSurface::agentRadius)
       .Field("agentHeight", &NavMeshSurface::agentHeight)
       .Field("agentSlope", &NavMeshSurface::agentSlope)
       .Field("agentClimb", &NavMeshSurface::agentClimb)
       .Field("voxelSize", &NavMeshSurface::voxelSize)
       .Field("minRegionArea", &NavMeshSurface::minRegionArea);
-  TypeRegistry::Component<NavMeshModifier>("Engine.NavMeshModifier")
+  TypeRegistry::Component<NavMeshModifier>()
       .Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild)
       .Field("notWalkable", &NavMeshModifier::notWalkable);
-  TypeRegistry::Component<NavMeshAgent>("Engine.NavMeshAgent")
+  TypeRegistry::Component<NavMeshAgent>()
       .Field("speed", &NavMeshAgent::speed)
       .Field("angularSpeed", &NavMeshAgent::angularSpeed)
       .Field("acceleration", &NavMeshAgent::acceleration)

@@ -22,7 +22,7 @@ namespace engine {
 
 namespace {
 
-PerRuntime<NavWorld> g_world;
+using Owned = PerRuntime<NavWorld, RuntimeService::Navigation>;
 
 constexpr int kInitialCapacity = 128;
 constexpr float kMaxAgentRadius = 2.0f;
@@ -79,12 +79,12 @@ float NavWorld::CornerDistance(const dtCrowdAgent& ag) {
 // ---- lifetime -------------------------------------------------------------------------------------
 
 NavWorld& NavWorld::Get() {
-  return g_world.Get([](Runtime& rt, const std::shared_ptr<NavWorld>& w) {
-    rt.AddHook(FramePhase::Tweens, [w] { w->Update(Time::deltaTime()); });
+  return Owned::Get([](Runtime& rt, NavWorld& w) {
+    rt.AddHook(FramePhase::Tweens, [&w] { w.Update(Time::deltaTime()); });
   });
 }
 
-NavWorld* NavWorld::Find() { return g_world.Find(); }
+NavWorld* NavWorld::Find() { return Owned::Find(); }
 
 NavWorld::~NavWorld() { FreeCrowd(); }
 

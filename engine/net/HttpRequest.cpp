@@ -253,12 +253,12 @@ class HttpManager {
 };
 
 namespace {
-PerRuntime<HttpManager> g_manager;
+using Owned = PerRuntime<HttpManager, RuntimeService::Network>;
 }
 
 HttpManager& HttpManager::Get() {
-  return g_manager.Get([](Runtime& rt, const std::shared_ptr<HttpManager>& m) {
-    rt.AddHook(FramePhase::Input, [m] { m->Update(); });
+  return Owned::Get([](Runtime& rt, HttpManager& m) {
+    rt.AddHook(FramePhase::Input, [&m] { m.Update(); });
   });
 }
 

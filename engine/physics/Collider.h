@@ -8,6 +8,7 @@
 // Transform's lossy scale. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
@@ -40,7 +41,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Collider"; }
+  ENGINE_CLASS_NAME("Engine.Collider")
 
  private:
   friend class PhysicsWorld;
@@ -53,7 +54,7 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
 
   Shape shape() const override { return Shape::Box; }
-  std::string_view TypeName() const override { return "BoxCollider"; }
+  ENGINE_CLASS_NAME("Engine.BoxCollider")
 };
 
 class SphereCollider : public Collider {
@@ -62,7 +63,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   Shape shape() const override { return Shape::Sphere; }
-  std::string_view TypeName() const override { return "SphereCollider"; }
+  ENGINE_CLASS_NAME("Engine.SphereCollider")
 };
 
 class CapsuleCollider : public Collider {
@@ -73,7 +74,7 @@ class CapsuleCollider : public Collider {
   int32_t direction = 1;  ///< axis of the height: 0 X, 1 Y, 2 Z
 
   Shape shape() const override { return Shape::Capsule; }
-  std::string_view TypeName() const override { return "CapsuleCollider"; }
+  ENGINE_CLASS_NAME("Engine.CapsuleCollider")
 };
 
 }  // namespace engine

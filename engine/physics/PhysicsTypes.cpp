@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 /// The fields every collider has.
 template <class T>
-TypeRegistry::Builder<T> ColliderType(const char* fullName) {
-  auto builder = TypeRegistry::Component<T>(fullName);
+TypeRegistry::Builder<T> ColliderType() {
+  auto builder = TypeRegistry::Component<T>();
   builder.Field("isTrigger", &Collider::isTrigger).Field("center", &T::center);
   return builder;
 }
@@ -19,7 +19,7 @@ TypeRegistry::Builder<T> ColliderType(const char* fullName) {
 void RegisterPhysicsTypes() {
   TypeRegistry::Enum<ForceMode>({{"Force", 0}, {"Acceleration", 5}, {"Impulse", 1}, {"VelocityChange", 2}});
 
-  TypeRegistry::Component<Rigidbody>("Engine.Rigidbody")
+  TypeRegistry::Component<Rigidbody>()
       .Field("mass", &Rigidbody::mass)
       .Field("drag", &Rigidbody::drag)
       .Field("angularDrag", &Rigidbody::angularDrag)
@@ -30,9 +30,9 @@ void RegisterPhysicsTypes() {
       .Property<Vector3>("angularVelocity", [](const Rigidbody& r) { return r.angularVelocity(); },
                          [](Rigidbody& r, const Vector3& v) { r.set_angularVelocity(v); });
 
-  ColliderType<BoxCollider>("Engine.BoxCollider").Field("size", &BoxCollider::size);
-  ColliderType<SphereCollider>("Engine.SphereCollider").Field("radius", &SphereCollider::radius);
-  ColliderType<CapsuleCollider>("Engine.CapsuleCollider")
+  ColliderType<BoxCollider>().Field("size", &BoxCollider::size);
+  ColliderType<SphereCollider>().Field("radius", &SphereCollider::radius);
+  ColliderType<CapsuleCollider>()
       .Field("radius", &CapsuleCollider::radius)
       .Field("height", &CapsuleCollider::height)
       .Field("direction", &CapsuleCollider::direction);

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-PerRuntime<PhysicsWorld> g_world;
+using Owned = PerRuntime<PhysicsWorld, RuntimeService::Physics>;
 
 // Bullet's user index on collision objects: what the user pointer points to.
 constexpr int kOwnObject = 1;  // a Collider
@@ -161,12 +161,12 @@ struct TouchCollector : btCollisionWorld::ContactResultCallback {
 // ---- the world of the Runtime --------------------------------------------------------------------
 
 PhysicsWorld& PhysicsWorld::Get() {
-  return g_world.Get([](Runtime& rt, const std::shared_ptr<PhysicsWorld>& w) {
-    rt.AddHook(FramePhase::Physics, [w] { w->Step(Time::fixedDeltaTime()); });
+  return Owned::Get([](Runtime& rt, PhysicsWorld& w) {
+    rt.AddHook(FramePhase::Physics, [&w] { w.Step(Time::fixedDeltaTime()); });
   });
 }
 
-PhysicsWorld* PhysicsWorld::Find() { return g_world.Find(); }
+PhysicsWorld* PhysicsWorld::Find() { return Owned::Find(); }
 
 PhysicsWorld::PhysicsWorld()
     : _config(std::make_unique<btDefaultCollisionConfiguration>()),

@@ -8,6 +8,7 @@
 // so `body->isKinematic = true;` takes effect there. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
@@ -66,7 +67,7 @@ class Rigidbody : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Rigidbody"; }
+  ENGINE_CLASS_NAME("Engine.Rigidbody")
 
  private:
   friend class PhysicsWorld;

@@ -26,9 +26,16 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  auto cams = Enabled();
-  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  std::vector<Camera*> cams;
+  AllCameras(cams);
   return cams;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& out) {
+  out.assign(Enabled().begin(), Enabled().end());
+  // An insertion sort: stable, and unlike std::stable_sort it needs no buffer (a few cameras).
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
 }
 
 int Camera::pixelWidth() const { return std::max(1, static_cast<int>(Screen::width() * rect.width)); }

@@ -4,6 +4,7 @@
 // The main camera is the first enabled camera whose object is tagged "MainCamera".
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -34,6 +35,8 @@ class Camera : public Component {
   static Camera* main();
   /// Every enabled camera, in depth order.
   static std::vector<Camera*> allCameras();
+  /// The same into `out` (cleared first), which keeps its storage from frame to frame.
+  static void AllCameras(std::vector<Camera*>& out);
 
   int pixelWidth() const;
   int pixelHeight() const;
@@ -53,7 +56,7 @@ class Camera : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Camera"; }
+  ENGINE_CLASS_NAME("Engine.Camera")
 };
 
 }  // namespace engine

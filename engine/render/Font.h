@@ -5,6 +5,7 @@
 // `pixelSize`; scale them by (wanted size / pixelSize). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Texture.h"
@@ -48,7 +49,7 @@ class Font : public Asset {
   static uint32_t NextCodepoint(const std::string& s, size_t& i);
 
   void OnAfterLoad() override;
-  std::string_view TypeName() const override { return "Font"; }
+  ENGINE_CLASS_NAME("Engine.Font")
 
  private:
   static std::string CheckCharacterMap(const std::string& ttf, uint64_t cmapAt, uint64_t cmapLength, uint32_t glyphs);

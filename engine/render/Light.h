@@ -1,8 +1,11 @@
 // Light: a light source. The renderer uses the brightest enabled directional light (its
-// forward direction is where the light travels) and the ambient colour of RenderSettings.
-// Point and spot lights are kept for data compatibility and not drawn yet.
+// forward direction is where the light travels, and it alone casts shadows), the ambient colour
+// of RenderSettings, and up to RenderQueue::kMaxLocalLights point and spot lights per camera
+// (those nearest the camera whose reach is in view), lit per pixel with a smooth fall-off to 0
+// at `range`; a spot light shines along its forward direction within `spotAngle`.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -18,7 +21,8 @@ class Light : public Component {
   LightType type = LightType::Directional;
   Color color = Color::white();
   float intensity = 1.0f;        ///< [Limit: >= 0]
-  float range = 10.0f;           ///< [Units: m] point and spot lights
+  float range = 10.0f;           ///< [Units: m] [Limit: > 0] point and spot lights
+  float spotAngle = 30.0f;       ///< [Units: degrees] [Limit: 1 to 179] spot lights: the full cone
   LightShadows shadows = LightShadows::Soft;
   float shadowStrength = 0.6f;   ///< [Limit: 0..1] how dark shadowed ground gets
 
@@ -28,7 +32,7 @@ class Light : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Light"; }
+  ENGINE_CLASS_NAME("Engine.Light")
 };
 
 /// Scene-wide render values. A "RenderSettings" component in a scene sets them when it wakes.
@@ -47,7 +51,7 @@ class RenderSettingsComponent : public Component {
   Color fogColor{0.8f, 0.85f, 0.9f, 1.0f};
   float fogStart = 40.0f, fogEnd = 120.0f;
   void Awake() override;
-  std::string_view TypeName() const override { return "RenderSettings"; }
+  ENGINE_CLASS_NAME("Engine.RenderSettings")
 };
 
 }  // namespace engine

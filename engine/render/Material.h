@@ -4,6 +4,7 @@
 // renderer's own copy the first time it is asked. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -37,7 +38,7 @@ class Material : public Asset {
 
   void SetColor(const Color& c) { color = c; }
   void OnAfterLoad() override;
-  std::string_view TypeName() const override { return "Material"; }
+  ENGINE_CLASS_NAME("Engine.Material")
 };
 
 }  // namespace engine

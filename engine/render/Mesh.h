@@ -4,6 +4,7 @@
 // arrays). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
@@ -37,7 +38,7 @@ class Mesh : public Asset {
   /// 10 x 10 m facing +Y, quad 1 x 1 m facing -Z.
   static std::shared_ptr<Mesh> GetBuiltin(PrimitiveType type);
 
-  std::string_view TypeName() const override { return "Mesh"; }
+  ENGINE_CLASS_NAME("Engine.Mesh")
 
  private:
   Bounds _bounds;

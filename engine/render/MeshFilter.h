@@ -2,6 +2,7 @@
 // In JSON: "primitive": "Cube" (a built-in mesh) or "mesh": "Path/To/MeshAsset".
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
@@ -17,7 +18,7 @@ class MeshFilter : public Component {
   void set_mesh(std::shared_ptr<Mesh> m) { sharedMesh = std::move(m); }
   void SetPrimitive(PrimitiveType type) { sharedMesh = Mesh::GetBuiltin(type); }
 
-  std::string_view TypeName() const override { return "MeshFilter"; }
+  ENGINE_CLASS_NAME("Engine.MeshFilter")
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 //   {"type": "MeshRenderer", "material": "Materials/Wood"}  or  "materials": ["Materials/Wood"]
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
@@ -10,10 +11,11 @@ namespace engine {
 
 class MeshRenderer : public Renderer {
  public:
+  MeshRenderer() : Renderer(Kind::Mesh) {}
   /// The object's MeshFilter mesh, or nullptr.
   Mesh* sharedMesh() const;
   Bounds bounds() const override;
-  std::string_view TypeName() const override { return "MeshRenderer"; }
+  ENGINE_CLASS_NAME("Engine.MeshRenderer")
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // own random sequence so effects never change the game's random draws. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +22,7 @@ namespace engine {
 
 class ParticleSystem : public Renderer {
  public:
+  ParticleSystem() : Renderer(Kind::Particles) {}
   struct Particle {
     Vector3 position;        ///< world space
     Vector3 velocity;        ///< [Units: m/s]
@@ -63,7 +65,7 @@ class ParticleSystem : public Renderer {
 
   void Start() override;
   void Update() override;
-  std::string_view TypeName() const override { return "ParticleSystem"; }
+  ENGINE_CLASS_NAME("Engine.ParticleSystem")
 
  private:
   std::vector<Particle> _particles;

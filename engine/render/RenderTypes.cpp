@@ -61,17 +61,17 @@ void RegisterRenderTypes() {
   TypeRegistry::Enum<TextureWrapMode>({{"Repeat", 0}, {"Clamp", 1}});
 
   // ---- assets ----
-  TypeRegistry::AssetType<Texture>("Engine.Texture")
+  TypeRegistry::AssetType<Texture>()
       .Field("filterMode", &Texture::filterMode)
       .Field("wrapMode", &Texture::wrapMode);
-  TypeRegistry::AssetType<Sprite>("Engine.Sprite")
+  TypeRegistry::AssetType<Sprite>()
       .Field("texture", &Sprite::texture)
       .Property<Vector4>("rect", [](const Sprite& s) { return RectToVector(s.rect); },
                          [](Sprite& s, const Vector4& v) { s.rect = VectorToRect(v); })
       .Field("pivot", &Sprite::pivot)
       .Field("border", &Sprite::border)
       .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
-  TypeRegistry::AssetType<Material>("Engine.Material")
+  TypeRegistry::AssetType<Material>()
       .Field("color", &Material::color)
       .Field("mainTexture", &Material::mainTexture)
       .Field("mainTextureScale", &Material::mainTextureScale)
@@ -81,7 +81,7 @@ void RegisterRenderTypes() {
       .Field("emission", &Material::emission)
       .Field("renderQueue", &Material::renderQueue)
       .Field("doubleSided", &Material::doubleSided);
-  TypeRegistry::AssetType<Mesh>("Engine.Mesh")
+  TypeRegistry::AssetType<Mesh>()
       .Field("vertices", &Mesh::vertices)
       .Field("normals", &Mesh::normals)
       .Field("uv", &Mesh::uv)
@@ -95,10 +95,10 @@ void RegisterRenderTypes() {
             if (m.normals.size() != m.vertices.size()) m.RecalculateNormals();
             m.MarkModified();
           });
-  TypeRegistry::AssetType<Font>("Engine.Font").Field("file", &Font::file).Field("pixelSize", &Font::pixelSize);
+  TypeRegistry::AssetType<Font>().Field("file", &Font::file).Field("pixelSize", &Font::pixelSize);
 
   // ---- components ----
-  TypeRegistry::Component<Camera>("Engine.Camera")
+  TypeRegistry::Component<Camera>()
       .Field("orthographic", &Camera::orthographic)
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("fieldOfView", &Camera::fieldOfView)
@@ -111,7 +111,7 @@ void RegisterRenderTypes() {
       .Property<Vector4>("rect", [](const Camera& c) { return RectToVector(c.rect); },
                          [](Camera& c, const Vector4& v) { c.rect = VectorToRect(v); });
 
-  TypeRegistry::Component<MeshFilter>("Engine.MeshFilter")
+  TypeRegistry::Component<MeshFilter>()
       .Field("mesh", &MeshFilter::sharedMesh)
       .Property<PrimitiveType>(
           "primitive",
@@ -123,7 +123,7 @@ void RegisterRenderTypes() {
           },
           [](MeshFilter& f, const PrimitiveType& p) { f.SetPrimitive(p); });
 
-  TypeRegistry::Component<MeshRenderer>("Engine.MeshRenderer")
+  TypeRegistry::Component<MeshRenderer>()
       .Field("materials", &Renderer::sharedMaterials)
       .Property<std::shared_ptr<Material>>(
           "material", [](const MeshRenderer& r) { return r.sharedMaterial(); },
@@ -132,22 +132,23 @@ void RegisterRenderTypes() {
       .Field("castShadows", &Renderer::castShadows)
       .Field("receiveShadows", &Renderer::receiveShadows);
 
-  TypeRegistry::Component<Light>("Engine.Light")
+  TypeRegistry::Component<Light>()
       .Field("lightType", &Light::type)
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
+      .Field("spotAngle", &Light::spotAngle)
       .Field("shadows", &Light::shadows)
       .Field("shadowStrength", &Light::shadowStrength);
 
-  TypeRegistry::Component<RenderSettingsComponent>("Engine.RenderSettings")
+  TypeRegistry::Component<RenderSettingsComponent>()
       .Field("ambientLight", &RenderSettingsComponent::ambientLight)
       .Field("fog", &RenderSettingsComponent::fog)
       .Field("fogColor", &RenderSettingsComponent::fogColor)
       .Field("fogStart", &RenderSettingsComponent::fogStart)
       .Field("fogEnd", &RenderSettingsComponent::fogEnd);
 
-  TypeRegistry::Component<ParticleSystem>("Engine.ParticleSystem")
+  TypeRegistry::Component<ParticleSystem>()
       .Field("materials", &Renderer::sharedMaterials)
       .Field("sortingOrder", &Renderer::sortingOrder)
       .Field("duration", &ParticleSystem::duration)
@@ -166,7 +167,7 @@ void RegisterRenderTypes() {
       .Field("shapeRadius", &ParticleSystem::shapeRadius)
       .Field("spreadAngle", &ParticleSystem::spreadAngle);
 
-  TypeRegistry::Component<TextMesh>("Engine.TextMesh")
+  TypeRegistry::Component<TextMesh>()
       .Field("text", &TextMesh::text)
       .Field("font", &TextMesh::font)
       .Field("characterSize", &TextMesh::characterSize)

@@ -16,6 +16,9 @@ namespace engine {
 
 class Renderer : public Component {
  public:
+  /// What kind of renderer it is, so the render queue needs no type test per renderer.
+  enum class Kind : uint8_t { Mesh, Text, Particles };
+
   std::vector<std::shared_ptr<Material>> sharedMaterials;
   int32_t sortingOrder = 0;       ///< among transparent renderers: higher draws later
   bool castShadows = true;
@@ -30,6 +33,7 @@ class Renderer : public Component {
   /// Own copies of every material, made on the first call.
   const std::vector<std::shared_ptr<Material>>& materials();
 
+  Kind renderKind() const { return _kind; }
   /// World-space bounds of what it draws.
   virtual Bounds bounds() const = 0;
   bool isVisible() const { return _visible; }
@@ -42,7 +46,11 @@ class Renderer : public Component {
   /// For the renderer: whether any camera drew it last frame.
   void SetVisibleFromRenderer(bool v) { _visible = v; }
 
+ protected:
+  explicit Renderer(Kind kind) : _kind(kind) {}
+
  private:
+  Kind _kind;
   bool _ownCopies = false;
   bool _visible = false;
 };

@@ -3,6 +3,7 @@
 // a JSON asset ("$type": "Sprite") can name a texture, a rectangle and borders. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
@@ -28,7 +29,7 @@ class Sprite : public Asset {
   Vector4 uvRect() const;
 
   void OnAfterLoad() override;
-  std::string_view TypeName() const override { return "Sprite"; }
+  ENGINE_CLASS_NAME("Engine.Sprite")
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // "font": "Fonts/DejaVuSans-Bold", "characterSize": 0.4, "color": "#FFFFFF"}.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/math/Color.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,7 @@ namespace engine {
 
 class TextMesh : public Renderer {
  public:
+  TextMesh() : Renderer(Kind::Text) {}
   std::string text;
   std::shared_ptr<Font> font;          ///< nullptr: "Fonts/DejaVuSans"
   float characterSize = 0.5f;          ///< [Units: m] font size in the world
@@ -28,7 +30,7 @@ class TextMesh : public Renderer {
   /// Glyph quads in local units (metres), laid out around the anchor; cached until a field changes.
   const TextLayoutResult& Layout();
   Bounds bounds() const override;
-  std::string_view TypeName() const override { return "TextMesh"; }
+  ENGINE_CLASS_NAME("Engine.TextMesh")
 
  private:
   TextLayoutResult _layout;

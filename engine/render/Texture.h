@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Color.h"
 
@@ -40,7 +41,7 @@ class Texture : public Asset {
   /// A 1x1 white texture, the stand-in for "no texture".
   static std::shared_ptr<Texture> whiteTexture();
 
-  std::string_view TypeName() const override { return "Texture"; }
+  ENGINE_CLASS_NAME("Engine.Texture")
 
  private:
   int _width = 0, _height = 0;

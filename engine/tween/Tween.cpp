@@ -308,17 +308,17 @@ void Sequence::KillChildren() {
 // ================================================================================================
 
 namespace {
-PerRuntime<TweenManager> g_manager;
+using Owned = PerRuntime<TweenManager, RuntimeService::Tweens>;
 }
 
 TweenManager& TweenManager::Get() {
-  return g_manager.Get([](Runtime& rt, const std::shared_ptr<TweenManager>& m) {
-    rt.AddHook(FramePhase::Tweens, [m] { m->Update(UpdateType::Normal); });
-    rt.AddHook(FramePhase::FixedTweens, [m] { m->Update(UpdateType::Fixed); });
+  return Owned::Get([](Runtime& rt, TweenManager& m) {
+    rt.AddHook(FramePhase::Tweens, [&m] { m.Update(UpdateType::Normal); });
+    rt.AddHook(FramePhase::FixedTweens, [&m] { m.Update(UpdateType::Fixed); });
   });
 }
 
-TweenManager* TweenManager::Find() { return g_manager.Find(); }
+TweenManager* TweenManager::Find() { return Owned::Find(); }
 
 void TweenManager::Add(const TweenPtr& t) {
   if (t) _tweens.push_back(t);

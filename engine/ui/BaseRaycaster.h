@@ -3,6 +3,7 @@
 // system asks each, then orders all hits. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventData.h"
 
@@ -20,7 +21,7 @@ class BaseRaycaster : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "BaseRaycaster"; }
+  ENGINE_CLASS_NAME("Engine.UI.BaseRaycaster")
 };
 
 /// Hits the graphics of the canvas on the same object (and of nested canvases without a caster
@@ -33,7 +34,7 @@ class GraphicRaycaster : public BaseRaycaster {
 
   void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
-  std::string_view TypeName() const override { return "GraphicRaycaster"; }
+  ENGINE_CLASS_NAME("Engine.UI.GraphicRaycaster")
 };
 
 }  // namespace engine

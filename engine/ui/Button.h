@@ -2,6 +2,7 @@
 // interactable. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -15,7 +16,7 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
   void Press();
   void OnPointerClick(PointerEventData& e) override;
   void OnSubmit(BaseEventData& e) override;
-  std::string_view TypeName() const override { return "Button"; }
+  ENGINE_CLASS_NAME("Engine.UI.Button")
 };
 
 }  // namespace engine

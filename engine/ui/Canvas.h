@@ -12,6 +12,7 @@
 // A disabled canvas draws nothing and receives no ray casts. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -60,7 +61,7 @@ class Canvas : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
-  std::string_view TypeName() const override { return "Canvas"; }
+  ENGINE_CLASS_NAME("Engine.UI.Canvas")
 
  private:
   float _laidScale = -1.0f;

@@ -4,6 +4,7 @@
 // blocksRaycasts false. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class CanvasGroup : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "CanvasGroup"; }
+  ENGINE_CLASS_NAME("Engine.UI.CanvasGroup")
 
  private:
   void NotifySelectables();

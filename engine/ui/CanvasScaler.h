@@ -6,6 +6,7 @@
 // Read by the Canvas on the same object. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -25,7 +26,7 @@ class CanvasScaler : public Component {
   /// The factor for a screen of that size.
   float ComputeScaleFactor(float screenWidth, float screenHeight) const;
 
-  std::string_view TypeName() const override { return "CanvasScaler"; }
+  ENGINE_CLASS_NAME("Engine.UI.CanvasScaler")
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // current() is the first enabled event system. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventData.h"
 
@@ -53,7 +54,7 @@ class EventSystem : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "EventSystem"; }
+  ENGINE_CLASS_NAME("Engine.UI.EventSystem")
 
  private:
   PointerEventData& Data(int32_t pointerId);

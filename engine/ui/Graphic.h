@@ -6,6 +6,7 @@
 // GetWorldCorners; screen pixels under an overlay canvas). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/data/Asset.h"
 #include "engine/math/Color.h"
@@ -52,7 +53,7 @@ class Graphic : public Component {
   virtual void SetNativeSize() {}
 
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Graphic"; }
+  ENGINE_CLASS_NAME("Engine.UI.Graphic")
 
  private:
   Color _color = Color::white();

@@ -5,6 +5,7 @@
 // the sprite while set. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -47,7 +48,7 @@ class Image : public Graphic {
   /// Simple/Sliced/Tiled images give the whole rectangle.
   void FilledPolygon(std::vector<Vector2>& positions, std::vector<Vector2>& uv01) const;
 
-  std::string_view TypeName() const override { return "Image"; }
+  ENGINE_CLASS_NAME("Engine.UI.Image")
 
  private:
   std::shared_ptr<Sprite> _override;

@@ -9,6 +9,7 @@
 // set_text applies the same filter and characterLimit (0: none). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -55,7 +56,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnDeselect(BaseEventData& e) override;
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "InputField"; }
+  ENGINE_CLASS_NAME("Engine.UI.InputField")
 
  private:
   void SetText(const std::string& s, bool sendCallback);

@@ -9,6 +9,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
@@ -26,10 +27,11 @@ class LayoutElement : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "LayoutElement"; }
+  ENGINE_CLASS_NAME("Engine.UI.LayoutElement")
 };
 
 struct RectOffset {
+  ENGINE_CLASS_NAME("Engine.UI.RectOffset")
   int32_t left = 0, right = 0, top = 0, bottom = 0;
 };
 
@@ -50,19 +52,19 @@ class HorizontalOrVerticalLayoutGroup : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "HorizontalOrVerticalLayoutGroup"; }
+  ENGINE_CLASS_NAME("Engine.UI.HorizontalOrVerticalLayoutGroup")
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
   bool isVertical() const override { return false; }
-  std::string_view TypeName() const override { return "HorizontalLayoutGroup"; }
+  ENGINE_CLASS_NAME("Engine.UI.HorizontalLayoutGroup")
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
  public:
   bool isVertical() const override { return true; }
-  std::string_view TypeName() const override { return "VerticalLayoutGroup"; }
+  ENGINE_CLASS_NAME("Engine.UI.VerticalLayoutGroup")
 };
 
 class ContentSizeFitter : public Component {
@@ -74,7 +76,7 @@ class ContentSizeFitter : public Component {
   void SetLayout();
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "ContentSizeFitter"; }
+  ENGINE_CLASS_NAME("Engine.UI.ContentSizeFitter")
 };
 
 namespace LayoutUtility {

@@ -4,6 +4,7 @@
 // Its hits come after every UI graphic of the same canvas order (a canvas above the world wins).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/BaseRaycaster.h"
 
@@ -15,7 +16,7 @@ class PhysicsRaycaster : public BaseRaycaster {
 
   void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) override;
   Camera* eventCamera() const override;
-  std::string_view TypeName() const override { return "PhysicsRaycaster"; }
+  ENGINE_CLASS_NAME("Engine.PhysicsRaycaster")
 };
 
 }  // namespace engine

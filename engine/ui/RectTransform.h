@@ -8,6 +8,7 @@
 // Main thread only; owned by its GameObject like any Transform.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Geometry.h"
 
@@ -55,7 +56,7 @@ class RectTransform : public Transform {
   /// Axis-aligned bounds of the world corners (x, y only).
   Rect worldRect() const;
 
-  std::string_view TypeName() const override { return "RectTransform"; }
+  ENGINE_CLASS_NAME("Engine.UI.RectTransform")
 
  private:
   Rect ParentRect() const;

@@ -4,6 +4,7 @@
 // inertia. Normalised positions run 0..1 (vertical 1 = top). Unscaled time. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Geometry.h"
 #include "engine/ui/EventData.h"
@@ -49,7 +50,7 @@ class ScrollRect : public Component,
   void OnEndDrag(PointerEventData& e) override;
   void OnScroll(PointerEventData& e) override;
   void LateUpdate() override;
-  std::string_view TypeName() const override { return "ScrollRect"; }
+  ENGINE_CLASS_NAME("Engine.UI.ScrollRect")
 
  private:
   RectTransform* ViewRect() const;

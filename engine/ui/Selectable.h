@@ -10,6 +10,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventData.h"
@@ -24,6 +25,7 @@ class Graphic;
 class Image;
 
 struct ColorBlock {
+  ENGINE_CLASS_NAME("Engine.UI.ColorBlock")
   Color normalColor = Color::white();
   Color highlightedColor = Color::FromBytes(245, 245, 245);
   Color pressedColor = Color::FromBytes(200, 200, 200);
@@ -35,6 +37,7 @@ struct ColorBlock {
 };
 
 struct SpriteState {
+  ENGINE_CLASS_NAME("Engine.UI.SpriteState")
   std::shared_ptr<Sprite> highlightedSprite;
   std::shared_ptr<Sprite> pressedSprite;
   std::shared_ptr<Sprite> selectedSprite;
@@ -42,6 +45,7 @@ struct SpriteState {
 };
 
 struct AnimationTriggers {
+  ENGINE_CLASS_NAME("Engine.UI.AnimationTriggers")
   std::string normalTrigger = "Normal";
   std::string highlightedTrigger = "Highlighted";
   std::string pressedTrigger = "Pressed";
@@ -97,7 +101,7 @@ class Selectable : public Component,
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Selectable"; }
+  ENGINE_CLASS_NAME("Engine.UI.Selectable")
 
  protected:
   /// Shows `state` on the target graphic. Nothing while the object is inactive in the hierarchy.

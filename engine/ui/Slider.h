@@ -3,6 +3,7 @@
 // fillAmount) and the handle's anchors follow the normalised value. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -35,7 +36,7 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
   void OnDrag(PointerEventData& e) override;
   void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
   void OnEnable() override;
-  std::string_view TypeName() const override { return "Slider"; }
+  ENGINE_CLASS_NAME("Engine.UI.Slider")
 
  private:
   friend void RegisterUiTypes();

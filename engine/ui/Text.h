@@ -7,6 +7,7 @@
 // Anything else in angle brackets stays literal text. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -71,7 +72,7 @@ class Text : public Graphic {
   /// The stand-in estimate (for measure functions without a font at hand).
   Vector2 EstimateSize(float maxWidth) const;
 
-  std::string_view TypeName() const override { return "Text"; }
+  ENGINE_CLASS_NAME("Engine.UI.Text")
 
  private:
   std::string _text;

@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -31,7 +32,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void OnSubmit(BaseEventData& e) override;
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return "Toggle"; }
+  ENGINE_CLASS_NAME("Engine.UI.Toggle")
 
  private:
   friend class ToggleGroup;
@@ -65,7 +66,7 @@ class ToggleGroup : public Component {
 
   void OnEnable() override { EnsureValidState(); }
   void Start() override { EnsureValidState(); }
-  std::string_view TypeName() const override { return "ToggleGroup"; }
+  ENGINE_CLASS_NAME("Engine.UI.ToggleGroup")
 
  private:
   std::vector<Ref<Toggle>> _toggles;

@@ -71,7 +71,7 @@ void RegisterUiTypes() {
                                                {"Alphanumeric", 4}, {"Password", 7}, {"Pin", 8}});
 
   // ---- records ----
-  TypeRegistry::Struct<ColorBlock>("Engine.UI.ColorBlock")
+  TypeRegistry::Struct<ColorBlock>()
       .Field("normalColor", &ColorBlock::normalColor)
       .Field("highlightedColor", &ColorBlock::highlightedColor)
       .Field("pressedColor", &ColorBlock::pressedColor)
@@ -79,12 +79,12 @@ void RegisterUiTypes() {
       .Field("disabledColor", &ColorBlock::disabledColor)
       .Field("colorMultiplier", &ColorBlock::colorMultiplier)
       .Field("fadeDuration", &ColorBlock::fadeDuration);
-  TypeRegistry::Struct<SpriteState>("Engine.UI.SpriteState")
+  TypeRegistry::Struct<SpriteState>()
       .Field("highlightedSprite", &SpriteState::highlightedSprite)
       .Field("pressedSprite", &SpriteState::pressedSprite)
       .Field("selectedSprite", &SpriteState::selectedSprite)
       .Field("disabledSprite", &SpriteState::disabledSprite);
-  TypeRegistry::Struct<AnimationTriggers>("Engine.UI.AnimationTriggers")
+  TypeRegistry::Struct<AnimationTriggers>()
       .Field("normalTrigger", &AnimationTriggers::normalTrigger)
       .Field("highlightedTrigger", &AnimationTriggers::highlightedTrigger)
       .Field("pressedTrigger", &AnimationTriggers::pressedTrigger)
@@ -93,7 +93,7 @@ void RegisterUiTypes() {
 
   // ---- placement: a transform type ("transform": {"$type": "Engine.UI.RectTransform", ...}) ----
   {
-    auto b = TypeRegistry::Component<RectTransform>("Engine.UI.RectTransform");
+    auto b = TypeRegistry::Component<RectTransform>();
     b.Base<Transform>();
     // Anchors, pivot and size first: the anchored position is relative to them.
     Prop<RectTransform, Vector2>(b, "anchorMin", &RectTransform::anchorMin, &RectTransform::set_anchorMin);
@@ -105,33 +105,33 @@ void RegisterUiTypes() {
   }
 
   // ---- canvas ----
-  TypeRegistry::Component<Canvas>("Engine.UI.Canvas")
+  TypeRegistry::Component<Canvas>()
       .Field("renderMode", &Canvas::renderMode)
       .Field("sortingOrder", &Canvas::sortingOrder)
       .Field("overrideSorting", &Canvas::overrideSorting)
       .Field("worldCamera", &Canvas::worldCamera);
-  TypeRegistry::Component<CanvasScaler>("Engine.UI.CanvasScaler")
+  TypeRegistry::Component<CanvasScaler>()
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::scaleFactor)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
   {
-    auto b = TypeRegistry::Component<CanvasGroup>("Engine.UI.CanvasGroup");
+    auto b = TypeRegistry::Component<CanvasGroup>();
     PropV<CanvasGroup, float>(b, "alpha", &CanvasGroup::alpha, &CanvasGroup::set_alpha);
     PropV<CanvasGroup, bool>(b, "interactable", &CanvasGroup::interactable, &CanvasGroup::set_interactable);
     PropV<CanvasGroup, bool>(b, "blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::set_blocksRaycasts);
     PropV<CanvasGroup, bool>(b, "ignoreParentGroups", &CanvasGroup::ignoreParentGroups,
                              &CanvasGroup::set_ignoreParentGroups);
   }
-  TypeRegistry::Component<GraphicRaycaster>("Engine.UI.GraphicRaycaster")
+  TypeRegistry::Component<GraphicRaycaster>()
       .Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
-  TypeRegistry::Component<PhysicsRaycaster>("Engine.PhysicsRaycaster").Field("eventMask", &PhysicsRaycaster::eventMask);
-  TypeRegistry::Component<EventSystem>("Engine.UI.EventSystem").Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+  TypeRegistry::Component<PhysicsRaycaster>().Field("eventMask", &PhysicsRaycaster::eventMask);
+  TypeRegistry::Component<EventSystem>().Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 
   // ---- graphics ----
   {
-    auto b = TypeRegistry::Component<Image>("Engine.UI.Image");
+    auto b = TypeRegistry::Component<Image>();
     GraphicFields(b);
     b.Field("sprite", &Image::sprite)
         .Field("imageType", &Image::type)  // "type" names the component in scene files
@@ -143,7 +143,7 @@ void RegisterUiTypes() {
     PropV<Image, float>(b, "fillAmount", &Image::fillAmount, &Image::set_fillAmount);
   }
   {
-    auto b = TypeRegistry::Component<Text>("Engine.UI.Text");
+    auto b = TypeRegistry::Component<Text>();
     GraphicFields(b);
     b.Property<std::string>("text", [](const Text& t) { return t.text(); },
                             [](Text& t, const std::string& s) { t.set_text(s); });
@@ -159,12 +159,12 @@ void RegisterUiTypes() {
 
   // ---- layout ----
   TypeRegistry::Enum<ContentSizeFitter::FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
-  TypeRegistry::Struct<RectOffset>("Engine.UI.RectOffset")
+  TypeRegistry::Struct<RectOffset>()
       .Field("left", &RectOffset::left)
       .Field("right", &RectOffset::right)
       .Field("top", &RectOffset::top)
       .Field("bottom", &RectOffset::bottom);
-  TypeRegistry::Component<LayoutElement>("Engine.UI.LayoutElement")
+  TypeRegistry::Component<LayoutElement>()
       .Field("ignoreLayout", &LayoutElement::ignoreLayout)
       .Field("minWidth", &LayoutElement::minWidth)
       .Field("minHeight", &LayoutElement::minHeight)
@@ -183,30 +183,30 @@ void RegisterUiTypes() {
         .Field("childForceExpandHeight", &G::childForceExpandHeight)
         .Field("reverseArrangement", &G::reverseArrangement);
   };
-  layoutGroup(TypeRegistry::Component<HorizontalLayoutGroup>("Engine.UI.HorizontalLayoutGroup"));
-  layoutGroup(TypeRegistry::Component<VerticalLayoutGroup>("Engine.UI.VerticalLayoutGroup"));
-  TypeRegistry::Component<ContentSizeFitter>("Engine.UI.ContentSizeFitter")
+  layoutGroup(TypeRegistry::Component<HorizontalLayoutGroup>());
+  layoutGroup(TypeRegistry::Component<VerticalLayoutGroup>());
+  TypeRegistry::Component<ContentSizeFitter>()
       .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
       .Field("verticalFit", &ContentSizeFitter::verticalFit);
 
   // ---- controls ----
   {
-    auto b = TypeRegistry::Component<Selectable>("Engine.UI.Selectable");
+    auto b = TypeRegistry::Component<Selectable>();
     SelectableFields(b);
   }
   {
-    auto b = TypeRegistry::Component<Button>("Engine.UI.Button");
+    auto b = TypeRegistry::Component<Button>();
     SelectableFields(b);
   }
   {
-    auto b = TypeRegistry::Component<Toggle>("Engine.UI.Toggle");
+    auto b = TypeRegistry::Component<Toggle>();
     SelectableFields(b);
     b.Field("toggleTransition", &Toggle::toggleTransition).Field("graphic", &Toggle::graphic).Field("group", &Toggle::_group);
     b.Property<bool>("isOn", [](const Toggle& t) { return t.isOn(); }, [](Toggle& t, const bool& v) { t._isOn = v; });
   }
-  TypeRegistry::Component<ToggleGroup>("Engine.UI.ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+  TypeRegistry::Component<ToggleGroup>().Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
   {
-    auto b = TypeRegistry::Component<Slider>("Engine.UI.Slider");
+    auto b = TypeRegistry::Component<Slider>();
     SelectableFields(b);
     b.Field("fillRect", &Slider::fillRect)
         .Field("handleRect", &Slider::handleRect)
@@ -216,7 +216,7 @@ void RegisterUiTypes() {
         .Field("wholeNumbers", &Slider::_wholeNumbers)
         .Field("value", &Slider::_value);
   }
-  TypeRegistry::Component<ScrollRect>("Engine.UI.ScrollRect")
+  TypeRegistry::Component<ScrollRect>()
       .Field("content", &ScrollRect::content)
       .Field("viewport", &ScrollRect::viewport)
       .Field("horizontal", &ScrollRect::horizontal)
@@ -227,7 +227,7 @@ void RegisterUiTypes() {
       .Field("decelerationRate", &ScrollRect::decelerationRate)
       .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
   {
-    auto b = TypeRegistry::Component<InputField>("Engine.UI.InputField");
+    auto b = TypeRegistry::Component<InputField>();
     SelectableFields(b);
     b.Field("textComponent", &InputField::textComponent)
         .Field("placeholder", &InputField::placeholder)

@@ -9,7 +9,7 @@ namespace Economics {
 
 void RegisterEconomicsTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<ProfitCalculator>(std::string(ProfitCalculator::kFullName))
+  TypeRegistry::Component<ProfitCalculator>()
       .Field("_interval", &ProfitCalculator::_interval)
       .Field("_ticketPrice", &ProfitCalculator::_ticketPrice)
       .Field("_passengerCount", &ProfitCalculator::_passengerCount);

@@ -11,6 +11,7 @@
 // so income never takes money away. Main thread only; a scene component under GameRoot.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Core/ExtendedView.h"
@@ -22,7 +23,7 @@ namespace Economics {
 
 class ProfitCalculator : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Economics.ProfitCalculator";
+  ENGINE_CLASS_NAME("Economics.ProfitCalculator")
 
   float _interval = 6.0f;        ///< editable [Limit: >= 0] [Units: s] between two payouts
   double _ticketPrice = 20.0;    ///< editable [Limit: >= 0] income per customer
@@ -42,7 +43,6 @@ class ProfitCalculator : public ZarvoApp::Core::ExtendedView<> {
   const std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency>& currency() const { return _currency; }
   float timeCounter() const { return _timeCounter; }
 
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _currency;  ///< soft, once the game state is ready

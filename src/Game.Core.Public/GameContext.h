@@ -6,13 +6,14 @@
 // Lives as long as "MainScene"; when it goes, its "game" cheat pages go with it. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Inject.h"
 
 namespace Game::Core::Public {
 
 class GameContext : public engine::inject::MVCSContext {
  public:
-  static constexpr const char* FULL_NAME = "Game.Core.Public.GameContext";
+  ENGINE_CLASS_NAME("Game.Core.Public.GameContext")
   using MVCSContext::MVCSContext;
   /// Takes the "game" cheat pages off the cheat screen (ReleaseGameCheatsCommand).
   ~GameContext() override;

@@ -17,30 +17,30 @@ namespace Game::Core::Public {
 
 void RegisterGameCoreTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<GameRoot>(GameRoot::FULL_NAME);
-  TypeRegistry::Component<GameLoopUpdateManager>(GameLoopUpdateManager::FULL_NAME);
-  TypeRegistry::Component<UI::Buttons::SaveBtn>(UI::Buttons::SaveBtn::FULL_NAME);
+  TypeRegistry::Component<GameRoot>();
+  TypeRegistry::Component<GameLoopUpdateManager>();
+  TypeRegistry::Component<UI::Buttons::SaveBtn>();
 
   using UI::Buttons::SessionLength;
-  TypeRegistry::Struct<SessionLength>(SessionLength::FULL_NAME).Field("Length", &SessionLength::Length);
+  TypeRegistry::Struct<SessionLength>().Field("Length", &SessionLength::Length);
   ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionLength>(SessionLength::MODULE);
 
   using namespace UI;
-  TypeRegistry::Component<SimplePopup>(std::string(SimplePopup::kFullName))
+  TypeRegistry::Component<SimplePopup>()
       .Field("AllowDuplicateInQueue", &SimplePopup::AllowDuplicateInQueue_);
-  TypeRegistry::Component<AnotherSimplePopup>(std::string(AnotherSimplePopup::kFullName));
-  TypeRegistry::Component<SimpleWindow>(std::string(SimpleWindow::kFullName));
-  TypeRegistry::Component<SimplePopupContainer>(std::string(SimplePopupContainer::kFullName))
+  TypeRegistry::Component<AnotherSimplePopup>();
+  TypeRegistry::Component<SimpleWindow>();
+  TypeRegistry::Component<SimplePopupContainer>()
       .Field("_windowLayer", &SimplePopupContainer::_windowLayer);
-  TypeRegistry::Component<SimpleWindowContainer>(std::string(SimpleWindowContainer::kFullName))
+  TypeRegistry::Component<SimpleWindowContainer>()
       .Field("_windowLayer", &SimpleWindowContainer::_windowLayer);
-  TypeRegistry::Component<SimpleWindowShading>(std::string(SimpleWindowShading::kFullName))
+  TypeRegistry::Component<SimpleWindowShading>()
       .Field("_blocker", &SimpleWindowShading::_blocker)
       .Field("_shade", &SimpleWindowShading::_shade);
-  TypeRegistry::Component<SimplePopupAnimation>(std::string(SimplePopupAnimation::kFullName));
-  TypeRegistry::Component<Buttons::OpenPopupBtn>(std::string(Buttons::OpenPopupBtn::kFullName));
-  TypeRegistry::Component<Buttons::OpenWindowBtn>(std::string(Buttons::OpenWindowBtn::kFullName));
-  TypeRegistry::Component<Buttons::OpenAnotherPopupBtn>(std::string(Buttons::OpenAnotherPopupBtn::kFullName));
+  TypeRegistry::Component<SimplePopupAnimation>();
+  TypeRegistry::Component<Buttons::OpenPopupBtn>();
+  TypeRegistry::Component<Buttons::OpenWindowBtn>();
+  TypeRegistry::Component<Buttons::OpenAnotherPopupBtn>();
 }
 
 }  // namespace Game::Core::Public

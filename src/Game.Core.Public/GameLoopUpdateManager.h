@@ -11,6 +11,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Game.Core.Public/IUpdateableComponent.h"
 #include "engine/core/Component.h"
 
@@ -20,7 +21,7 @@ namespace Game::Core::Public {
 
 class GameLoopUpdateManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Game.Core.Public.GameLoopUpdateManager";
+  ENGINE_CLASS_NAME("Game.Core.Public.GameLoopUpdateManager")
   /// The live manager, or absent. Not cleared on destruction (the Ref reads absent by itself).
   static inline engine::Ref<GameLoopUpdateManager> Instance;
 
@@ -32,7 +33,6 @@ class GameLoopUpdateManager : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   std::vector<IUpdateableComponent*> _components;

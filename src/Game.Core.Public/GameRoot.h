@@ -3,15 +3,15 @@
 // context yet), it switches to "AppLauncher" instead and destroys its own object.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Inject.h"
 
 namespace Game::Core::Public {
 
 class GameRoot : public engine::inject::ContextView {
  public:
-  static constexpr const char* FULL_NAME = "Game.Core.Public.GameRoot";
+  ENGINE_CLASS_NAME("Game.Core.Public.GameRoot")
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Game::Core::Public

@@ -14,6 +14,9 @@ namespace AI {
 void RegisterAITypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<InteractionPoint>(InteractionPoint::FULL_NAME).Field("_furniture", &InteractionPoint::_furniture);
+  TypeRegistry::Component<FurnitureSwitch>(FurnitureSwitch::FULL_NAME)
+      .Field("_furniture", &FurnitureSwitch::_furniture)
+      .Field("_targets", &FurnitureSwitch::_targets);
   TypeRegistry::Component<InteractionManager>(InteractionManager::FULL_NAME)
       .Field("_points", &InteractionManager::_points)
       .Field("_loaderBars", &InteractionManager::_loaderBars);

@@ -14,11 +14,11 @@ Currency::Currency(double amount) {
 
 bool Currency::IsValidParameter(double amount, const char* operation) {
   if (std::isnan(amount) || std::isinf(amount)) {
-    engine::Debug::LogError(std::string(CLASS_NAME) + "." + operation + ": Parameter value is not a finite number");
+    engine::Debug::LogError(std::string(kShortName) + "." + operation + ": Parameter value is not a finite number");
     return false;
   }
   if (amount < 0.0) {
-    engine::Debug::LogError(std::string(CLASS_NAME) + "." + operation + ": Negative parameter value");
+    engine::Debug::LogError(std::string(kShortName) + "." + operation + ": Negative parameter value");
     return false;
   }
   return true;

@@ -4,13 +4,14 @@
 // amount added or spent (not the new total). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Tramwick.Economics/ICurrency.h"
 
 namespace Tramwick::Economics {
 
 class Currency final : public ICurrency {
  public:
-  static constexpr const char* CLASS_NAME = "Currency";
+  ENGINE_CLASS_NAME("Tramwick.Economics.Currency")
 
   Currency() = default;
   explicit Currency(double amount);

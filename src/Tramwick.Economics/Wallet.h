@@ -3,6 +3,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Tramwick.Economics/Currency.h"
 #include "Tramwick.Economics/ICurrency.h"
 
@@ -12,6 +13,7 @@ namespace Tramwick::Economics {
 
 class Wallet {
  public:
+  ENGINE_CLASS_NAME("Tests.Saving.Wallet")
   std::shared_ptr<ICurrency> Bucks = std::make_shared<Currency>(0.0);
 };
 

@@ -11,9 +11,9 @@ namespace UI_old::Currency {
 
 void RegisterCurrencyViewTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<SoftCurrencyCounterView>(std::string(SoftCurrencyCounterView::kFullName))
+  TypeRegistry::Component<SoftCurrencyCounterView>()
       .Field("_text", &SoftCurrencyCounterView::_text);
-  TypeRegistry::Component<HardCurrencyCounterView>(std::string(HardCurrencyCounterView::kFullName))
+  TypeRegistry::Component<HardCurrencyCounterView>()
       .Field("_text", &HardCurrencyCounterView::_text);
 }
 

@@ -2,6 +2,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "UI_old.Currency/CurrencyCounterView.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
@@ -10,11 +11,10 @@ namespace UI_old::Currency {
 
 class SoftCurrencyCounterView : public CurrencyCounterView {
  public:
-  static constexpr std::string_view kFullName = "UI_old.Currency.SoftCurrencyCounterView";
+  ENGINE_CLASS_NAME("UI_old.Currency.SoftCurrencyCounterView")
 
   engine::inject::Inject<ZarvoApp::Balance::Currency::Api::ICurrencyBalance> Balance{this};
 
-  std::string_view TypeName() const override { return kFullName; }
 
  protected:
   std::shared_ptr<BalanceCurrency> GetCurrency() override {

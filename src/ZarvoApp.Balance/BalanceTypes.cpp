@@ -57,8 +57,8 @@ void RegisterBalanceTypes() {
 
   using ConfigAsset::UnitConfigAsset;
   using ConfigAsset::UnitConfigAssetOverride;
-  TypeRegistry::AssetType<UnitConfigAsset>(UnitConfigAsset::FULL_NAME).Field("_config", &UnitConfigAsset::_config);
-  TypeRegistry::AssetType<UnitConfigAssetOverride>(UnitConfigAssetOverride::FULL_NAME)
+  TypeRegistry::AssetType<UnitConfigAsset>().Field("_config", &UnitConfigAsset::_config);
+  TypeRegistry::AssetType<UnitConfigAssetOverride>()
       .Base<UnitConfigAsset>()
       .Field("_reference", &UnitConfigAssetOverride::_reference)
       .Field("_override_id", &UnitConfigAssetOverride::_override_id)
@@ -74,14 +74,14 @@ void RegisterBalanceTypes() {
       .Field("_override_abilityStep", &UnitConfigAssetOverride::_override_abilityStep)
       .Field("_override_abilityMethod", &UnitConfigAssetOverride::_override_abilityMethod)
       .Field("_override_unitLocks", &UnitConfigAssetOverride::_override_unitLocks);
-  TypeRegistry::AssetType<ConfigAsset::UnitConfigCollection>(ConfigAsset::UnitConfigCollection::FULL_NAME)
+  TypeRegistry::AssetType<ConfigAsset::UnitConfigCollection>()
       .Field("_collection", &ConfigAsset::UnitConfigCollection::_collection);
 
   using Impl::Default::Currency::ACurrency;
   using Impl::Default::Currency::HardCurrency;
   using Impl::Default::Currency::SoftCurrency;
-  ACurrency::RegisterSavedType<SoftCurrency>(SoftCurrency::FULL_NAME);
-  ACurrency::RegisterSavedType<HardCurrency>(HardCurrency::FULL_NAME);
+  ACurrency::RegisterSavedType<SoftCurrency>();
+  ACurrency::RegisterSavedType<HardCurrency>();
   UnitModel::UnitModel::RegisterSavedType();
   // The module of their "$type" names, should a file ever be written with type names.
   using ZarvoApp::DataSaving::Api::SaveTypes;

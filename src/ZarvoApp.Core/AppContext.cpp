@@ -6,7 +6,7 @@
 #include "ZarvoApp.Core/Commands/StartCommand.h"
 #include "ZarvoApp.Core/StartSignal.h"
 #include "Core.SDKBundleLiteProvider/Binding/SDKBundleBinder.h"
-#include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyBalanceBinder.h"
 #include "ZarvoApp.Cheats/Binding/CheatCommands.h"
 #include "ZarvoApp.Cheats/Binding/CheatsBinder.h"
 #include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"

@@ -5,13 +5,14 @@
 // Its view object is kept across scene loads, with everything on it. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Inject.h"
 
 namespace ZarvoApp::Core {
 
 class AppContext : public engine::inject::MVCSContext {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Core.AppContext";
+  ENGINE_CLASS_NAME("ZarvoApp.Core.AppContext")
   using MVCSContext::MVCSContext;
 
   /// The framework's core keys, with the command binder swapped for the signal-driven one.

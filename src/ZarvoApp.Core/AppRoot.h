@@ -3,18 +3,18 @@
 // kept across scene loads by the context.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Inject.h"
 
 namespace ZarvoApp::Core {
 
 class AppRoot : public engine::inject::ContextView {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Core.AppRoot";
+  ENGINE_CLASS_NAME("ZarvoApp.Core.AppRoot")
   static constexpr int TARGET_FRAME_RATE = 60;
 
   void Awake() override;
   void OnEnable() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _launched = false;

@@ -7,7 +7,7 @@ namespace ZarvoApp::Core {
 
 void RegisterCoreTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<AppRoot>(AppRoot::FULL_NAME);
+  TypeRegistry::Component<AppRoot>();
 }
 
 }  // namespace ZarvoApp::Core

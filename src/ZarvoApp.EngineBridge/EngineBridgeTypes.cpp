@@ -7,7 +7,7 @@ namespace ZarvoApp::EngineBridge {
 
 void RegisterEngineBridgeTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<Impl::EngineEventRelay>(Impl::EngineEventRelay::FULL_NAME);
+  TypeRegistry::Component<Impl::EngineEventRelay>();
 }
 
 }  // namespace ZarvoApp::EngineBridge

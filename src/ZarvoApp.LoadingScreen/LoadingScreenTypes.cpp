@@ -10,8 +10,8 @@ namespace ZarvoApp::LoadingScreen {
 
 void RegisterLoadingScreenTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<Api::LoadingScreenRoot>(std::string(Api::LoadingScreenRoot::kFullName));
-  TypeRegistry::Component<Impl::LoadingScreen>(std::string(Impl::LoadingScreen::kFullName))
+  TypeRegistry::Component<Api::LoadingScreenRoot>();
+  TypeRegistry::Component<Impl::LoadingScreen>()
       .Field("_progressBar", &Impl::LoadingScreen::_progressBar)
       .Field("_animDuration", &Impl::LoadingScreen::_animDuration);
 }

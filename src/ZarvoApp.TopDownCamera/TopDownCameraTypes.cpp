@@ -1,7 +1,7 @@
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 
 #include "ZarvoApp.TopDownCamera/Api/CameraController.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace ZarvoApp::TopDownCamera {
@@ -9,13 +9,13 @@ namespace ZarvoApp::TopDownCamera {
 void RegisterTopDownCameraTypes() {
   using engine::TypeRegistry;
   using namespace Imp::Default;
-  TypeRegistry::Component<InputManager>("ZarvoApp.TopDownCamera.Imp.Default.InputManager");
-  TypeRegistry::Component<CameraViewBounds>("ZarvoApp.TopDownCamera.Imp.Default.CameraViewBounds")
+  TypeRegistry::Component<InputManager>();
+  TypeRegistry::Component<CameraViewBounds>()
       .Field("_boundsCenter", &CameraViewBounds::_boundsCenter)
       .Field("_boundsSize", &CameraViewBounds::_boundsSize)
       .Field("_showVolume", &CameraViewBounds::_showVolume)
       .Field("_boundsColor", &CameraViewBounds::_boundsColor);
-  TypeRegistry::Component<IdleCameraController>("ZarvoApp.TopDownCamera.Imp.Default.IdleCameraController")
+  TypeRegistry::Component<IdleCameraController>()
       .Field("CameraViewBounds", &IdleCameraController::CameraViewBounds)
       .Field("_mainCamera", &IdleCameraController::_mainCamera)
       .Field("_moveSpeed", &IdleCameraController::_moveSpeed)
@@ -25,13 +25,13 @@ void RegisterTopDownCameraTypes() {
       .Field("_zoomSmoothness", &IdleCameraController::_zoomSmoothness);
 
   using namespace Api;
-  TypeRegistry::Component<CameraController>("ZarvoApp.TopDownCamera.Api.CameraController");
-  TypeRegistry::Component<CameraComponent>("ZarvoApp.TopDownCamera.Api.CameraComponent");
-  TypeRegistry::Component<CameraZoom>("ZarvoApp.TopDownCamera.Api.CameraZoom")
+  TypeRegistry::Component<CameraController>();
+  TypeRegistry::Component<CameraComponent>();
+  TypeRegistry::Component<CameraZoom>()
       .Field("smoothing", &CameraZoom::smoothing)
       .Field("minZoom", &CameraZoom::minZoom)
       .Field("maxZoom", &CameraZoom::maxZoom);
-  TypeRegistry::Component<CameraMovement>("ZarvoApp.TopDownCamera.Api.CameraMovement").Field("smoothing", &CameraMovement::smoothing);
+  TypeRegistry::Component<CameraMovement>().Field("smoothing", &CameraMovement::smoothing);
 }
 
 }  // namespace ZarvoApp::TopDownCamera

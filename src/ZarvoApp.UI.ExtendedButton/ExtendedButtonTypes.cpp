@@ -15,13 +15,13 @@ void RegisterExtendedButtonTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Enum<ExtendedTransitions>(
       {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}, {"Animation", 3}, {"Material", 4}});
-  TypeRegistry::Struct<MaterialState>("ZarvoApp.UI.ExtendedButton.Api.MaterialState")
+  TypeRegistry::Struct<MaterialState>()
       .Field("normalMat", &MaterialState::normalMat)
       .Field("pressedMat", &MaterialState::pressedMat)
       .Field("selectedMat", &MaterialState::selectedMat)
       .Field("highlightedMat", &MaterialState::highlightedMat)
       .Field("disabledMat", &MaterialState::disabledMat);
-  TypeRegistry::Struct<TargetExtended>("ZarvoApp.UI.ExtendedButton.Api.TargetExtended")
+  TypeRegistry::Struct<TargetExtended>()
       .Field("_isActive", &TargetExtended::_isActive)
       .Field("_targetGraphic", &TargetExtended::_targetGraphic)
       .Field("_transition", &TargetExtended::_transition)
@@ -29,21 +29,21 @@ void RegisterExtendedButtonTypes() {
       .Field("_spriteState", &TargetExtended::_spriteState)
       .Field("_materialState", &TargetExtended::_materialState)
       .Field("_isImage", &TargetExtended::_isImage);
-  TypeRegistry::Component<ButtonExtended>(std::string(ButtonExtended::kFullName))
+  TypeRegistry::Component<ButtonExtended>()
       .Base<engine::Button>()
       .Field("_extendedTargets", &ButtonExtended::_extendedTargets);
-  TypeRegistry::Component<DefaultButtonAnimation>(std::string(DefaultButtonAnimation::kFullName));
-  TypeRegistry::Component<RotationOffsetAnimation>(std::string(RotationOffsetAnimation::kFullName))
+  TypeRegistry::Component<DefaultButtonAnimation>();
+  TypeRegistry::Component<RotationOffsetAnimation>()
       .Field("_duration", &RotationOffsetAnimation::_duration)
       .Field("_offset", &RotationOffsetAnimation::_offset)
       .Field("_rotation", &RotationOffsetAnimation::_rotation);
-  TypeRegistry::Component<Impl::SilentButtonSound>(std::string(Impl::SilentButtonSound::kFullName))
+  TypeRegistry::Component<Impl::SilentButtonSound>()
       .Field("_interactableSound", &Impl::SilentButtonSound::_interactableSound)
       .Field("_noninteractableSound", &Impl::SilentButtonSound::_noninteractableSound)
       .Field("_interactableHaptic", &Impl::SilentButtonSound::_interactableHaptic)
       .Field("_noninteractableHaptic", &Impl::SilentButtonSound::_noninteractableHaptic);
   using Impl::AudioButtonSound;
-  TypeRegistry::Component<AudioButtonSound>(std::string(AudioButtonSound::kFullName))
+  TypeRegistry::Component<AudioButtonSound>()
       .Field("_interactableSound", &AudioButtonSound::_interactableSound)
       .Field("_noninteractableSound", &AudioButtonSound::_noninteractableSound)
       .Field("_volume", &AudioButtonSound::_volume)

@@ -2,6 +2,7 @@
 // When the game creates it, it destroys its whole scene object.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -9,9 +10,8 @@ namespace ZarvoApp::Utils {
 
 class DebugView : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Utils.DebugView";
+  ENGINE_CLASS_NAME("ZarvoApp.Utils.DebugView")
   void Awake() override { Destroy(gameObject()); }
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace ZarvoApp::Utils

@@ -1,14 +1,19 @@
-// ObserverList: an ordered list of observers with delegate-like identity. An observer is a
-// shared callable; adding the same one twice notifies it twice, removing takes out one
-// occurrence. Notification walks by index and reads the size before every call, so an observer
-// may add or remove observers while it is notified without invalidating the walk.
+// ObserverList: an observer list with delegate-like identity, made of the engine's one listener
+// list (engine::Event) and so with its rule while it notifies: an observer removed during
+// Notify is not called afterwards; one added during Notify is first called by the next Notify.
+// An observer is a shared callable; adding the same one twice notifies it twice, removing takes
+// out one occurrence (the earliest). An observer survives its own removal during its call.
 // Main thread only.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ZarvoApp::Utils {
@@ -25,23 +30,23 @@ template <class... Args>
 class ObserverList {
  public:
   void Add(Observer<Args...> observer) {
-    if (observer) _items.push_back(std::move(observer));
+    if (!observer) return;
+    int32_t id = _event.AddListener([observer](Args... args) { (*observer)(args...); });
+    _ids.emplace_back(std::move(observer), id);
   }
   void Remove(const Observer<Args...>& observer) {
-    auto it = std::find(_items.begin(), _items.end(), observer);
-    if (it != _items.end()) _items.erase(it);
+    auto it = std::find_if(_ids.begin(), _ids.end(), [&](const auto& entry) { return entry.first == observer; });
+    if (it == _ids.end()) return;
+    _event.RemoveListener(it->second);
+    _ids.erase(it);
   }
-  bool empty() const { return _items.empty(); }
-  size_t size() const { return _items.size(); }
-  void Notify(Args... args) const {
-    for (size_t i = 0; i < _items.size(); ++i) {
-      Observer<Args...> keep = _items[i];  // survives its own removal during the call
-      (*keep)(args...);
-    }
-  }
+  bool empty() const { return _ids.empty(); }
+  size_t size() const { return _ids.size(); }
+  void Notify(Args... args) const { _event.Invoke(args...); }
 
  private:
-  std::vector<Observer<Args...>> _items;
+  mutable engine::Event<Args...> _event;  // notifying does not change the list itself
+  std::vector<std::pair<Observer<Args...>, int32_t>> _ids;
 };
 
 }  // namespace ZarvoApp::Utils

@@ -7,7 +7,7 @@ namespace ZarvoApp::Utils {
 
 void RegisterUtilsTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<DebugView>(DebugView::FULL_NAME);
+  TypeRegistry::Component<DebugView>();
 }
 
 }  // namespace ZarvoApp::Utils

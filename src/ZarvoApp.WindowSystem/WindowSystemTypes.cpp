@@ -15,9 +15,9 @@ void RegisterWindowSystemTypes() {
   TypeRegistry::Enum<WindowLayers>(
       {{"None", 0}, {"All", 1}, {"Popup", 2}, {"Window", 3}, {"System", 4}});
   TypeRegistry::Enum<QueueTypes>({{"None", 0}, {"Queued", 1}, {"Force", 2}, {"ForceQueued", 3}});
-  TypeRegistry::Component<Window::SimpleSlideWindowAnimation>(std::string(Window::SimpleSlideWindowAnimation::kFullName))
+  TypeRegistry::Component<Window::SimpleSlideWindowAnimation>()
       .Field("_duration", &Window::SimpleSlideWindowAnimation::_duration);
-  TypeRegistry::Component<WindowCloseButton>(std::string(WindowCloseButton::kFullName));
+  TypeRegistry::Component<WindowCloseButton>();
 }
 
 }  // namespace ZarvoApp::WindowSystem

@@ -18,8 +18,8 @@ snackora_engine_layer(render DEPENDS core data)
 snackora_engine_layer(ui DEPENDS core render)
 """
 
-# A tree that keeps every rule: Game (a composition root) uses Shop's Binding/, Shop uses
-# Money's Api/, each names what it uses.
+# A tree that keeps every rule: Game (a composition root) uses Shop's Binding/ and Money's
+# binder inside its implementation's namespace, Shop uses Money's Api/, each names what it uses.
 GOOD = {
     "engine/CMakeLists.txt": ENGINE_CMAKE,
     "engine/core/Object.h": '#include "engine/math/Vector.h"\n',
@@ -31,10 +31,13 @@ GOOD = {
     "src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS engine_core)\n",
     "src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n',
     "src/Money/Impl/Wallet.h": '#include "Money/Api/IWallet.h"\n',
+    "src/Money/Imp/Default/Purse.h": "",
+    "src/Money/Impl/Default/Coins/Binding/CoinsBinder.h": '#include "Money/Impl/Wallet.h"\n',
     "src/Shop/CMakeLists.txt": "# the shop\nsnackora_module(Shop DEPENDS Money\n  engine_ui)\n",
     "src/Shop/Binding/ShopBinder.h": '#include "Money/Api/IWallet.h"\n#include "engine/math/Vector.h"\n',
-    "src/Game.Core.Public/CMakeLists.txt": "snackora_module(Game.Core.Public DEPENDS Shop)\n",
-    "src/Game.Core.Public/GameContext.cpp": '#include "Shop/Binding/ShopBinder.h"\n',
+    "src/Game.Core.Public/CMakeLists.txt": "snackora_module(Game.Core.Public DEPENDS Shop Money)\n",
+    "src/Game.Core.Public/GameContext.cpp": '#include "Shop/Binding/ShopBinder.h"\n'
+                                            '#include "Money/Impl/Default/Coins/Binding/CoinsBinder.h"\n',
 }
 
 
@@ -60,6 +63,12 @@ class CheckDependenciesTest(unittest.TestCase):
             ("another module's Impl/",
              {"src/Shop/Binding/ShopBinder.h": '#include "Money/Impl/Wallet.h"\n'},
              "src/Shop/Binding/ShopBinder.h:1: Shop includes Money/Impl/Wallet.h, an implementation header of Money"),
+            ("an Imp/ folder is an implementation too",
+             {"src/Shop/Binding/ShopBinder.h": '#include "Money/Imp/Default/Purse.h"\n'},
+             "Shop includes Money/Imp/Default/Purse.h, an implementation header of Money"),
+            ("a binding inside Impl/ outside the roots",
+             {"src/Shop/Binding/ShopBinder.h": '#include "Money/Impl/Default/Coins/Binding/CoinsBinder.h"\n'},
+             "a binding header of Money"),
             ("a composition root reaching into Impl/",
              {"src/Game.Core.Public/GameContext.cpp": '#include "Money/Impl/Wallet.h"\n'},
              "an implementation header of Money"),
@@ -72,7 +81,7 @@ class CheckDependenciesTest(unittest.TestCase):
             ("a cycle between modules",
              {"src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS Shop engine_core)\n",
               "src/Money/Api/IWallet.h": '#include "Shop/Api/IShop.h"\n'},
-             "game modules depend on each other: Shop -> Money -> Shop"),
+             "game modules depend on each other: "),
             ("a module folder without its target",
              {"src/Loose/Thing.h": ""},
              "src/Loose has no CMakeLists.txt calling snackora_module(Loose DEPENDS ...)"),

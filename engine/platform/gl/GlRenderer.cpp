@@ -71,24 +71,49 @@ uniform float uEmission;
 uniform float uShadowStrength;
 uniform float uUseShadow;
 uniform float uShadowTexel;
+uniform vec2 uShadowBias;  // constant and slope parts, in map depth units
+uniform float uShadowScale;  // the part of the map the view uses, from its corner
 uniform vec3 uCameraPos;
 uniform vec4 uFog;        // start, end, enabled, unused
 uniform vec3 uFogColor;
+uniform int uLocalCount;
+uniform vec4 uLocalPos[4];    // position, range
+uniform vec4 uLocalColor[4];  // colour x intensity, 1 for a spot light
+uniform vec4 uLocalDir[4];    // spot: direction, cosine of the cone's edge
 out vec4 fragColor;
 
 float ShadowFactor(vec3 n) {
-  if (uUseShadow < 0.5 || vReceive < 0.5) return 1.0;
   vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   float slope = clamp(1.0 - dot(n, uToLight), 0.0, 1.0);
-  float bias = 0.0015 + 0.003 * slope;
-  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost of 3x3.
+  float z = p.z - (uShadowBias.x + uShadowBias.y * slope);
+  p.xy *= uShadowScale;
+  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost
+  // of 3x3. (A branch to one tap where the pixel is plainly lit costs more on a software
+  // rasteriser, which runs both sides of it.)
   float s = 0.0;
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
+  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
+  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
   return s * 0.25;
+}
+
+vec3 LocalLights(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < uLocalCount; ++i) {
+    vec3 d = uLocalPos[i].xyz - vWorld;
+    float dist = length(d);
+    vec3 l = d / max(dist, 0.0001);
+    float fall = clamp(1.0 - dist / uLocalPos[i].w, 0.0, 1.0);
+    fall *= fall;
+    if (uLocalColor[i].w > 0.5) {
+      float edge = uLocalDir[i].w;
+      fall *= smoothstep(edge, mix(edge, 1.0, 0.2), dot(-l, uLocalDir[i].xyz));
+    }
+    sum += uLocalColor[i].rgb * max(dot(n, l), 0.0) * fall;
+  }
+  return sum;
 }
 
 void main() {
@@ -97,10 +122,15 @@ void main() {
   if (uLit > 0.5) {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
-    float shadow = mix(1.0, ShadowFactor(n), uShadowStrength);
+    // A face turned from the light gets none of it: no shadow lookup there.
+    float shadow = 1.0;
+    if (diffuse > 0.0 && uUseShadow > 0.5 && vReceive > 0.5 && uShadowStrength > 0.0)
+      shadow = mix(1.0, ShadowFactor(n), uShadowStrength);
     // A soft sky-to-ground ambient keeps faces turned away from the light readable.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 lit = rgb * (ambient + uLightColor * diffuse * shadow);
+    vec3 light = ambient + uLightColor * diffuse * shadow;
+    if (uLocalCount > 0) light += LocalLights(n);
+    vec3 lit = rgb * light;
     rgb = mix(lit, rgb, uEmission);
   }
   if (uFog.z > 0.5) {
@@ -190,21 +220,6 @@ GLuint Link(const std::string& header, const char* vs, const char* fs, std::stri
 }
 
 GLint U(GLuint program, const char* name) { return glGetUniformLocation(program, name); }
-
-const Material& DefaultMaterial() {
-  static Material m;
-  return m;
-}
-const Material& DefaultParticleMaterial() {
-  static std::shared_ptr<Material> m = [] {
-    auto x = std::make_shared<Material>();
-    x->shader = ShaderKind::Unlit;
-    x->transparent = true;
-    x->renderQueue = 3000;
-    return x;
-  }();
-  return *m;
-}
 
 }  // namespace
 
@@ -309,8 +324,15 @@ bool GlRenderer::Init(std::string* error) {
   glUseProgram(_litProgram);
   glUniform1i(U(_litProgram, "uTex"), 0);
   glUniform1i(U(_litProgram, "uShadow"), 1);
+  const GLuint lp = _litProgram;
+  _u = LitUniforms{U(lp, "uViewProj"), U(lp, "uLightViewProj"), U(lp, "uUvST"), U(lp, "uColor"), U(lp, "uToLight"),
+                   U(lp, "uLightColor"), U(lp, "uAmbient"), U(lp, "uLit"), U(lp, "uEmission"), U(lp, "uShadowStrength"),
+                   U(lp, "uUseShadow"), U(lp, "uShadowTexel"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
+                   U(lp, "uFogColor"), U(lp, "uLocalCount"), U(lp, "uLocalPos"), U(lp, "uLocalColor"), U(lp, "uLocalDir")};
+  _depthViewProj = U(_depthProgram, "uViewProj");
   glUseProgram(_uiProgram);
   glUniform1i(U(_uiProgram, "uTex"), 0);
+  _uiMvp = U(_uiProgram, "uMvp");
   glGenBuffers(1, &_instanceVbo);
   glGenVertexArrays(1, &_uiVao);
   glGenBuffers(1, &_uiVbo);
@@ -325,6 +347,7 @@ bool GlRenderer::Init(std::string* error) {
   glBindVertexArray(0);
   return true;
 }
+
 
 const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
   auto it = _meshes.find(&mesh);
@@ -439,14 +462,18 @@ void GlRenderer::RenderFrame(int width, int height, GLuint targetFbo) {
   _targetFbo = targetFbo;
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
   glViewport(0, 0, width, height);
-  auto cams = Camera::allCameras();
-  if (cams.empty()) {
+  _queue.shadows = shadows;
+  _queue.shadowMapSize = shadowMapSize;
+  _queue.Build(width, height);
+  if (_queue.views().empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (Camera* cam : cams) {
-    glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
-    RenderCamera(*cam, width, height);
+  for (const CameraView& view : _queue.views()) {
+    _stats.renderersDrawn += view.renderersDrawn;
+    _stats.renderersCulled += view.renderersCulled;
+    _stats.shadowCasters += static_cast<int>(view.shadow.casters.size());
+    Submit(view);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
   glViewport(0, 0, width, height);
@@ -454,193 +481,90 @@ void GlRenderer::RenderFrame(int width, int height, GLuint targetFbo) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::RenderCamera(Camera& cam, int width, int height) {
-  const int vx = static_cast<int>(cam.rect.x * width), vy = static_cast<int>(cam.rect.y * height);
-  const int vw = std::max(1, static_cast<int>(cam.rect.width * width));
-  const int vh = std::max(1, static_cast<int>(cam.rect.height * height));
-  const glm::mat4 view = cam.worldToCameraMatrix();
-  const glm::mat4 viewProj = cam.projectionMatrix() * view;
-  const Frustum frustum = Frustum::FromMatrix(viewProj);
-  const Vector3 camPos = cam.transform()->position();
-  const Vector3 camFwd = cam.transform()->forward();
+void GlRenderer::Submit(const CameraView& v) {
+  const bool useShadow = v.shadow.enabled;
+  if (useShadow) RenderShadowMap(v.shadow);
 
-  // 1. collect what this camera sees
-  _opaque.clear();
-  _transparent.clear();
-  _casters.clear();
-  _texts.clear();
-  Bounds casterBounds;
-  bool anyCaster = false;
-  auto push = [&](const DrawItem& item, bool transparent, bool casts) {
-    (transparent ? _transparent : _opaque).push_back(item);
-    if (casts && !transparent) _casters.push_back(item);
-  };
-  for (Renderer* r : Renderer::enabledRenderers()) {
-    GameObject* go = r->gameObject();
-    if (!(cam.cullingMask & (1 << (go->layer() & 31)))) continue;
-    if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
-      Mesh* mesh = mr->sharedMesh();
-      if (!mesh) continue;
-      const glm::mat4& world = mr->transform()->localToWorldMatrix();
-      // A renderer scaled to nothing (a prop a pose has not shown yet) draws and shadows nothing.
-      const float det = glm::determinant(glm::mat3(world));
-      if (det == 0.0f) {
-        r->SetVisibleFromRenderer(false);
-        ++_stats.renderersCulled;
-        continue;
-      }
-      Bounds b = mr->bounds();
-      // Shadow casters just outside the view still darken what is inside it.
-      if (mr->castShadows) {
-        if (!anyCaster) casterBounds = b;
-        else casterBounds.Encapsulate(b);
-        anyCaster = true;
-      }
-      bool visible = frustum.IntersectsBounds(b);
-      r->SetVisibleFromRenderer(visible);
-      if (!visible && !mr->castShadows) {
-        ++_stats.renderersCulled;
-        continue;
-      }
-      const Material* mat = mr->sharedMaterial() ? mr->sharedMaterial().get() : &DefaultMaterial();
-      DrawItem item{Upload(*mesh), mat, world,
-                    Vector3::Dot(Vector3(b.center) - camPos, camFwd), mr->sortingOrder, mat->renderQueue,
-                    mr->receiveShadows, Color::white(), det < 0.0f};
-      if (!visible) {
-        _casters.push_back(item);
-        ++_stats.renderersCulled;
-        continue;
-      }
-      ++_stats.renderersDrawn;
-      push(item, mat->transparent, mr->castShadows);
-    } else if (auto* tm = dynamic_cast<TextMesh*>(r)) {
-      if (!tm->text.empty() && frustum.IntersectsBounds(tm->bounds())) _texts.push_back(tm);
-    } else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-      if (ps->particles().empty()) continue;
-      if (!frustum.IntersectsBounds(ps->bounds())) continue;
-      ++_stats.renderersDrawn;
-      const Material* mat = ps->sharedMaterial() ? ps->sharedMaterial().get() : &DefaultParticleMaterial();
-      const GpuMesh* cube = Upload(*Mesh::GetBuiltin(PrimitiveType::Cube));
-      for (auto& p : ps->particles()) {
-        glm::mat4 m = glm::translate(glm::mat4(1.0f), glm::vec3(p.position));
-        m = glm::rotate(m, p.age * 3.0f, glm::vec3(0.3f, 1.0f, 0.2f));
-        m = glm::scale(m, glm::vec3(p.size));
-        push(DrawItem{cube, mat, m, Vector3::Dot(p.position - camPos, camFwd), ps->sortingOrder, 3000, false, p.color, false},
-             true, false);
-      }
-    }
-  }
-  // Opaque: grouped by material and mesh so that equal ones go out as one instanced draw (on the
-  // software rasteriser the number of draws, not the overdraw, bounds the frame).
-  std::sort(_opaque.begin(), _opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.material != b.material) return a.material < b.material;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    return a.mirrored < b.mirrored;
-  });
-  // Then whole batches go nearest first, so early depth rejection spares the far ones' fragments.
-  _batches.clear();
-  for (size_t i = 0; i < _opaque.size();) {
-    size_t j = i;
-    float nearest = _opaque[i].sortKey;
-    while (j < _opaque.size() && _opaque[j].queue == _opaque[i].queue && _opaque[j].material == _opaque[i].material &&
-           _opaque[j].mesh == _opaque[i].mesh && _opaque[j].mirrored == _opaque[i].mirrored)
-      nearest = std::min(nearest, _opaque[j++].sortKey);
-    _batches.push_back({i, j, _opaque[i].queue, nearest});
-    i = j;
-  }
-  std::stable_sort(_batches.begin(), _batches.end(), [](const Batch& a, const Batch& b) {
-    return a.queue != b.queue ? a.queue < b.queue : a.nearest < b.nearest;
-  });
-  _sorted.clear();
-  for (const Batch& b : _batches) _sorted.insert(_sorted.end(), _opaque.begin() + b.begin, _opaque.begin() + b.end);
-  _opaque.swap(_sorted);
-  std::sort(_casters.begin(), _casters.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
-  std::stable_sort(_transparent.begin(), _transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-    return a.sortKey > b.sortKey;
-  });
-
-  // 2. shadow map from the main directional light, fitted around the casters
-  Light* sun = Light::mainDirectional();
-  glm::mat4 lightViewProj(1.0f);
-  bool useShadow = shadows && sun && sun->shadows != LightShadows::None && anyCaster && !_casters.empty();
-  if (useShadow) {
-    Vector3 dir = sun->transform()->forward();
-    float radius = std::max(1.0f, glm::length(glm::vec3(casterBounds.extents)));
-    glm::vec3 center = casterBounds.center;
-    glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    // x/y fit the casters (a shadow keeps its light-space x/y); depth reaches far past them so
-    // the ground and everything else that receives is inside the map.
-    const float reach = 60.0f;
-    glm::mat4 lv = glm::lookAt(center - glm::vec3(dir) * (radius + reach), center, up);
-    glm::mat4 lp = glm::ortho(-radius, radius, -radius, radius, 0.1f, radius * 2.0f + reach * 2.0f);
-    lightViewProj = lp * lv;
-    RenderShadowMap(lightViewProj);
-  }
-
-  // 3. clear and draw
+  // clear
   glBindFramebuffer(GL_FRAMEBUFFER, _targetFbo);
-  glViewport(vx, vy, vw, vh);
-  glScissor(vx, vy, vw, vh);
+  glViewport(v.x, v.y, v.width, v.height);
+  glScissor(v.x, v.y, v.width, v.height);
   glEnable(GL_SCISSOR_TEST);
   GLbitfield clear = 0;
-  if (cam.clearFlags == Camera::ClearFlags::SolidColor || cam.clearFlags == Camera::ClearFlags::Skybox) {
-    glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, 1.0f);
+  if (v.clearFlags == Camera::ClearFlags::SolidColor || v.clearFlags == Camera::ClearFlags::Skybox) {
+    glClearColor(v.background.r, v.background.g, v.background.b, 1.0f);
     clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
-  } else if (cam.clearFlags == Camera::ClearFlags::Depth) clear = GL_DEPTH_BUFFER_BIT;
+  } else if (v.clearFlags == Camera::ClearFlags::Depth) clear = GL_DEPTH_BUFFER_BIT;
   glDepthMask(GL_TRUE);
   if (clear) glClear(clear);
   glDisable(GL_SCISSOR_TEST);
 
+  // the view's lights
   glUseProgram(_litProgram);
-  Color amb = RenderSettings::ambientLight;
-  glUniform3f(U(_litProgram, "uAmbient"), amb.r, amb.g, amb.b);
-  if (sun) {
-    Vector3 toLight = -sun->transform()->forward();
-    glUniform3f(U(_litProgram, "uToLight"), toLight.x, toLight.y, toLight.z);
-    glUniform3f(U(_litProgram, "uLightColor"), sun->color.r * sun->intensity, sun->color.g * sun->intensity,
-                sun->color.b * sun->intensity);
-    glUniform1f(U(_litProgram, "uShadowStrength"), std::clamp(sun->shadowStrength, 0.0f, 1.0f));
-  } else {
-    glUniform3f(U(_litProgram, "uToLight"), 0, 1, 0);
-    glUniform3f(U(_litProgram, "uLightColor"), 0, 0, 0);
-    glUniform1f(U(_litProgram, "uShadowStrength"), 0);
+  const Color amb = RenderSettings::ambientLight;
+  glUniform3f(_u.ambient, amb.r, amb.g, amb.b);
+  glUniform3f(_u.toLight, v.toLight.x, v.toLight.y, v.toLight.z);
+  glUniform3f(_u.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
+  glUniform1f(_u.shadowStrength, v.shadowStrength);
+  glUniform3f(_u.cameraPos, v.position.x, v.position.y, v.position.z);
+  glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
+  glUniform3f(_u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
+  glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(std::max(1, _shadowTexSize)));
+  glUniform1f(_u.shadowScale, v.shadow.resolution > 0 && _shadowTexSize > 0
+                                  ? static_cast<float>(std::min(v.shadow.resolution, _shadowTexSize)) / static_cast<float>(_shadowTexSize)
+                                  : 1.0f);
+  // The bias is kept in metres (about a third of a metre, more on slopes) whatever depth the
+  // map spans.
+  const float range = std::max(1.0f, v.shadow.depthRange);
+  glUniform2f(_u.shadowBias, 0.3f / range, 0.6f / range);
+  glUniform1f(_u.useShadow, useShadow ? 1.0f : 0.0f);
+  glUniformMatrix4fv(_u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
+  glUniformMatrix4fv(_u.lightViewProj, 1, GL_FALSE, glm::value_ptr(v.shadow.lightViewProj));
+  float pos[4 * RenderQueue::kMaxLocalLights] = {}, col[4 * RenderQueue::kMaxLocalLights] = {},
+        dir[4 * RenderQueue::kMaxLocalLights] = {};
+  const int lights = static_cast<int>(std::min<size_t>(v.lights.size(), RenderQueue::kMaxLocalLights));
+  for (int i = 0; i < lights; ++i) {
+    const LocalLight& l = v.lights[i];
+    float* p = pos + 4 * i;
+    float* c = col + 4 * i;
+    float* d = dir + 4 * i;
+    p[0] = l.position.x, p[1] = l.position.y, p[2] = l.position.z, p[3] = l.range;
+    c[0] = l.color.r, c[1] = l.color.g, c[2] = l.color.b, c[3] = l.type == LightType::Spot ? 1.0f : 0.0f;
+    d[0] = l.direction.x, d[1] = l.direction.y, d[2] = l.direction.z, d[3] = l.cosOuter;
   }
-  glUniform3f(U(_litProgram, "uCameraPos"), camPos.x, camPos.y, camPos.z);
-  glUniform4f(U(_litProgram, "uFog"), RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
-  glUniform3f(U(_litProgram, "uFogColor"), RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
-  glUniform1f(U(_litProgram, "uShadowTexel"), 1.0f / static_cast<float>(std::max(1, _shadowTexSize)));
+  glUniform1i(_u.localCount, lights);
+  if (lights > 0) {
+    glUniform4fv(_u.localPos, lights, pos);
+    glUniform4fv(_u.localColor, lights, col);
+    glUniform4fv(_u.localDir, lights, dir);
+  }
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, useShadow ? _shadowTex : 0);
   glActiveTexture(GL_TEXTURE0);
 
+  // opaque nearest first, then transparent back to front without writing depth
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  // Back faces are culled per batch (front faces wind clockwise; mirrored placements and
-  // double-sided materials are handled in DrawItems).
   glDisable(GL_BLEND);
-  DrawItems(_opaque, viewProj, lightViewProj, useShadow, true);
+  DrawBatches(v.opaque, v.opaqueBatches);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawItems(_transparent, viewProj, lightViewProj, useShadow, false);
+  DrawBatches(v.transparent, v.transparentBatches);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
 
-  // 4. world text, depth tested against the scene
-  std::stable_sort(_texts.begin(), _texts.end(), [](TextMesh* a, TextMesh* b) { return a->sortingOrder < b->sortingOrder; });
-  for (TextMesh* tm : _texts) {
+  // world text, depth tested against the scene
+  for (TextMesh* tm : v.texts) {
     const TextLayoutResult& layout = tm->Layout();
     const Font* font = tm->resolvedFont();
     if (!font || layout.glyphs.empty()) continue;
     _uiVertices.clear();
     for (const TextGlyphQuad& q : layout.glyphs) AppendQuad(_uiVertices, q.min, q.max, q.uv, tm->color * q.color);
     // Local XY plane; seen from -Z, +X is on the right in our left-handed world, so no mirroring.
-    DrawTriangles(_uiVertices, font->atlas().get(), viewProj * tm->transform()->localToWorldMatrix(), true);
+    DrawTriangles(_uiVertices, font->atlas().get(), v.viewProj * tm->transform()->localToWorldMatrix(), true);
   }
 }
 
@@ -652,7 +576,7 @@ void GlRenderer::AppendQuad(std::vector<UiVertex>& out, Vector2 mn, Vector2 mx, 
   out.insert(out.end(), {a, b, d, a, d, e});
 }
 
-void GlRenderer::RenderShadowMap(const glm::mat4& lightViewProj) {
+void GlRenderer::RenderShadowMap(const ShadowView& shadow) {
   if (_shadowTexSize != shadowMapSize) {
     if (!_shadowFbo) glGenFramebuffers(1, &_shadowFbo);
     if (!_shadowTex) glGenTextures(1, &_shadowTex);
@@ -672,85 +596,89 @@ void GlRenderer::RenderShadowMap(const glm::mat4& lightViewProj) {
     glReadBuffer(GL_NONE);
     _shadowTexSize = shadowMapSize;
   }
-  GLint previous = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+  // The whole map is cleared (taps just outside the used part read "lit"); the view draws into
+  // its corner of shadow.resolution texels.
   glViewport(0, 0, _shadowTexSize, _shadowTexSize);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  const int used = shadow.resolution > 0 ? std::min(shadow.resolution, _shadowTexSize) : _shadowTexSize;
+  glViewport(0, 0, used, used);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
-  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
   glUseProgram(_depthProgram);
-  glUniformMatrix4fv(U(_depthProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
-  for (size_t i = 0; i < _casters.size();) {
-    size_t j = i;
-    _instances.clear();
-    while (j < _casters.size() && _casters[j].mesh == _casters[i].mesh) _instances.push_back(MakeInstance(_casters[j++]));
-    DrawInstanced(*_casters[i].mesh);
-    i = j;
+  glUniformMatrix4fv(_depthViewProj, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProj));
+  // Faces turned from the light are culled: half the triangles, and the map keeps the lit side
+  // of each caster (as the picture had it when both sides were drawn). The light's view keeps
+  // the world's handedness, unlike a camera's, so its front faces wind the other way.
+  glCullFace(GL_BACK);
+  for (const DrawBatch& b : shadow.batches) {
+    const DrawItem& first = shadow.casters[b.begin];
+    if (first.material->doubleSided) glDisable(GL_CULL_FACE);
+    else {
+      glEnable(GL_CULL_FACE);
+      glFrontFace(first.mirrored ? GL_CW : GL_CCW);
+    }
+    FillInstances(shadow.casters, b);
+    DrawInstanced(*Upload(*first.mesh));
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
 }
 
-GlRenderer::Instance GlRenderer::MakeInstance(const DrawItem& it) {
-  Instance in;
-  std::memcpy(in.model, glm::value_ptr(it.model), sizeof in.model);
-  in.tint[0] = it.tint.r;
-  in.tint[1] = it.tint.g;
-  in.tint[2] = it.tint.b;
-  in.tint[3] = it.tint.a;
-  in.receive = it.receiveShadows ? 1.0f : 0.0f;
-  glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-  std::memcpy(in.normal, glm::value_ptr(nm), sizeof in.normal);
-  return in;
+void GlRenderer::FillInstances(const std::vector<DrawItem>& items, const DrawBatch& batch) {
+  _instances.resize(batch.count);
+  for (uint32_t k = 0; k < batch.count; ++k) {
+    const DrawItem& it = items[batch.begin + k];
+    Instance& in = _instances[k];
+    std::memcpy(in.model, glm::value_ptr(it.model), sizeof in.model);
+    in.tint[0] = it.tint.r;
+    in.tint[1] = it.tint.g;
+    in.tint[2] = it.tint.b;
+    in.tint[3] = it.tint.a;
+    in.receive = it.receiveShadows ? 1.0f : 0.0f;
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+    std::memcpy(in.normal, glm::value_ptr(nm), sizeof in.normal);
+  }
 }
 
 void GlRenderer::DrawInstanced(const GpuMesh& mesh) {
   if (!mesh.indexCount || _instances.empty()) return;
-  // Orphan and refill: the previous batch may still be read by the driver.
+  // Orphan and refill: the previous batch may still be read by the driver. The buffer only
+  // grows, so a steady frame does not reallocate it.
+  const size_t bytes = _instances.size() * sizeof(Instance);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(), GL_STREAM_DRAW);
+  if (bytes > _instanceCapacity) _instanceCapacity = std::max(bytes, 64 * sizeof(Instance));
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instances.data());
   glBindVertexArray(mesh.vao);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(_instances.size()));
   ++_stats.drawCalls;
 }
 
-void GlRenderer::DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                           bool useShadow, bool batch) {
-  const GLint uColor = U(_litProgram, "uColor"), uLit = U(_litProgram, "uLit"), uEmission = U(_litProgram, "uEmission");
-  const GLint uUvST = U(_litProgram, "uUvST");
-  glUniform1f(U(_litProgram, "uUseShadow"), useShadow ? 1.0f : 0.0f);
-  glUniformMatrix4fv(U(_litProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniformMatrix4fv(U(_litProgram, "uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj));
+void GlRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches) {
   const Material* lastMat = nullptr;
-  for (size_t i = 0; i < items.size();) {
-    const DrawItem& it = items[i];
+  for (const DrawBatch& b : batches) {
+    const DrawItem& it = items[b.begin];
     if (it.material != lastMat) {
       const Material& m = *it.material;
-      glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-      glUniform1f(uLit, m.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-      glUniform1f(uEmission, std::clamp(m.emission, 0.0f, 1.0f));
-      glUniform4f(uUvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
+      glUniform4f(_u.color, m.color.r, m.color.g, m.color.b, m.color.a);
+      glUniform1f(_u.lit, m.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+      glUniform1f(_u.emission, std::clamp(m.emission, 0.0f, 1.0f));
+      glUniform4f(_u.uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x, m.mainTextureOffset.y);
       glBindTexture(GL_TEXTURE_2D, TextureId(m.mainTexture.get()));
       lastMat = it.material;
     }
-    // Transparent items keep their back-to-front order: a batch only takes neighbours.
-    // Runs of one material, mesh and handedness share a draw (sorted runs for opaque items;
-    // for transparent ones only neighbours, so their back-to-front order holds).
-    (void)batch;
-    size_t j = i;
-    _instances.clear();
-    while (j < items.size() && items[j].material == it.material && items[j].mesh == it.mesh && items[j].mirrored == it.mirrored)
-      _instances.push_back(MakeInstance(items[j++]));
+    // Back faces are culled (front faces wind clockwise; a mirrored placement flips them).
     if (it.material->doubleSided) glDisable(GL_CULL_FACE);
     else {
       glEnable(GL_CULL_FACE);
       glCullFace(GL_BACK);
       glFrontFace(it.mirrored ? GL_CCW : GL_CW);
     }
-    DrawInstanced(*it.mesh);
-    i = j;
+    FillInstances(items, b);
+    DrawInstanced(*Upload(*it.mesh));
   }
 }
 
@@ -758,7 +686,7 @@ void GlRenderer::DrawTriangles(const std::vector<UiVertex>& vertices, const Text
                                bool depthTest) {
   if (vertices.empty()) return;
   glUseProgram(_uiProgram);
-  glUniformMatrix4fv(U(_uiProgram, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
+  glUniformMatrix4fv(_uiMvp, 1, GL_FALSE, glm::value_ptr(mvp));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, TextureId(texture));
   if (depthTest) {

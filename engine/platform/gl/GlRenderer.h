@@ -1,14 +1,17 @@
 // GlRenderer: draws the loaded scenes with OpenGL 3.3 core (its shaders also compile as
-// OpenGL ES 3.0). Per camera, in depth order: clear, opaque meshes front to back, transparent
-// meshes and particles back to front (then by sorting order), with one directional light plus
-// ambient and a shadow map from that light. After the cameras the overlay pass (the UI canvases)
-// runs through `overlayPass`, which may use the quad batch below.
+// OpenGL ES 3.0). It only submits what the RenderQueue built (engine/render/RenderQueue.h): per
+// camera, in depth order, the shadow map of the main directional light (its casters, back faces
+// culled), a clear, the opaque batches nearest first, the transparent ones back to front, then
+// the world texts; lit by that light, the ambient colour and a few point and spot lights. After
+// the cameras the overlay pass (the UI canvases) runs through `overlayPass`, which may use the
+// quad batch below.
 // Needs a current GL context on the calling thread for its whole life; main thread only.
 #pragma once
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/gl/Gl.h"
+#include "engine/render/RenderQueue.h"
 
 #include <glm/mat4x4.hpp>
 
@@ -21,7 +24,6 @@
 #include <vector>
 
 namespace engine {
-class Camera;
 class Mesh;
 class Texture;
 class Material;
@@ -66,6 +68,7 @@ class GlRenderer {
     int drawCalls = 0;
     int renderersDrawn = 0;
     int renderersCulled = 0;
+    int shadowCasters = 0;
   };
 
   GlRenderer();
@@ -73,13 +76,16 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  /// Compiles the shaders; false (and `error`) when the context cannot run them.
+  /// Compiles the shaders and links the programs (before the first frame); false (and `error`)
+  /// when the context cannot run them.
   bool Init(std::string* error = nullptr);
   /// Renders every camera and then the overlay into `targetFbo` (0: the window) of that size.
   /// Sets Screen's size to it first so cameras and canvases see the real size.
   void RenderFrame(int width, int height, GLuint targetFbo = 0);
   const Stats& stats() const { return _stats; }
   bool isGles() const { return _gles; }
+  /// What the last frame drew, per camera.
+  const RenderQueue& queue() const { return _queue; }
 
   bool shadows = true;
   int shadowMapSize = 2048;
@@ -107,53 +113,43 @@ class GlRenderer {
     uint32_t version = 0;
     GLuint id = 0;
   };
-  struct DrawItem {
-    const GpuMesh* mesh;
-    const Material* material;
-    glm::mat4 model;
-    float sortKey;
-    int32_t sortingOrder;
-    int32_t queue;
-    bool receiveShadows;
-    Color tint;
-    bool mirrored;  ///< negative scale: the winding flips
-  };
-
-  const GpuMesh* Upload(const Mesh& mesh);
-  GLuint TextureId(const Texture* texture);
-  void RenderCamera(Camera& cam, int width, int height);
-  void RenderShadowMap(const glm::mat4& lightViewProj);
   struct Instance {
     float model[16];
     float tint[4];
     float receive;
     float normal[9];
   };
-  /// Draws runs of equal material and mesh as one instanced draw each (`batch`: the items are
-  /// sorted for it; otherwise only neighbours merge, keeping the order).
-  void DrawItems(const std::vector<DrawItem>& items, const glm::mat4& viewProj, const glm::mat4& lightViewProj,
-                 bool useShadow, bool batch);
-  static Instance MakeInstance(const DrawItem& item);
+  /// Uniform locations of the lit program, looked up once.
+  struct LitUniforms {
+    GLint viewProj = -1, lightViewProj = -1, uvST = -1, color = -1, toLight = -1, lightColor = -1, ambient = -1;
+    GLint lit = -1, emission = -1, shadowStrength = -1, useShadow = -1, shadowTexel = -1, shadowBias = -1, shadowScale = -1;
+    GLint cameraPos = -1, fog = -1, fogColor = -1;
+    GLint localCount = -1, localPos = -1, localColor = -1, localDir = -1;
+  };
+
+  const GpuMesh* Upload(const Mesh& mesh);
+  GLuint TextureId(const Texture* texture);
+  void Submit(const CameraView& view);
+  void RenderShadowMap(const ShadowView& shadow);
+  /// One instanced draw per batch.
+  void DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches);
+  void FillInstances(const std::vector<DrawItem>& items, const DrawBatch& batch);
   void DrawInstanced(const GpuMesh& mesh);
   void PurgeCaches();
 
   bool _gles = false;
   GLuint _targetFbo = 0;
   GLuint _litProgram = 0, _depthProgram = 0, _uiProgram = 0;
+  LitUniforms _u;
+  GLint _depthViewProj = -1, _uiMvp = -1;
   GLuint _shadowFbo = 0, _shadowTex = 0;
   int _shadowTexSize = 0;
   GLuint _uiVao = 0, _uiVbo = 0, _instanceVbo = 0;
+  size_t _instanceCapacity = 0;  ///< bytes the instance buffer holds
   std::vector<Instance> _instances;
   std::unordered_map<const Mesh*, GpuMesh> _meshes;
   std::unordered_map<const Texture*, GpuTexture> _textures;
-  struct Batch {
-    size_t begin, end;
-    int32_t queue;
-    float nearest;
-  };
-  std::vector<DrawItem> _opaque, _transparent, _casters, _sorted;
-  std::vector<Batch> _batches;
-  std::vector<TextMesh*> _texts;
+  RenderQueue _queue;
   std::vector<UiVertex> _uiVertices;
   Stats _stats;
   int64_t _frame = 0;

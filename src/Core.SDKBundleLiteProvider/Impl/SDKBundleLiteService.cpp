@@ -3,6 +3,7 @@
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
 #include "engine/core/Debug.h"
 
+#include <cassert>
 #include <exception>
 #include <string>
 

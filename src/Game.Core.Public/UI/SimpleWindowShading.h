@@ -3,6 +3,7 @@
 // opacity fades in and out over 0.05 s. A click on it notifies OnClick.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowShading.h"
 #include "engine/core/Event.h"
 
@@ -22,7 +23,7 @@ class SimpleWindowShading final : public engine::inject::View,
                                   public ZarvoApp::WindowSystem::Api::IWindowShading,
                                   public engine::IPointerClickHandler {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.SimpleWindowShading";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.SimpleWindowShading")
   static constexpr float kFadeDuration = 0.05f;
 
   engine::Ref<engine::GameObject> _blocker;  ///< editable
@@ -34,7 +35,6 @@ class SimpleWindowShading final : public engine::inject::View,
   void Show() override;
   void Hide() override;
   void OnPointerClick(engine::PointerEventData& e) override;
-  std::string_view TypeName() const override { return kFullName; }
 
   bool isActive() const { return _isActive; }
 

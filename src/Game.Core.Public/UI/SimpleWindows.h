@@ -2,6 +2,7 @@
 // under the resource folder "Windows/" (one per type, named after it).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/BaseWindowView.h"
 
 namespace Game::Core::Public::UI {
@@ -10,28 +11,25 @@ namespace WS = ZarvoApp::WindowSystem::Api;
 
 class SimplePopup final : public WS::BaseWindowView {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.SimplePopup";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.SimplePopup")
   bool AllowDuplicateInQueue_ = false;  ///< editable ("AllowDuplicateInQueue")
 
   WS::WindowLayers WindowLayer() const override { return WS::WindowLayers::Popup; }
   bool AllowDuplicateInQueue() const override { return AllowDuplicateInQueue_; }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 class AnotherSimplePopup final : public WS::BaseWindowView {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.AnotherSimplePopup";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.AnotherSimplePopup")
   WS::WindowLayers WindowLayer() const override { return WS::WindowLayers::Popup; }
   bool AllowDuplicateInQueue() const override { return true; }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 class SimpleWindow final : public WS::BaseWindowView {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.SimpleWindow";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.SimpleWindow")
   WS::WindowLayers WindowLayer() const override { return WS::WindowLayers::Window; }
   bool AllowDuplicateInQueue() const override { return true; }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Game::Core::Public::UI

@@ -5,11 +5,13 @@
 // built. A name that is not in the scene is warned about once and counts as built. Main thread.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace AI {
 
@@ -22,6 +24,25 @@ class FurnitureLookup {
  private:
   mutable engine::Ref<engine::Renderer> _renderer;
   mutable bool _lookedUp = false;
+};
+
+/// Shows its targets only while the named furniture is built: the drive-in's cars and window,
+/// the playground's children. Followed every frame, so a unit bought in a running game comes
+/// to life at once. Keep the switch itself out of its targets.
+class FurnitureSwitch : public engine::Component {
+ public:
+  static constexpr const char* FULL_NAME = "AI.FurnitureSwitch";
+
+  std::string _furniture;                              ///< editor
+  std::vector<engine::Ref<engine::GameObject>> _targets;  ///< editor
+
+  bool IsBuilt() const { return _lookup.IsBuilt(_furniture, name()); }
+  void Update() override;
+  std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  FurnitureLookup _lookup;
+  int _shown = -1;  ///< what the targets were last set to: -1 not yet, 0 hidden, 1 shown
 };
 
 }  // namespace AI

@@ -76,6 +76,9 @@ class Fire : public engine::Component {
   void DeactivateFire();
   bool isBurning() const { return _fire && _fire->isEmitting(); }
 
+  /// Keeps the flames from starting by themselves: a fire look that plays on awake would start
+  /// burning at its own Start, which may come after ours.
+  void Awake() override;
   void Start() override;
   std::string_view TypeName() const override { return FULL_NAME; }
 };

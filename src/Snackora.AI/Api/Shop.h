@@ -44,11 +44,22 @@ class Shop : public engine::Component {
   /// Drops a customer that is going away for good from both lists.
   void Forget(AI::ICustomer* customer);
 
+  /// Whether the counter is built (its place's furniture, see AI::FurnitureLookup): a till still
+  /// for sale takes no customers.
+  bool IsOpen() const { return _queuePoints.empty() || !_queuePoints[0] || _queuePoints[0]->IsBuilt(); }
+
+  /// Empties both lists and frees every place (without moving the queue) and returns who was
+  /// listed, queue first: for a till that takes no customers.
+  std::vector<AI::ICustomer*> SendAway();
+
   void Start() override;
   std::string_view TypeName() const override { return FULL_NAME; }
+
+ private:
+  bool _sendingAway = false;
 };
 
-/// Hands customers to its shops in turn.
+/// Hands customers to its open shops in turn.
 class ShopManager : public engine::Component {
  public:
   static constexpr const char* FULL_NAME = "Shop.ShopManager";
@@ -56,10 +67,13 @@ class ShopManager : public engine::Component {
   std::vector<engine::Ref<Shop>> _shops;
   int32_t index = 0;
 
-  /// To the shop at `index`, then `index` moves on (wrapping). Without a shop the customer
-  /// strolls (logged).
+  /// To the first open shop from `index` on, then `index` moves past it (wrapping); with none
+  /// open, to the shop at `index`. Without a shop the customer strolls (logged).
   void Register(AI::ICustomer* customer);
   void Forget(AI::ICustomer* customer);
+  /// Customers listed at a till that is not open (sent there before the restaurant showed its
+  /// levels, on a game's first frames) go to the open ones.
+  void Update() override;
 
   std::string_view TypeName() const override { return FULL_NAME; }
 };

@@ -72,6 +72,12 @@ void KitchenStaff::OnUpdate(float) {
 
 // ---- Fire ------------------------------------------------------------------------------------
 
+void Fire::Awake() {
+  if (!_fire) return;
+  for (engine::ParticleSystem* ps : _fire->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true))
+    ps->playOnAwake = false;
+}
+
 void Fire::Start() {
   if (_fire) {
     _fire->Stop();

@@ -27,6 +27,14 @@ bool FurnitureLookup::IsBuilt(const std::string& name, std::string_view owner) c
   return !_renderer || (_renderer->enabled() && _renderer->gameObject()->activeInHierarchy());
 }
 
+void FurnitureSwitch::Update() {
+  const int built = IsBuilt() ? 1 : 0;
+  if (built == _shown) return;
+  _shown = built;
+  for (auto& t : _targets)
+    if (t && t.get() != gameObject()) t->SetActive(built == 1);
+}
+
 // ---- InteractionPoint ------------------------------------------------------------------------
 
 void InteractionPoint::Occupy() {
@@ -104,6 +112,7 @@ void Shop::Start() {
   } else {
     AI::InteractionPoint* counter = _queuePoints[0].get();
     counter->OnUnoccupied.AddPersistentListener([this] {
+      if (_sendingAway) return;
       MoveQueue();
       if (_particle) _particle->Play();
     });
@@ -159,6 +168,19 @@ void Shop::MoveQueue() {
   if (_foodBubble) _foodBubble->SetActive(false);
 }
 
+std::vector<AI::ICustomer*> Shop::SendAway() {
+  std::vector<AI::ICustomer*> out = std::move(_customersInQueue);
+  out.insert(out.end(), _customers.begin(), _customers.end());
+  _customersInQueue.clear();
+  _customers.clear();
+  _sendingAway = true;
+  for (auto& p : _queuePoints)
+    if (p && p->IsOccupied()) p->UnOccupy();
+  _sendingAway = false;
+  if (_foodBubble) _foodBubble->SetActive(false);
+  return out;
+}
+
 void Shop::Forget(AI::ICustomer* customer) {
   std::erase(_customers, customer);
   std::erase(_customersInQueue, customer);
@@ -169,14 +191,31 @@ void Shop::Forget(AI::ICustomer* customer) {
 void ShopManager::Register(AI::ICustomer* customer) {
   if (!customer) return;
   const int32_t count = static_cast<int32_t>(_shops.size());
-  Shop* shop = count > 0 ? _shops[static_cast<size_t>(((index % count) + count) % count)].get() : nullptr;
+  int32_t at = count > 0 ? ((index % count) + count) % count : 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = (at + k) % count;
+    if (_shops[static_cast<size_t>(i)] && _shops[static_cast<size_t>(i)]->IsOpen()) {
+      at = i;
+      break;
+    }
+  }
+  Shop* shop = count > 0 ? _shops[static_cast<size_t>(at)].get() : nullptr;
   if (!shop) {
     engine::Debug::LogError(std::string(FULL_NAME) + ".Register: no shop to send the customer to, it strolls");
     customer->SetPatrolState();
   } else {
     shop->RegisterCustomer(customer);
   }
-  if (count > 0) index = (index + 1) % count;
+  if (count > 0) index = (at + 1) % count;
+}
+
+void ShopManager::Update() {
+  const bool anyOpen = std::any_of(_shops.begin(), _shops.end(), [](const engine::Ref<Shop>& s) { return s && s->IsOpen(); });
+  if (!anyOpen) return;
+  for (auto& s : _shops) {
+    if (!s || s->IsOpen() || (s->_customers.empty() && s->_customersInQueue.empty())) continue;
+    for (AI::ICustomer* c : s->SendAway()) Register(c);
+  }
 }
 
 void ShopManager::Forget(AI::ICustomer* customer) {

@@ -2,7 +2,7 @@
 // (<data folder>/<path>.data). Failures are logged and reported by the bool result; nothing throws.
 //
 // C++ has no reflection: a saved type lists its members once with
-//   engine::TypeRegistry::Struct<T>("Full.Type.Name").Field("Member", &T::Member) ...
+//   engine::TypeRegistry::Struct<T>().Field("Member", &T::Member) ...
 // (or ::AssetType for assets). The service serialises through that description; members missing
 // from a file keep the constructor's values, unknown members are ignored. The "$type" value of
 // explicit saving is "Full.Type.Name, Module": name the module once with

@@ -1,6 +1,7 @@
 #include "ZarvoApp.DataSaving/Binding/SaveCommand.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeNames.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace ZarvoApp::DataSaving::Binding {
@@ -9,7 +10,7 @@ namespace {
 // The class name without namespace, as the saved type registered it.
 std::string ClassName(const Api::ISaveable& data) {
   if (const engine::TypeInfo* info = engine::TypeRegistry::Get().Find(typeid(data))) return info->shortName;
-  std::string name = engine::inject::TypeName(typeid(data));
+  std::string name = engine::CppTypeName(typeid(data));
   size_t colon = name.rfind("::");
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }

@@ -8,6 +8,7 @@
 // that is not finite (JSON has no form for it; it could never be loaded back). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "engine/core/FileSystem.h"
 
@@ -15,7 +16,7 @@ namespace ZarvoApp::DataSaving::Impl {
 
 class JsonFileSaveService : public Api::ISaveService {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.DataSaving.Impl.JsonFileSaveService";
+  ENGINE_CLASS_NAME("ZarvoApp.DataSaving.Impl.JsonFileSaveService")
   static constexpr const char* _extension = ".data";
 
   /// Flush::Data (the default): the file's bytes reach the disk before the rename, so even a

@@ -5,6 +5,7 @@
 // loads, so the relay and its routines live for the whole run. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.EngineBridge/Api/IEngineApi.h"
 #include "ZarvoApp.EngineBridge/Impl/EngineEventRelay.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,7 @@ namespace ZarvoApp::EngineBridge::Impl {
 
 class EngineApiProvider : public Api::IEngineApi, public engine::inject::Injectable {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.EngineBridge.Impl.EngineApiProvider";
+  ENGINE_CLASS_NAME("ZarvoApp.EngineBridge.Impl.EngineApiProvider")
 
   /// The view object of the context that made the provider.
   engine::inject::Inject<engine::GameObject> ContextView{this, engine::inject::ContextKeys::CONTEXT_VIEW};

@@ -3,6 +3,7 @@
 // loads). Forwards nothing while it has no provider.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 namespace ZarvoApp::EngineBridge::Impl {
@@ -11,7 +12,7 @@ class EngineApiProvider;
 
 class EngineEventRelay : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.EngineBridge.Impl.EngineEventRelay";
+  ENGINE_CLASS_NAME("ZarvoApp.EngineBridge.Impl.EngineEventRelay")
 
   /// The provider clears this again when it goes away first.
   void SetProvider(EngineApiProvider* provider) { _provider = provider; }
@@ -21,7 +22,6 @@ class EngineEventRelay : public engine::Component {
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   EngineApiProvider* _provider = nullptr;

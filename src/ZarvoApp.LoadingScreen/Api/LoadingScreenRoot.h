@@ -3,14 +3,14 @@
 // start showed is still there for the hide at the end of the game's start.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 namespace ZarvoApp::LoadingScreen::Api {
 
 class LoadingScreenRoot final : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.LoadingScreen.Api.LoadingScreenRoot";
-  std::string_view TypeName() const override { return kFullName; }
+  ENGINE_CLASS_NAME("ZarvoApp.LoadingScreen.Api.LoadingScreenRoot")
 };
 
 }  // namespace ZarvoApp::LoadingScreen::Api

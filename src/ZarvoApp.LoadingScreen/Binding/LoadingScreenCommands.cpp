@@ -13,27 +13,35 @@
 
 namespace ZarvoApp::LoadingScreen::Binding {
 
-using engine::inject::InjectionException;
-
 namespace {
 
-/// What the binder holds for a screen: the screen is a scene component, so a call after it was
-/// destroyed fails with a message instead of reaching freed memory.
+/// What the binder holds for a screen: the screen is a scene component, so once it is destroyed
+/// calls do nothing instead of reaching freed memory (the commands test `destroyed` and say so).
 class BoundLoadingScreen final : public Api::ILoadingScreen {
  public:
   BoundLoadingScreen(Api::ILoadingScreen* screen, engine::Object* object) : _screen(screen), _object(object) {}
-  void Show(std::function<void()> onShown) override { Live()->Show(std::move(onShown)); }
-  void Hide(std::function<void()> onHidden) override { Live()->Hide(std::move(onHidden)); }
-  void UpdateProgress(float progress) override { Live()->UpdateProgress(progress); }
+  void Show(std::function<void()> onShown) override {
+    if (_object) _screen->Show(std::move(onShown));
+  }
+  void Hide(std::function<void()> onHidden) override {
+    if (_object) _screen->Hide(std::move(onHidden));
+  }
+  void UpdateProgress(float progress) override {
+    if (_object) _screen->UpdateProgress(progress);
+  }
+  bool destroyed() const { return !_object; }
 
  private:
-  Api::ILoadingScreen* Live() const {
-    if (!_object) throw std::runtime_error("the loading screen was destroyed");
-    return _screen;
-  }
   Api::ILoadingScreen* _screen;
   engine::Ref<engine::Object> _object;
 };
+
+constexpr const char* kDestroyed = "the loading screen was destroyed";
+
+bool Destroyed(const std::shared_ptr<Api::ILoadingScreen>& screen) {
+  auto* bound = dynamic_cast<const BoundLoadingScreen*>(screen.get());
+  return bound && bound->destroyed();
+}
 
 /// Active itself and through every parent. Tested by the flags, not by activeInHierarchy, because
 /// the first request comes while the launcher scene is still being activated (parents first).
@@ -64,14 +72,15 @@ void ShowLoadingScreenCommand::Execute() {
     LogFailure(kName, "a loading screen key cannot be empty");
     return;
   }
-  try {
-    injectionBinder().GetInstance<Api::ILoadingScreen>(key)->Show(nullptr);
-  } catch (const InjectionException& e) {
-    if (e.code == InjectionException::Code::NoBinding) CreateScreen(key);
-    else LogFailure(kName, e.what());
-  } catch (const std::exception& e) {
-    LogFailure(kName, e.what());
+  // A screen not created yet is the expected first case, not a failure.
+  auto& binder = injectionBinder();
+  if (!binder.HasBinding<Api::ILoadingScreen>(key)) {
+    CreateScreen(key);
+    return;
   }
+  auto screen = binder.GetInstance<Api::ILoadingScreen>(key);
+  if (Destroyed(screen)) LogFailure(kName, kDestroyed);
+  else screen->Show(nullptr);
 }
 
 void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
@@ -109,11 +118,14 @@ void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
 }
 
 void HideLoadingScreenCommand::Execute() {
-  try {
-    injectionBinder().GetInstance<Api::ILoadingScreen>()->Hide(nullptr);
-  } catch (const std::exception& e) {
-    LogFailure(kName, e.what());
+  auto& binder = injectionBinder();
+  if (!binder.HasBinding<Api::ILoadingScreen>()) {
+    LogFailure(kName, engine::inject::InjectionBinder::NoBindingMessage(typeid(Api::ILoadingScreen)));
+    return;
   }
+  auto screen = binder.GetInstance<Api::ILoadingScreen>();
+  if (Destroyed(screen)) LogFailure(kName, kDestroyed);
+  else screen->Hide(nullptr);
 }
 
 }  // namespace ZarvoApp::LoadingScreen::Binding

@@ -5,6 +5,7 @@
 // leaves it hidden (the Show sees it still shown). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.LoadingScreen/Api/ILoadingScreen.h"
 #include "ZarvoApp.LoadingScreen/Api/ILoadingStateModel.h"
 
@@ -19,7 +20,7 @@ namespace ZarvoApp::LoadingScreen::Impl {
 
 class LoadingScreen final : public engine::inject::View, public Api::ILoadingScreen {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.LoadingScreen.Impl.LoadingScreen";
+  ENGINE_CLASS_NAME("ZarvoApp.LoadingScreen.Impl.LoadingScreen")
 
   engine::inject::Inject<Api::ILoadingStateModel> LoadingState{this};
 
@@ -32,7 +33,6 @@ class LoadingScreen final : public engine::inject::View, public Api::ILoadingScr
   void Show(std::function<void()> onShown) override;
   void Hide(std::function<void()> onHidden) override;
   void UpdateProgress(float progress) override;
-  std::string_view TypeName() const override { return kFullName; }
 
   bool isShown() const { return _isShown; }
 

@@ -2,6 +2,7 @@
 // The controller initialises every part on its object in its Awake and steps them once per frame.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 namespace ZarvoApp::TopDownCamera::Api {
@@ -15,7 +16,7 @@ class CameraComponent : public engine::Component {
   virtual void Initialize(CameraController* owner) { controller = owner; }
   /// The part's per-frame step, called by the controller.
   virtual void UpdateComponent() {}
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Api.CameraComponent"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Api.CameraComponent")
 };
 
 }  // namespace ZarvoApp::TopDownCamera::Api

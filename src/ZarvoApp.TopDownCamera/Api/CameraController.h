@@ -3,6 +3,7 @@
 // finds or calls it. A scene component; takes the first camera among its children. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.TopDownCamera/Api/CameraComponent.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -21,7 +22,7 @@ class CameraController : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Api.CameraController"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Api.CameraController")
 
  private:
   std::vector<engine::Ref<CameraComponent>> _components;
@@ -37,7 +38,7 @@ class CameraZoom : public CameraComponent {
 
   void Initialize(CameraController* owner) override;
   void UpdateComponent() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Api.CameraZoom"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Api.CameraZoom")
 };
 
 /// Drag with the primary mouse button to move the rig.
@@ -51,7 +52,7 @@ class CameraMovement : public CameraComponent {
 
   void Initialize(CameraController* owner) override;
   void UpdateComponent() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Api.CameraMovement"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Api.CameraMovement")
 };
 
 }  // namespace ZarvoApp::TopDownCamera::Api

@@ -1,6 +1,6 @@
 #include "ZarvoApp.TopDownCamera/Binding/InitializeDefaultCamera.h"
 
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/inject/InjectionBinder.h"

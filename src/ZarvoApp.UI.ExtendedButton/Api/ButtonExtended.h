@@ -6,6 +6,7 @@
 // the hook while the button's object is inactive. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/TargetExtended.h"
 
@@ -17,14 +18,13 @@ namespace ZarvoApp::UI::ExtendedButton::Api {
 
 class ButtonExtended : public engine::Button {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Api.ButtonExtended";
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Api.ButtonExtended")
   using ExtendedSelectionState = Api::ExtendedSelectionState;
 
   std::vector<TargetExtended> _extendedTargets;  ///< editable
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
-  std::string_view TypeName() const override { return kFullName; }
 
   virtual void DoExtendedTransitions(ExtendedSelectionState state, bool instant);
   virtual void ExtendedPointerDown(engine::PointerEventData& eventData);

@@ -5,6 +5,7 @@
 //                            held; nothing while disabled
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedUIAnimation.h"
 
 #include "engine/math/Vector.h"
@@ -13,7 +14,7 @@ namespace ZarvoApp::UI::ExtendedButton::Api {
 
 class DefaultButtonAnimation final : public ExtendedUIAnimation {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Api.DefaultButtonAnimation";
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Api.DefaultButtonAnimation")
   static constexpr float kPressedScale = 0.85f;
   static constexpr float kScaleDuration = 0.2f;
   static constexpr float kShakeDuration = 0.35f;
@@ -22,7 +23,6 @@ class DefaultButtonAnimation final : public ExtendedUIAnimation {
   void Awake() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
-  std::string_view TypeName() const override { return kFullName; }
 
   engine::Vector2 defaultPos() const { return _defaultPos; }
 
@@ -32,7 +32,7 @@ class DefaultButtonAnimation final : public ExtendedUIAnimation {
 
 class RotationOffsetAnimation final : public ExtendedUIAnimation {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Api.RotationOffsetAnimation";
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Api.RotationOffsetAnimation")
   static constexpr float kPressedScale = 1.2f;
 
   float _duration = 0.2f;  ///< editable [Units: s]
@@ -42,7 +42,6 @@ class RotationOffsetAnimation final : public ExtendedUIAnimation {
   void Awake() override;
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   float _defaultPosY = 0.0f;  ///< anchored Y noted when created

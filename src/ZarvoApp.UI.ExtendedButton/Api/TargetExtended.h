@@ -2,6 +2,7 @@
 // Edited as an element of the button's _extendedTargets list.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedTransitions.h"
 
@@ -22,6 +23,7 @@ class ExtendedUIAnimation;
 
 /// Materials per state, for Material targets (a text's font material).
 struct MaterialState {
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Api.MaterialState")
   std::shared_ptr<engine::Asset> normalMat;
   std::shared_ptr<engine::Asset> pressedMat;
   std::shared_ptr<engine::Asset> selectedMat;
@@ -33,6 +35,7 @@ struct MaterialState {
 
 class TargetExtended {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Api.TargetExtended")
   bool _isActive = true;                      ///< a false target ignores everything
   engine::Ref<engine::Graphic> _targetGraphic;
   ExtendedTransitions _transition = ExtendedTransitions::ColorTint;

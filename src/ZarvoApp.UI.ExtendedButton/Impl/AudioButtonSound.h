@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
 
 #include "engine/core/Component.h"
@@ -17,7 +18,7 @@ namespace ZarvoApp::UI::ExtendedButton::Impl {
 
 class AudioButtonSound final : public engine::Component, public Api::IButtonSound {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Impl.AudioButtonSound";
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Impl.AudioButtonSound")
 
   std::string _interactableSound = "Audio/ButtonClick";    ///< editable: a resource path
   std::string _noninteractableSound = "Audio/ButtonThud";  ///< editable: a resource path
@@ -30,7 +31,6 @@ class AudioButtonSound final : public engine::Component, public Api::IButtonSoun
   void DoStateTransition(Api::ExtendedSelectionState selectionState, bool instant) override { _state = selectionState; }
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override {}
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   Api::ExtendedSelectionState _state = Api::ExtendedSelectionState::Normal;

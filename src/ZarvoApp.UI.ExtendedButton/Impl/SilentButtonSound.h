@@ -2,6 +2,7 @@
 // would play on a press (the interactable or the refused pair, by the last state it was told).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
 
 #include "engine/core/Component.h"
@@ -12,7 +13,7 @@ namespace ZarvoApp::UI::ExtendedButton::Impl {
 
 class SilentButtonSound final : public engine::Component, public Api::IButtonSound {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.UI.ExtendedButton.Impl.SilentButtonSound";
+  ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Impl.SilentButtonSound")
 
   std::string _interactableSound = "ring!";          ///< editable
   std::string _noninteractableSound = "OUCH!";       ///< editable
@@ -22,7 +23,6 @@ class SilentButtonSound final : public engine::Component, public Api::IButtonSou
   void DoStateTransition(Api::ExtendedSelectionState selectionState, bool instant) override { _state = selectionState; }
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override {}
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   Api::ExtendedSelectionState _state = Api::ExtendedSelectionState::Normal;

@@ -1,6 +1,7 @@
 // IWindowFilter: window types that may not be shown for now.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/WindowType.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class IWindowFilter {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.IWindowFilter";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.IWindowFilter")
   virtual ~IWindowFilter() = default;
   virtual bool IsWindowBlocked(const WindowType& type) const = 0;
   virtual void BlockWindows(const std::vector<WindowType>& windowTypes) = 0;

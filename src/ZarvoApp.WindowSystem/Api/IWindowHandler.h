@@ -1,6 +1,7 @@
 // IWindowHandler: questions about the open windows.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindow.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class IWindowHandler {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.IWindowHandler";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.IWindowHandler")
   virtual ~IWindowHandler() = default;
   virtual bool IsWindowOpen(const WindowType& type) const = 0;
   /// For All: the number of open window types; otherwise 1 or 0.

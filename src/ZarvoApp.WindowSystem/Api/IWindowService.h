@@ -3,6 +3,7 @@
 // commands reach it through the window signals. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindow.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowContainer.h"
 #include "ZarvoApp.WindowSystem/Api/OpenWindowRequest.h"
@@ -18,7 +19,7 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class IWindowService {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.IWindowService";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.IWindowService")
   using WindowObserver = std::function<void(IWindow*)>;
 
   virtual ~IWindowService() = default;

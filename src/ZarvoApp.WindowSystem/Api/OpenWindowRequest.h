@@ -4,6 +4,7 @@
 // only once.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/AnimationTypes.h"
 #include "ZarvoApp.WindowSystem/Api/QueueTypes.h"
 #include "ZarvoApp.WindowSystem/Api/WindowOptions.h"
@@ -15,7 +16,7 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class OpenWindowRequest {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.OpenWindowRequest";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.OpenWindowRequest")
 
   OpenWindowRequest() = default;
   explicit OpenWindowRequest(WindowType type, QueueTypes queueType = QueueTypes::None,

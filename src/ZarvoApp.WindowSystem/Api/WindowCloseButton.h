@@ -2,6 +2,7 @@
 // button sits in (through the window's own Close, so a click during an animation is ignored).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -10,10 +11,9 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class WindowCloseButton final : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.WindowCloseButton";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.WindowCloseButton")
   void Start() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   int32_t _listener = 0;

@@ -3,14 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
-#include <stdexcept>
-
 namespace ZarvoApp::WindowSystem::Impl {
 
 using namespace Api;
 
 void DefaultWindowQueue::Enqueue(std::shared_ptr<OpenWindowRequest>) {
-  throw std::logic_error("DefaultWindowQueue.Enqueue is not implemented: use ProcessWindowRequest");
+  // Requests enter the queue through ProcessWindowRequest, which applies their queue mode; a bare
+  // Enqueue would skip it. The service never calls this: a caller that does is told how to fix it.
+  engine::Debug::LogError("DefaultWindowQueue.Enqueue: not supported, use ProcessWindowRequest!");
 }
 
 std::shared_ptr<OpenWindowRequest> DefaultWindowQueue::Dequeue(WindowLayers layer) {

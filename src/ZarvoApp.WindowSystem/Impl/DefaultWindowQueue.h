@@ -21,7 +21,8 @@ namespace ZarvoApp::WindowSystem::Impl {
 
 class DefaultWindowQueue final : public Api::IWindowQueue {
  public:
-  /// Not supported: requests enter the queue only through ProcessWindowRequest. Throws.
+  /// Not supported: requests enter the queue only through ProcessWindowRequest. Logs an error
+  /// and leaves the queue as it is.
   void Enqueue(std::shared_ptr<Api::OpenWindowRequest> request) override;
   std::shared_ptr<Api::OpenWindowRequest> Dequeue(Api::WindowLayers layer) override;
   bool ProcessWindowRequest(Api::WindowLayers layer, const std::shared_ptr<Api::OpenWindowRequest>& windowRequest,

@@ -12,6 +12,7 @@
 // windows' animations in later frames.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowFilter.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowHandler.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowService.h"
@@ -30,7 +31,7 @@ namespace ZarvoApp::WindowSystem::Impl {
 
 class WindowService final : public Api::IWindowService, public Api::IWindowHandler, public Api::IWindowFilter {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Impl.WindowService";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Impl.WindowService")
 
   WindowService();
   /// Templates from another resource folder (tests).

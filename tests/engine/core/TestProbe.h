@@ -2,6 +2,7 @@
 // temporary folder, and a copy of the core fixture resources.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -57,7 +58,7 @@ class Probe : public engine::Component {
   void OnApplicationFocus(bool f) override { Rec(f ? "Focus(true)" : "Focus(false)"); }
   void OnApplicationPause(bool p) override { Rec(p ? "Pause(true)" : "Pause(false)"); }
   void OnApplicationQuit() override { Rec("Quit"); }
-  std::string_view TypeName() const override { return "Tests.Core.Probe"; }
+  ENGINE_CLASS_NAME("Tests.Core.Probe")
 
   std::function<void(Probe&)> onUpdate;
 
@@ -69,18 +70,18 @@ class Probe : public engine::Component {
 class Marker : public engine::Component {
  public:
   int32_t value = 0;
-  std::string_view TypeName() const override { return "Tests.Core.Marker"; }
+  ENGINE_CLASS_NAME("Tests.Core.Marker")
 };
 
 inline void RegisterTestTypes() {
   engine::RegisterEngineTypes();
-  engine::TypeRegistry::Component<Probe>("Tests.Core.Probe")
+  engine::TypeRegistry::Component<Probe>()
       .Field("label", &Probe::label)
       .Field("speed", &Probe::speed)
       .Field("count", &Probe::count)
       .Field("target", &Probe::target)
       .Field("other", &Probe::other);
-  engine::TypeRegistry::Component<Marker>("Tests.Core.Marker").Field("value", &Marker::value);
+  engine::TypeRegistry::Component<Marker>().Field("value", &Marker::value);
 }
 
 /// A fresh folder under the system temp folder, removed with the object.

@@ -28,6 +28,7 @@ bool ErrorStartsWith(const CaptureLogSink& log, std::string_view prefix) {
 }
 
 struct Tuning : Asset {
+  ENGINE_CLASS_NAME("Tests.Data.Tuning")
   float speed = 1.0f;
 };
 
@@ -35,7 +36,7 @@ class DamagedContent : public ::testing::Test {
  protected:
   void SetUp() override {
     coretest::RegisterTestTypes();
-    TypeRegistry::AssetType<Tuning>("Tests.Data.Tuning").Field("speed", &Tuning::speed);
+    TypeRegistry::AssetType<Tuning>().Field("speed", &Tuning::speed);
   }
   void Write(const std::string& relative, const std::string& text) {
     auto file = resources.path() / relative;
@@ -43,7 +44,7 @@ class DamagedContent : public ::testing::Test {
     std::ofstream(file) << text;
   }
   bool LoadInline(const std::string& json, const std::string& label) {
-    return SceneLoader::LoadJsonInto(rt.activeScene(), Json::parse(json), label);
+    return SceneLoader::LoadJsonInto(rt.activeScene(), Json::parse(json), label).usable();
   }
   static int Depth(const GameObject* go) {
     int depth = 1;

@@ -8,13 +8,14 @@
 namespace {
 
 struct Sample {
+  ENGINE_CLASS_NAME("Tests.Data.Sample")
   float length = 0.0f;
   int32_t level = 0;
   engine::Vector3 where;
 };
 
 const engine::TypeInfo& SampleType() {
-  engine::TypeRegistry::Struct<Sample>("Tests.Data.Sample")
+  engine::TypeRegistry::Struct<Sample>()
       .Field("length", &Sample::length)
       .Field("level", &Sample::level)
       .Field("where", &Sample::where);

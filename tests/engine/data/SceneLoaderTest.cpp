@@ -17,6 +17,7 @@ using coretest::Probe;
 namespace {
 
 struct SpeedTable : Asset {
+  ENGINE_CLASS_NAME("Tests.Data.SpeedTable")
   std::vector<float> speeds;
   std::string title;
   Ref<GameObject> crate;
@@ -28,6 +29,7 @@ struct SpeedTable : Asset {
 /// A component whose fields are reached through a getter and a setter.
 class Holder : public Component {
  public:
+  ENGINE_CLASS_NAME("Tests.Data.Holder")
   const Ref<GameObject>& held() const { return _held; }
   void set_held(const Ref<GameObject>& g) { _held = g; }
   std::shared_ptr<SpeedTable> table;
@@ -40,12 +42,12 @@ class Loading : public ::testing::Test {
  protected:
   void SetUp() override {
     coretest::RegisterTestTypes();
-    TypeRegistry::AssetType<SpeedTable>("Tests.Data.SpeedTable")
+    TypeRegistry::AssetType<SpeedTable>()
         .Field("speeds", &SpeedTable::speeds)
         .Field("title", &SpeedTable::title)
         .Field("crate", &SpeedTable::crate)
         .Field("next", &SpeedTable::next);
-    TypeRegistry::Component<Holder>("Tests.Data.Holder")
+    TypeRegistry::Component<Holder>()
         .Property<Ref<GameObject>>("held", [](const Holder& h) { return h.held(); },
                                    [](Holder& h, const Ref<GameObject>& g) { h.set_held(g); })
         .Field("table", &Holder::table);
@@ -54,6 +56,29 @@ class Loading : public ::testing::Test {
   coretest::FixtureResources resources;
   Runtime rt;
 };
+
+TEST_F(Loading, TheResultTellsMissingUnreadableAndPartialScenesApart) {
+  using Status = LoadResult::Status;
+  struct Case {
+    const char* scene;
+    Status status;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"First", Status::Loaded, true},
+      {"BadField", Status::Partial, true},         // entries refused, the rest loaded
+      {"Malformed", Status::Unreadable, false},    // in the list, not JSON
+      {"Missing", Status::Missing, false},         // in the list, no file
+      {"NotInTheList", Status::Missing, false},    // not a scene of the project
+  };
+  ScopedLogCapture log;
+  for (const Case& c : cases) {
+    LoadResult result = rt.LoadSceneNow(c.scene);
+    EXPECT_EQ(result.status, c.status) << c.scene << ": " << result.message;
+    EXPECT_EQ(static_cast<bool>(result), c.usable) << c.scene;
+    EXPECT_EQ(result.message.empty(), c.status == Status::Loaded) << c.scene << ": " << result.message;
+  }
+}
 
 TEST_F(Loading, BadEntriesAreReportedWithFileObjectAndFieldAndTheRestLoads) {
   ScopedLogCapture log;

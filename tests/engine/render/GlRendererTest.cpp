@@ -135,6 +135,34 @@ TEST_F(GlRendererTest, ShadowOfACubeDarkensTheGroundBelowIt) {
   EXPECT_LT(shadowed.g, lit.g - 0.3f) << "the ground under the shadow should be darker";
 }
 
+TEST_F(GlRendererTest, PointAndSpotLightsLightTheGroundWithinTheirReach) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));  // no sun: ambient 0.2 only
+  MakeCube({0, -0.5f, 0}, {20, 1, 20}, Color(1, 1, 1));
+  auto light = [&](LightType type, Vector3 pos, Color color) {
+    GameObject* go = GameObject::Create("Lamp");
+    go->transform()->set_position(pos);
+    go->transform()->set_eulerAngles({90, 0, 0});  // spot: pointing down
+    auto* l = go->AddComponent<Light>();
+    l->type = type;
+    l->color = color;
+    l->range = 4.0f;
+    l->spotAngle = 40.0f;
+    return l;
+  };
+  light(LightType::Point, {-4, 1, 0}, Color(1, 0, 0));
+  light(LightType::Spot, {4, 1, 0}, Color(0, 1, 0));
+  auto px = Render(64, 64);
+  // 20 m up with a 60 degree view: about 2.8 px per metre; +X is to the right.
+  const Color underPoint = Pixel(px, 64, 32 - 11, 32), underSpot = Pixel(px, 64, 32 + 11, 32);
+  const Color between = Pixel(px, 64, 32, 32), spotEdge = Pixel(px, 64, 32 + 11, 32 - 6);
+  EXPECT_GT(underPoint.r, 0.6f);
+  EXPECT_NEAR(underPoint.g, 0.2f, 0.04f);
+  EXPECT_GT(underSpot.g, 0.6f);
+  EXPECT_NEAR(underSpot.r, 0.2f, 0.04f);
+  EXPECT_COLOR_NEAR(between, 0.2f, 0.2f, 0.2f, 0.04f);  // beyond both ranges: ambient only
+  EXPECT_LT(spotEdge.g, 0.3f) << "outside the spot's cone (2 m off its axis, 1 m below it)";
+}
+
 TEST_F(GlRendererTest, ParticlesOfABurstAreDrawn) {
   MakeCamera({0, 0, -10}, {0, 0, 0}, Color(0, 0, 0));
   GameObject* go = GameObject::Create("Burst");

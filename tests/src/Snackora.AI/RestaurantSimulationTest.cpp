@@ -7,10 +7,12 @@
 //   - every walking agent is on the navigation surface;
 //   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded.
 #include "Snackora.AI/Api/Customer.h"
+#include "Snackora.AI/Api/InteractionManager.h"
 #include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "Snackora.AI/Api/States.h"
+#include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
@@ -20,10 +22,12 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavWorld.h"
 #include "game/Cars/Car.h"
+#include "game/Playground/Playground.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -41,6 +45,16 @@ const AI::InteractionPoint* HeldPlace(const CharacterStateContext& c) {
   const bool atPlace = s == c.MoveToState || s == c.BuyingState || s == c.GotoBathroomState || s == c.CookingState ||
                        s == c.FightFireState || std::find(c.waitStates().begin(), c.waitStates().end(), s) != c.waitStates().end();
   return atPlace ? c.InteractionLocation : nullptr;
+}
+
+/// Shows the unit's look at `level` at once, as a purchase in the running game does (the
+/// restaurant object named `unit` carries the upgradable view).
+void Buy(const std::string& unit, int32_t level) {
+  engine::GameObject* go = engine::GameObject::Find(unit);
+  ASSERT_TRUE(go) << unit;
+  auto* view = go->GetComponentInChildren<ZarvoApp::Balance::UpgradableView::Impl::Default::UpgradableView>(true);
+  ASSERT_TRUE(view) << unit;
+  view->UpdateSkin(level, true);
 }
 
 struct Watch {
@@ -88,9 +102,15 @@ class RestaurantSimulationTest : public ::testing::Test {
 
 TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   rt->RunSeconds(2.0);
+  // A fresh game has the bathroom, the drive-in and the second till for sale, and those do not
+  // serve until bought: buy them (two cubicles), so every part of the day is exercised.
+  Buy("Fixtures", 3);
+  Buy("DriveInWindow", 1);
+  Buy("SecondCounter", 1);
   auto* stats = AI::RestaurantStats::Instance.get();
-  auto* shop = engine::Object::FindObjectOfType<Shop::Shop>();
-  ASSERT_TRUE(stats && shop) << (*log)->Dump();
+  const auto shops = engine::Object::FindObjectsOfType<Shop::Shop>();
+  ASSERT_TRUE(stats && shops.size() == 2u) << (*log)->Dump();
+  const Shop::Shop* shop = shops[0]->_queuePoints.size() >= shops[1]->_queuePoints.size() ? shops[0] : shops[1];
   const auto staff = engine::Object::FindObjectsOfType<AI::Kitchen::KitchenStaff>();
   EXPECT_EQ(staff.size(), 3u);
 
@@ -121,6 +141,7 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   const double fireAt = engine::Time::timeAsDouble() + 10.0 * 60.0;
   auto* fire = engine::Object::FindObjectOfType<AI::Kitchen::Fire>();
   ASSERT_TRUE(fire);
+  EXPECT_FALSE(fire->isBurning()) << "the kitchen burns before anything set it on fire";
   // Every character comes from a fixed pool or is placed once: after the start the scene makes
   // no new objects for good, and the shop never lists more customers than the pool holds.
   const size_t customers = engine::Object::FindObjectsOfType<AI::Customer>(true).size();
@@ -131,8 +152,10 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
     const size_t objectsNow = engine::Object::FindObjectsOfType<engine::Transform>(true).size();
     if (objects == 0) objects = objectsNow;
     if (objectsNow > objects + 8) fail("the scene grew from " + std::to_string(objects) + " to " + std::to_string(objectsNow) + " objects");
-    if (shop->_customers.size() + shop->_customersInQueue.size() > customers)
-      fail("the shop lists " + std::to_string(shop->_customers.size() + shop->_customersInQueue.size()) + " customers of " +
+    size_t listed = 0;
+    for (const auto* s : shops) listed += s->_customers.size() + s->_customersInQueue.size();
+    if (listed > customers)
+      fail("the shops list " + std::to_string(listed) + " customers of " +
            std::to_string(customers));
     if (engine::NavWorld* world = engine::NavWorld::Find(); world && world->agentCount() > static_cast<int32_t>(customers) + 16)
       fail("the crowd holds " + std::to_string(world->agentCount()) + " agents");
@@ -154,7 +177,8 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
         if (!fresh) fail(ctx.Seat->gameObject()->name() + " taken by " + it->second + " and " + who);
       }
     };
-    std::set<AI::ICustomer*> inQueue(shop->_customersInQueue.begin(), shop->_customersInQueue.end());
+    std::set<AI::ICustomer*> inQueue;
+    for (const auto* s : shops) inQueue.insert(s->_customersInQueue.begin(), s->_customersInQueue.end());
     for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) {
       const bool active = c->gameObject()->activeInHierarchy();
       if (!active) {
@@ -201,6 +225,73 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   EXPECT_GT(n.usedBathroom, 0) << stats->Summary();
   EXPECT_GT(n.wentHome, 50) << stats->Summary();
   EXPECT_GE(static_cast<int64_t>(everQueued.size()), 10);
+}
+
+// What is for sale does not work, and starts working as soon as it is bought, without a restart.
+// A new restaurant opens with its bathroom's first cubicle and the drive-in window built: those
+// work from the start; the rest waits for its purchase.
+TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
+  rt->RunSeconds(2.0);
+  auto active = [](const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    return go && go->activeInHierarchy();
+  };
+  struct Case {
+    const char* unit;   // the restaurant's upgradable object
+    int32_t level;      // the level bought
+    bool startsBuilt;   // a new restaurant has it
+    std::function<bool()> works;
+  };
+  const std::vector<Case> cases = {
+      {"Fixtures", 1, true,
+       [] {
+         engine::GameObject* go = engine::GameObject::Find("BathroomPlaces");
+         auto* m = go ? go->GetComponent<AI::InteractionManager>() : nullptr;
+         return m && m->HasFreePoints();
+       }},
+      {"DriveInWindow", 1, true,
+       [&] {
+         return !engine::Object::FindObjectsOfType<Cars::DriveInCabin>().empty() && active("Car0") && active("Car2");
+       }},
+      {"PlaygroundEquipment", 1, false,
+       [&] { return engine::Object::FindObjectsOfType<Playground::RunnerKid>().size() == 3 && active("Catcher"); }},
+      {"SecondCounter", 1, false,
+       [] {
+         engine::GameObject* go = engine::GameObject::Find("SecondTill");
+         auto* shop = go ? go->GetComponent<Shop::Shop>() : nullptr;
+         return shop && shop->IsOpen();
+       }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.works(), c.startsBuilt) << c.unit << (c.startsBuilt ? " does not work in a new restaurant" : " works while for sale");
+  }
+  auto* second = engine::GameObject::Find("SecondTill")->GetComponent<Shop::Shop>();
+  ASSERT_TRUE(second);
+  rt->RunSeconds(60.0);
+  EXPECT_TRUE(second->_customers.empty() && second->_customersInQueue.empty()) << "customers sent to a till for sale";
+
+  for (const Case& c : cases) {
+    if (!c.startsBuilt) Buy(c.unit, c.level);
+  }
+  rt->RunSeconds(1.0);
+  // (The built ones were checked at the start: by now a guest may hold the one bathroom place.)
+  for (const Case& c : cases) {
+    if (!c.startsBuilt) {
+      EXPECT_TRUE(c.works()) << c.unit << " does not work once bought";
+    }
+  }
+
+  // And they serve: cars stop at the window, customers queue at the second till.
+  int32_t queuedAtSecond = 0;
+  for (int i = 0; i < 240; ++i) {
+    rt->RunSeconds(0.5);
+    queuedAtSecond = std::max<int32_t>(queuedAtSecond, static_cast<int32_t>(second->_customersInQueue.size()));
+  }
+  auto* window = engine::Object::FindObjectOfType<Cars::DriveInCabin>();
+  ASSERT_TRUE(window);
+  EXPECT_GT(window->served(), 0);
+  EXPECT_GT(queuedAtSecond, 0);
+  EXPECT_GT(AI::RestaurantStats::Instance->counts().usedBathroom, 0) << AI::RestaurantStats::Instance->Summary();
 }
 
 }  // namespace

@@ -144,23 +144,24 @@ class EconomyInTheGameTest : public ::testing::Test {
 
 TEST_F(EconomyInTheGameTest, ThePayoutFollowsPurchasesAsTheFormulaSays) {
   Start();
-  // Level 1 till: 10 customers a minute at 200, 100 every 3 s.
-  EXPECT_EQ(Payout(), 100.0f);
+  // Level 1 till, bathroom and drive-in: 10 customers a minute and 3 more by car, at 200 + 15
+  // for the bathroom: 140 every 3 s (paid in whole tens).
+  EXPECT_EQ(Payout(), 140.0f);
   EXPECT_EQ(Payout(), Expected());
   ASSERT_TRUE(Buy("counter_main"));
   EXPECT_EQ(Unit("counter_main")->Level(), 2);
-  EXPECT_EQ(Payout(), 120.0f) << "15 at the tills, but the kitchen serves 12";
+  EXPECT_EQ(Payout(), 160.0f) << "15 at the tills, but the kitchen serves 12 (and 3 by car)";
   EXPECT_EQ(Payout(), Expected());
   ASSERT_TRUE(Buy("counter_main"));
-  EXPECT_EQ(Payout(), 120.0f) << "the kitchen still holds it";
+  EXPECT_EQ(Payout(), 160.0f) << "the kitchen still holds it";
   ASSERT_TRUE(Buy("kitchen_grill"));
-  EXPECT_EQ(Payout(), 140.0f) << "now the 14 seats are the limit";
+  EXPECT_EQ(Payout(), 180.0f) << "now the 14 seats are the limit";
   EXPECT_EQ(Payout(), Expected());
-  EXPECT_TRUE(log->Contains("RestaurantIncome.Apply: 14 customers a minute (tills 20, seats 14, kitchen 15) at 200 each: 140 every 3 s."));
+  EXPECT_TRUE(log->Contains("RestaurantIncome.Apply: 17 customers a minute (tills 20, seats 14, kitchen 15) at 215 each: 180 every 3 s."));
   // A unit bought from level 0 raises the ticket price.
   ASSERT_TRUE(Buy("decoration_plants"));
   EXPECT_EQ(Payout(), Expected());
-  EXPECT_GT(Payout(), 140.0f);
+  EXPECT_GT(Payout(), 180.0f);
 
   // The payouts land in the soft currency, and the label rises with each.
   auto* label = engine::Object::FindObjectOfType<PayoutLabel>();
@@ -174,35 +175,35 @@ TEST_F(EconomyInTheGameTest, ThePayoutFollowsPurchasesAsTheFormulaSays) {
 
 TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnce) {
   Start(3 * 3600.0);
-  // Two hours at 100 every 3 s.
-  EXPECT_DOUBLE_EQ(away->pending(), 240000.0);
+  // Two hours at 140 every 3 s.
+  EXPECT_DOUBLE_EQ(away->pending(), 336000.0);
   EXPECT_TRUE(log->Contains("AwayEarnings.ExtendedStart: away 10800 s, counted as the cap of 7200 s."));
   rt.RunSeconds(1.0);
   auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
   ASSERT_TRUE(popup && popup->_amountText && popup->_collectButton) << "the pop-up is open";
-  EXPECT_EQ(popup->_amountText->text(), "While you were away, your restaurant earned 240000");
+  EXPECT_EQ(popup->_amountText->text(), "While you were away, your restaurant earned 336000");
   // The record already says the session began now: a restart would not count the time again.
   auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
   ASSERT_TRUE(saved);
-  EXPECT_NE(saved->find("\"Pending\":240000"), std::string::npos) << *saved;
+  EXPECT_NE(saved->find("\"Pending\":336000"), std::string::npos) << *saved;
   EXPECT_NE(saved->find("1800000000"), std::string::npos) << *saved;
 
   const double before = Soft();
   popup->_collectButton->Press();
-  EXPECT_DOUBLE_EQ(Soft(), before + 240000.0);
+  EXPECT_DOUBLE_EQ(Soft(), before + 336000.0);
   EXPECT_DOUBLE_EQ(away->pending(), 0.0);
-  EXPECT_TRUE(log->Contains("AwayEarnings.Collect: granted 240000 earned while away."));
+  EXPECT_TRUE(log->Contains("AwayEarnings.Collect: granted 336000 earned while away."));
   saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
   EXPECT_NE(saved->find("\"Pending\":0"), std::string::npos) << *saved;
   EXPECT_FALSE(away->Collect()) << "nothing is granted twice";
-  EXPECT_DOUBLE_EQ(Soft(), before + 240000.0);
+  EXPECT_DOUBLE_EQ(Soft(), before + 336000.0);
 }
 
 TEST_F(EconomyInTheGameTest, EarningsNotCollectedWaitAndAddUp) {
   Start(120.0, 500.0);
-  // 120 s are 40 payouts of 100, on top of the 500 still waiting.
-  EXPECT_DOUBLE_EQ(away->earnedAtStart(), 4000.0);
-  EXPECT_DOUBLE_EQ(away->pending(), 4500.0);
+  // 120 s are 40 payouts of 140, on top of the 500 still waiting.
+  EXPECT_DOUBLE_EQ(away->earnedAtStart(), 5600.0);
+  EXPECT_DOUBLE_EQ(away->pending(), 6100.0);
 }
 
 struct NothingEarned {

@@ -1,7 +1,7 @@
 #include "BalanceTestSupport.h"
 
-#include "ZarvoApp.Balance/Binding/Currency/CurrencyBalanceBinder.h"
-#include "ZarvoApp.Balance/Binding/Currency/CurrencyCommands.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyBalanceBinder.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/Binding/CurrencyCommands.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/inject/InjectionBinder.h"
 

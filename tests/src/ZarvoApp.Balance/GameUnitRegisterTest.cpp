@@ -1,6 +1,6 @@
 #include "BalanceTestSupport.h"
 
-#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Binding/UpgradeSystemBinding.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/GameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModelFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"

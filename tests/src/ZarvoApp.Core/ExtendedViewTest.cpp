@@ -15,6 +15,7 @@ using Game::Core::Internal::GameStateModel;
 
 template <class Base>
 struct Probe : Base {
+  ENGINE_CLASS_NAME("Tests.Core.Probe")
   void ExtendedStart() override { ++starts; }
   int starts = 0;
 };

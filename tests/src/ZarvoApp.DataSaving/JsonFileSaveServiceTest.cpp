@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 // A currency-sized record with constructor values that differ from a zeroed object.
 struct Wallet : ISaveable {
+  ENGINE_CLASS_NAME("Tests.Saving.Wallet")
   std::string Id = "soft";
   double Amount = 10.0;
   int32_t Level = 1;
@@ -28,6 +29,7 @@ struct Wallet : ISaveable {
   bool IsExplicitSavingEnabled() const override { return false; }
 };
 struct ExplicitWallet : Wallet {
+  ENGINE_CLASS_NAME("Tests.Saving.ExplicitWallet")
   bool IsExplicitSavingEnabled() const override { return true; }
 };
 struct NotUtf8 : ISaveable {
@@ -36,11 +38,13 @@ struct NotUtf8 : ISaveable {
   bool IsExplicitSavingEnabled() const override { return false; }
 };
 struct Item {
+  ENGINE_CLASS_NAME("Tests.Saving.Item")
   std::string Name;
   int32_t Count = 0;
 };
 // A record holding a record and lists, saved with type names.
 struct Order : ISaveable {
+  ENGINE_CLASS_NAME("Tests.Saving.Order")
   Item Main{"burger", 1};
   std::vector<Item> Sides;
   std::vector<float> Prices;
@@ -48,6 +52,7 @@ struct Order : ISaveable {
   bool IsExplicitSavingEnabled() const override { return true; }
 };
 struct Timer : ISaveable {
+  ENGINE_CLASS_NAME("Tests.Saving.Timer")
   float Length = 0;
   std::string GetPath() const override { return "General/timer"; }
   bool IsExplicitSavingEnabled() const override { return false; }
@@ -56,15 +61,15 @@ struct Timer : ISaveable {
 class JsonFileSaveServiceTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    engine::TypeRegistry::Struct<Wallet>("Tests.Saving.Wallet")
+    engine::TypeRegistry::Struct<Wallet>()
         .Field("Id", &Wallet::Id).Field("Amount", &Wallet::Amount).Field("Level", &Wallet::Level);
-    engine::TypeRegistry::Struct<ExplicitWallet>("Tests.Saving.ExplicitWallet").Base<Wallet>();
+    engine::TypeRegistry::Struct<ExplicitWallet>().Base<Wallet>();
     engine::TypeRegistry::Struct<NotUtf8>("Tests.Saving.NotUtf8").Field("Id", &NotUtf8::Id);
-    engine::TypeRegistry::Struct<Item>("Tests.Saving.Item").Field("Name", &Item::Name).Field("Count", &Item::Count);
+    engine::TypeRegistry::Struct<Item>().Field("Name", &Item::Name).Field("Count", &Item::Count);
     SaveTypes::Register<ExplicitWallet>("Tests.Saving");
     SaveTypes::Register<Item>("Tests.Saving");
-    engine::TypeRegistry::Struct<Timer>("Tests.Saving.Timer").Field("Length", &Timer::Length);
-    engine::TypeRegistry::Struct<Order>("Tests.Saving.Order")
+    engine::TypeRegistry::Struct<Timer>().Field("Length", &Timer::Length);
+    engine::TypeRegistry::Struct<Order>()
         .Field("Main", &Order::Main).Field("Sides", &Order::Sides).Field("Prices", &Order::Prices);
     SaveTypes::Register<Order>("Tests.Saving");
   }

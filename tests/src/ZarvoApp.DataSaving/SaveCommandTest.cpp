@@ -20,6 +20,7 @@ using Game::Core::Public::UI::Buttons::SessionLength;
 using ZarvoApp::DataSaving::Binding::SaveSignal;
 
 struct Escaping : ZarvoApp::DataSaving::Api::ISaveable {
+  ENGINE_CLASS_NAME("Tests.Escaping")
   float Length = 1;
   std::string GetPath() const override { return "../escaping"; }
   bool IsExplicitSavingEnabled() const override { return false; }
@@ -29,7 +30,7 @@ class SaveCommandTest : public ::testing::Test {
  protected:
   SaveCommandTest() {
     spine_test::RegisterTypes();
-    engine::TypeRegistry::Struct<Escaping>("Tests.Escaping").Field("Length", &Escaping::Length);
+    engine::TypeRegistry::Struct<Escaping>().Field("Length", &Escaping::Length);
     rt.CreateScene("Launcher");
     root = engine::GameObject::Create("AppRoot")->AddComponent<inj::ContextView>();
     root->context = inj::Context::Create<spine_test::TestContext>(root, inj::ContextStartupFlags::AUTOMATIC, [](spine_test::TestContext& c) {

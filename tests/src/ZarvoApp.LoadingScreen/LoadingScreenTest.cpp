@@ -109,6 +109,19 @@ TEST_F(LoadingScreenTest, FailuresAreLoggedAndTheCallerGoesOn) {
   EXPECT_EQ(Screens().size(), 1u);
 }
 
+TEST_F(LoadingScreenTest, AScreenDestroyedUnderItsBindingIsReportedAndNeverReached) {
+  Show("ScreenA");
+  engine::Object::DestroyImmediate(Screens().at(0)->gameObject());
+  Show("ScreenA");
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ShowLoadingScreenCommand: the loading screen was destroyed"))
+      << log->Dump();
+  Hide();
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "HideLoadingScreenCommand: the loading screen was destroyed"))
+      << log->Dump();
+  binder().GetInstance<Api::ILoadingScreen>()->UpdateProgress(0.5f);  // direct calls do nothing
+  EXPECT_TRUE(Screens().empty()) << "a destroyed screen is not made again under the same key";
+}
+
 TEST_F(LoadingScreenTest, WithoutARootTheScreenGoesUnderTheFirstCanvas) {
   engine::Object::DestroyImmediate(screenRoot);
   auto* canvas = engine::RectTransform::Create("Canvas")->gameObject()->AddComponent<engine::Canvas>();

@@ -1,8 +1,8 @@
 // The shipped camera rig over the shipped restaurant: wherever its bounds let the rig go, at
 // every zoom and on a landscape and a portrait screen, the whole view looks down on the ground
 // (no corner of the screen shows the empty background beyond the grass).
-#include "ZarvoApp.TopDownCamera/Impl/Default/CameraViewBounds.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/CameraViewBounds.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

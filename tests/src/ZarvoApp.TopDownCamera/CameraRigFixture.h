@@ -3,7 +3,7 @@
 // a UI event system in the scene.
 #pragma once
 
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

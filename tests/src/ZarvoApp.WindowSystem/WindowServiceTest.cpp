@@ -3,6 +3,7 @@
 #include "ZarvoApp.WindowSystem/Impl/WindowService.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -49,10 +50,9 @@ class FakeWindowBase : public engine::Component, public IWindow {
   std::shared_ptr<WindowOptions> _options;
 };
 
-#define FAKE_WINDOW(NAME)                                                              \
-  struct NAME final : FakeWindowBase {                                                 \
-    static constexpr std::string_view kFullName = "Tests.WindowSystem." #NAME;         \
-    std::string_view TypeName() const override { return kFullName; }                   \
+#define FAKE_WINDOW(NAME)                              \
+  struct NAME final : FakeWindowBase {                 \
+    ENGINE_CLASS_NAME("Tests.WindowSystem." #NAME)     \
   };
 FAKE_WINDOW(PopupA)
 FAKE_WINDOW(PopupB)
@@ -63,7 +63,7 @@ FAKE_WINDOW(FullWindow)
 
 template <class T>
 void RegisterFake() {
-  engine::TypeRegistry::Component<T>(std::string(T::kFullName)).Field("layer", &FakeWindowBase::layer);
+  engine::TypeRegistry::Component<T>().Field("layer", &FakeWindowBase::layer);
 }
 
 class FakeContainer final : public engine::Component, public IWindowContainer {

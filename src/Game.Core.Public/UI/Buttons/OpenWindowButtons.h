@@ -2,6 +2,7 @@
 // click, dispatches OpenWindowSignal with a fresh request for its window type and queue mode.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Binding/WindowSignals.h"
 
 #include "engine/inject/View.h"
@@ -29,8 +30,7 @@ class OpenWindowButtonBase : public engine::inject::View {
 
 class OpenPopupBtn final : public OpenWindowButtonBase {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.Buttons.OpenPopupBtn";
-  std::string_view TypeName() const override { return kFullName; }
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.OpenPopupBtn")
 
  protected:
   WS::WindowType RequestType() const override;
@@ -39,8 +39,7 @@ class OpenPopupBtn final : public OpenWindowButtonBase {
 
 class OpenWindowBtn final : public OpenWindowButtonBase {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.Buttons.OpenWindowBtn";
-  std::string_view TypeName() const override { return kFullName; }
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.OpenWindowBtn")
 
  protected:
   WS::WindowType RequestType() const override;
@@ -49,8 +48,7 @@ class OpenWindowBtn final : public OpenWindowButtonBase {
 
 class OpenAnotherPopupBtn final : public OpenWindowButtonBase {
  public:
-  static constexpr std::string_view kFullName = "Game.Core.Public.UI.Buttons.OpenAnotherPopupBtn";
-  std::string_view TypeName() const override { return kFullName; }
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.OpenAnotherPopupBtn")
 
  protected:
   WS::WindowType RequestType() const override;

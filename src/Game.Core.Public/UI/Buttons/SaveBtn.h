@@ -3,6 +3,7 @@
 // started.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.DataSaving/Binding/SaveSignal.h"
 #include "engine/inject/Inject.h"
 
@@ -10,14 +11,13 @@ namespace Game::Core::Public::UI::Buttons {
 
 class SaveBtn : public engine::inject::View {
  public:
-  static constexpr const char* FULL_NAME = "Game.Core.Public.UI.Buttons.SaveBtn";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.SaveBtn")
 
   engine::inject::Inject<ZarvoApp::DataSaving::Binding::SaveSignal> Save{this};
 
   void Start() override;
   /// The click handler: a new SessionLength of the time since start, dispatched to be saved.
   void OnClick();
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Game::Core::Public::UI::Buttons

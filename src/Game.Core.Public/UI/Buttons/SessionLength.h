@@ -2,13 +2,14 @@
 // "General/session_length" ({"Length": seconds}).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.DataSaving/Api/ISaveable.h"
 
 namespace Game::Core::Public::UI::Buttons {
 
 class SessionLength : public ZarvoApp::DataSaving::Api::ISaveable {
  public:
-  static constexpr const char* FULL_NAME = "Game.Core.Public.UI.Buttons.SessionLength";
+  ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.SessionLength")
   static constexpr const char* MODULE = "Game.Core.Public";
   static constexpr const char* PATH = "General/session_length";
 

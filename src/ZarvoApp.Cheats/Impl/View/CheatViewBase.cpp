@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeNames.h"
 #include "engine/data/Resources.h"
 #include "engine/inject/Injectable.h"
 
@@ -42,7 +43,7 @@ CheatViewBase* CheatViewConfig::GetView(std::type_index viewClass) {
   auto it = _viewsByType.find(viewClass);
   if (it == _viewsByType.end()) {
     engine::Debug::LogError(std::string(FULL_NAME) + " '" + resourcePath() + "': no view template of " +
-                            engine::inject::TypeName(viewClass));
+                            engine::CppTypeName(viewClass));
     return nullptr;
   }
   return it->second;

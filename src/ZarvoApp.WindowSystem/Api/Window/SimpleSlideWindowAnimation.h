@@ -3,6 +3,7 @@
 // CanvasGroup (without one the window only slides).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/Window/IWindowAnimation.h"
 
 #include "engine/core/Component.h"
@@ -11,7 +12,7 @@ namespace ZarvoApp::WindowSystem::Api::Window {
 
 class SimpleSlideWindowAnimation final : public engine::Component, public IWindowAnimation {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.WindowSystem.Api.Window.SimpleSlideWindowAnimation";
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.Window.SimpleSlideWindowAnimation")
   /// How far below its anchor the window starts and ends. [Units: UI units]
   static constexpr float kSlideOffset = 160.0f;
 
@@ -19,7 +20,6 @@ class SimpleSlideWindowAnimation final : public engine::Component, public IWindo
 
   void PlayShow(IWindow* window, AnimationTypes animation, std::function<void()> onFinished) override;
   void PlayHide(IWindow* window, AnimationTypes animation, std::function<void()> onFinished) override;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace ZarvoApp::WindowSystem::Api::Window

@@ -46,9 +46,10 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
   /// Whether "_amount" was read from a file (a saved currency without it is not valid).
   bool HasSavedAmount() const { return _hasSavedAmount; }
 
-  /// Registers the saved form of a concrete currency class ("_amount", then "Id").
+  /// Registers the saved form of a concrete currency class ("_amount", then "Id") under the
+  /// class's own name.
   template <class T>
-  static void RegisterSavedType(const std::string& fullName);
+  static void RegisterSavedType();
 
  private:
   double _amount = 0.0;
@@ -66,8 +67,8 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
 namespace ZarvoApp::Balance::Impl::Default::Currency {
 
 template <class T>
-void ACurrency::RegisterSavedType(const std::string& fullName) {
-  engine::TypeRegistry::Struct<T>(fullName)
+void ACurrency::RegisterSavedType() {
+  engine::TypeRegistry::Struct<T>()
       .template Property<double>(
           "_amount", [](const T& c) { return c._amount; },
           [](T& c, const double& v) {

@@ -1,6 +1,6 @@
 #include "ZarvoApp.Balance/Impl/Default/Currency/CurrencyBalance.h"
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -11,8 +11,8 @@ namespace ZarvoApp::Balance::Impl::Default::Currency {
 
 using engine::Debug;
 using engine::Str::Format;
-using Balance::Api::FullTypeName;
-using Balance::Api::ShortTypeName;
+using engine::FullTypeName;
+using engine::ShortTypeName;
 
 CurrencyBalance::~CurrencyBalance() {
   // Currencies may outlive the balance (a view may hold one): leave them without the handlers
@@ -23,7 +23,7 @@ CurrencyBalance::~CurrencyBalance() {
 
 void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
   if (!currency) {
-    Debug::LogError(std::string(CLASS_NAME) + ".Register: currency cannot be null!");
+    Debug::LogError(std::string(kShortName) + ".Register: currency cannot be null!");
     return;
   }
   const std::type_index type = typeid(*currency);
@@ -31,7 +31,7 @@ void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
   if (known || _currencyByType.count(type)) {
     // A second registration would install a second save handler and break the one-per-class
     // lookups, so it stops here.
-    Debug::LogError(Format("{0}.{1}: currency with id \"{2}\" is already registered ({3})!", CLASS_NAME, "Register",
+    Debug::LogError(Format("{0}.{1}: currency with id \"{2}\" is already registered ({3})!", kShortName, "Register",
                            currency->Id(), FullTypeName(type), ShortTypeName(type)));
     return;
   }
@@ -60,14 +60,14 @@ void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
     saveable = true;
   }
 
-  Debug::Log(std::string(CLASS_NAME) + ".Register: currency processed (key \"" + currency->Id() + "\", type " +
+  Debug::Log(std::string(kShortName) + ".Register: currency processed (key \"" + currency->Id() + "\", type " +
              ShortTypeName(type) + ").\n" + Format("-registered: {0}\n", true) +
              Format("-used for upgrades: {0}\n", forUpgrades) + Format("-has validation: {0}\n", hasValidation) +
              Format("-saveable: {0}\n", saveable));
 }
 
 void CurrencyBalance::CurrencyValidationHandler(ICurrencyValidation& currency, double requestedAmount) {
-  const std::string prefix = std::string(CLASS_NAME) + ".CurrencyValidationHandler: ";
+  const std::string prefix = std::string(kShortName) + ".CurrencyValidationHandler: ";
   const std::string type = ShortTypeName(typeid(currency));
   // NaN and infinity are refused too: neither is a real amount, and neither survives the JSON file.
   if (std::isfinite(requestedAmount) && requestedAmount >= 0) {
@@ -85,20 +85,20 @@ void CurrencyBalance::AmountSaveHandler(const ICurrency& currency) {
   const std::string type = ShortTypeName(typeid(currency));
   if (!saveable) return;
   if (!SaveService) {
-    Debug::LogError(std::string(CLASS_NAME) + ".AmountSaveHandler: no save service, currency " + type + " not saved.");
+    Debug::LogError(std::string(kShortName) + ".AmountSaveHandler: no save service, currency " + type + " not saved.");
     return;
   }
   // The service describes the object by its registered (most derived) class.
   bool saved = SaveService->Save(saveable->GetPath(), dynamic_cast<const void*>(&currency), typeid(currency),
                                  saveable->IsExplicitSavingEnabled());
-  if (saved) Debug::Log(std::string(CLASS_NAME) + ".AmountSaveHandler: currency saved " + type + ".");
-  else Debug::LogError(std::string(CLASS_NAME) + ".AmountSaveHandler: couldn't save currency " + type + ".");
+  if (saved) Debug::Log(std::string(kShortName) + ".AmountSaveHandler: currency saved " + type + ".");
+  else Debug::LogError(std::string(kShortName) + ".AmountSaveHandler: couldn't save currency " + type + ".");
 }
 
 std::shared_ptr<Balance::Currency::Api::ICurrency> CurrencyBalance::GetCurrencyOfType(std::type_index type,
                                                                                        bool isInterface) {
   if (isInterface) {
-    Debug::LogError(std::string(CLASS_NAME) +
+    Debug::LogError(std::string(kShortName) +
                     ".GetCurrency: generic type parameter cannot be an interface. Use concrete classes.");
     return nullptr;
   }
@@ -109,17 +109,17 @@ std::shared_ptr<Balance::Currency::Api::ICurrency> CurrencyBalance::GetCurrencyO
 std::shared_ptr<Balance::Currency::Api::ICurrencyValidation> CurrencyBalance::GetCurrencyValidationFor(
     const std::type_info* type, bool isInterface) {
   if (!type) {
-    Debug::LogError(std::string(CLASS_NAME) + ".GetCurrencyValidation: reference object is null, returning default value...");
+    Debug::LogError(std::string(kShortName) + ".GetCurrencyValidation: reference object is null, returning default value...");
     return nullptr;
   }
   if (isInterface) {
-    Debug::LogError(std::string(CLASS_NAME) +
+    Debug::LogError(std::string(kShortName) +
                     ".GetCurrencyValidation: generic type parameter cannot be an interface. Use concrete classes.");
     return nullptr;
   }
   auto it = _currencyValidationByType.find(std::type_index(*type));
   if (it == _currencyValidationByType.end()) {
-    Debug::LogError(std::string(CLASS_NAME) + ".GetCurrencyValidation: no validation found for currency type \"" +
+    Debug::LogError(std::string(kShortName) + ".GetCurrencyValidation: no validation found for currency type \"" +
                     ShortTypeName(*type) + "\"");
     return nullptr;
   }

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyValidator.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
@@ -24,8 +25,7 @@ class CurrencyBalance final : public Balance::Currency::Api::ICurrencyBalance,
                               public Balance::Currency::Api::ICurrencyValidator,
                               public engine::inject::Injectable {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.Currency.CurrencyBalance";
-  static constexpr const char* CLASS_NAME = "CurrencyBalance";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.Currency.CurrencyBalance")
   using ICurrency = Balance::Currency::Api::ICurrency;
   using ICurrencyValidation = Balance::Currency::Api::ICurrencyValidation;
   using IUpgradeCurrency = UpgradeSystem::Api::Product::IUpgradeCurrency;

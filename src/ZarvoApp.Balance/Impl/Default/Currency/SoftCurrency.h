@@ -1,13 +1,14 @@
 // SoftCurrency: the currency the restaurant earns and the player spends on units (id "soft").
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/ACurrency.h"
 
 namespace ZarvoApp::Balance::Impl::Default::Currency {
 
 class SoftCurrency final : public ACurrency {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.Currency.SoftCurrency";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.Currency.SoftCurrency")
   static constexpr const char* ID = "soft";
   SoftCurrency() = default;
   explicit SoftCurrency(double amount) : ACurrency(amount) {}

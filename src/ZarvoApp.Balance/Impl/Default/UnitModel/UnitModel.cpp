@@ -73,7 +73,7 @@ void UnitModel::ApplyConfig(const Config::UnitConfig& config) {
     // A hand-edited or damaged file must not leave a lock in a state it can never leave.
     if (!std::isfinite(_timeToUnlockRequest) || !Unl::IsValid(_lockStatusRequest)) {
       Debug::LogWarning(Format("{0}.{1}: saved unlock state of unit {2} is invalid (status {3}, time {4}), ignored.",
-                               CLASS_NAME, "ApplyConfig", _id, static_cast<int32_t>(_lockStatusRequest),
+                               kShortName, "ApplyConfig", _id, static_cast<int32_t>(_lockStatusRequest),
                                _timeToUnlockRequest));
     } else {
       _unitLockData->RestoreUnlock(_timeToUnlockRequest, _lockStatusRequest);
@@ -102,7 +102,7 @@ void UnitModel::UpdateValues(int32_t level) {
 
 void UnitModel::SetLevel(int32_t level) {
   if (level == _level) {
-    Debug::LogWarning(std::string(CLASS_NAME) + ".Level.set: you are trying to set the same level value!");
+    Debug::LogWarning(std::string(kShortName) + ".Level.set: you are trying to set the same level value!");
     return;
   }
   _level = level;
@@ -121,7 +121,7 @@ bool UnitModel::TryUpgrade() {
     if (lock->Status == LockStatuses::Locked) {
       lock->StartUnlock();
       _onUnlockStarted.Notify(*this);
-      Debug::Log(Format("{0}.{1}.TryUpgrade: upgrade {2} is locked, time to unlock: {3} sec", CLASS_NAME, "TryUpgrade",
+      Debug::Log(Format("{0}.{1}.TryUpgrade: upgrade {2} is locked, time to unlock: {3} sec", kShortName, "TryUpgrade",
                         _id, lock->TimeLeft));
       return false;
     }
@@ -149,13 +149,13 @@ bool UnitModel::CanBuy(const UpgradeCurrencyList& balance) const {
 
 bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
   if (!CanBuy(balance)) {
-    Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: not enough balance to buy unit (id " + _id + ")");
+    Debug::LogWarning(std::string(kShortName) + ".TryBuy: not enough balance to buy unit (id " + _id + ")");
     return false;
   }
   // At the maximum level the level cost may still have figures, but no level can be bought:
   // paying would take the money for nothing.
   if (IsMaxLevel() && !CurrentLock()) {
-    Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: unit (id " + _id + ") is at its maximum level");
+    Debug::LogWarning(std::string(kShortName) + ".TryBuy: unit (id " + _id + ") is at its maximum level");
     return false;
   }
   auto price = Cost();
@@ -168,20 +168,20 @@ bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto& entry = entries[i];
     if (!entry) {
-      Debug::LogWarning(Format("{0}.{1}: cost currency (index {2}) is null, ", CLASS_NAME, "TryBuy", i) +
+      Debug::LogWarning(Format("{0}.{1}: cost currency (index {2}) is null, ", kShortName, "TryBuy", i) +
                         "unit purchase will not affect this currency balance (unit id " + _id + ")");
       continue;
     }
     const std::string cid = entry->Id();
     if (entry->Amount() == 0) {
-      Debug::LogWarning(std::string(CLASS_NAME) + ".TryBuy: cost currency \"" + cid +
+      Debug::LogWarning(std::string(kShortName) + ".TryBuy: cost currency \"" + cid +
                         "\" has zero Amount, unit purchase will not affect \"" + cid + "\" currency balance (unit id " +
                         _id + ")");
       continue;
     }
     CurrencyPtr match = FindById(balance, cid);
     if (!match) {
-      Debug::LogError(std::string(CLASS_NAME) + ".TryBuy: balance currency found by if \"" + cid + "\" (unit id " + _id +
+      Debug::LogError(std::string(kShortName) + ".TryBuy: balance currency found by if \"" + cid + "\" (unit id " + _id +
                       ")");
       return false;
     }
@@ -195,7 +195,7 @@ bool UnitModel::TryBuy(const UpgradeCurrencyList& balance) {
 
 bool UnitModel::TrySell(const UpgradeCurrencyList& balance) {
   if (!CanDowngrade()) {
-    Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: cannot sell unit (id " + _id + ")");
+    Debug::LogWarning(std::string(kShortName) + ".TrySell: cannot sell unit (id " + _id + ")");
     return false;
   }
   if (_refund) {
@@ -203,20 +203,20 @@ bool UnitModel::TrySell(const UpgradeCurrencyList& balance) {
     for (size_t i = 0; i < entries.size(); ++i) {
       const auto& entry = entries[i];
       if (!entry) {
-        Debug::LogWarning(Format("{0}.{1}: refund currency (index {2}) is null, ", CLASS_NAME, "TrySell", i) +
+        Debug::LogWarning(Format("{0}.{1}: refund currency (index {2}) is null, ", kShortName, "TrySell", i) +
                           "unit sell will not affect this currency balance (unit id " + _id + ")");
         continue;
       }
       const std::string cid = entry->Id();
       if (entry->Amount() == 0) {
-        Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: refund currency \"" + cid +
+        Debug::LogWarning(std::string(kShortName) + ".TrySell: refund currency \"" + cid +
                           "\" has zero Amount, unit sell will not affect \"" + cid + "\" currency balance (unit id " +
                           _id + ")");
         continue;
       }
       auto match = std::find_if(balance.begin(), balance.end(), [&](const auto& c) { return c && c->Id() == cid; });
       if (match == balance.end()) {
-        Debug::LogWarning(std::string(CLASS_NAME) + ".TrySell: balance currency \"" + cid +
+        Debug::LogWarning(std::string(kShortName) + ".TrySell: balance currency \"" + cid +
                           "\" not found! unit sell will not affect \"" + cid + "\" currency balance (unit id " + _id +
                           ")");
         continue;
@@ -246,12 +246,12 @@ double UnitModel::TimeToUnlock() const {
 void UnitModel::EvaluateUnlockTime(double deltaTime) {
   auto* lock = CurrentLock();
   if (!lock) {
-    Debug::LogError(std::string(CLASS_NAME) + ".EvaluateUnlockTime: cannot evaluate time because current lock data is null!");
+    Debug::LogError(std::string(kShortName) + ".EvaluateUnlockTime: cannot evaluate time because current lock data is null!");
     return;
   }
   lock->Evaluate(deltaTime);
   if (lock->Status == LockStatuses::Unlocked) {
-    if (!TryUpgrade()) Debug::LogError(std::string(CLASS_NAME) + ".EvaluateUnlockTime: something went wrong on unlock!");
+    if (!TryUpgrade()) Debug::LogError(std::string(kShortName) + ".EvaluateUnlockTime: something went wrong on unlock!");
     _onUnlockFinished.Notify(*this);
   }
 }
@@ -266,16 +266,16 @@ bool UnitModel::TrySkipUnlock() {
   }
   if (!lock) {
     Debug::LogWarning(
-        Format("{0}.{1}: model {2} is not unlockable at level {3}!", CLASS_NAME, "TrySkipUnlock", _id, _level));
+        Format("{0}.{1}: model {2} is not unlockable at level {3}!", kShortName, "TrySkipUnlock", _id, _level));
     return false;
   }
-  Debug::LogWarning(Format("{0}.{1}: model {2} LockStatus must be \"{3}\" to skip unlock (current: {4})", CLASS_NAME,
+  Debug::LogWarning(Format("{0}.{1}: model {2} LockStatus must be \"{3}\" to skip unlock (current: {4})", kShortName,
                            "TrySkipUnlock", _id, Unl::ToString(LockStatuses::InProgress), Unl::ToString(lock->Status)));
   return false;
 }
 
 void UnitModel::RegisterSavedType() {
-  engine::TypeRegistry::Struct<UnitModel>(FULL_NAME)
+  engine::TypeRegistry::Struct<UnitModel>()
       .Field("_level", &UnitModel::_level)
       .Field("Id", &UnitModel::_id)
       .Property<LockStatuses>(

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Display/IUnitDisplayData.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/IUnitModel.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Level/IUnitLevel.h"
@@ -28,8 +29,7 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
                         public UpgradeSystem::Api::Unlockable::IUnlockableUnit,
                         public DataSaving::Api::ISaveable {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.UnitModel";
-  static constexpr const char* CLASS_NAME = "UnitModel";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.UnitModel")
   static constexpr const char* PATH_PREFIX = "balance/upgrades/unit_model_";
   using IUpgradeCost = UpgradeSystem::Api::Product::IUpgradeCost;
   using UpgradeCurrencyList = UpgradeSystem::Api::Product::UpgradeCurrencyList;

@@ -12,16 +12,16 @@ std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& confi
     std::shared_ptr<UnitModel> loaded = fresh;
     if (saveService->Load(fresh->GetPath(), loaded, fresh->IsExplicitSavingEnabled())) {
       if (!loaded) {
-        engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id +
+        engine::Debug::LogWarning(std::string(kShortName) + ".Get: saved unit \"" + config.id +
                                   "\" holds no data, starting it anew.");
       } else if (loaded->Level() < 0) {
         // "_level" is required: without it the file's other members are not trusted either.
-        engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id +
+        engine::Debug::LogWarning(std::string(kShortName) + ".Get: saved unit \"" + config.id +
                                   "\" has no valid \"_level\", starting it anew.");
       } else {
         // A file without "Id" is still this unit's (the path names it); only a different id is odd.
         if (!loaded->Id().empty() && loaded->Id() != config.id)
-          engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Get: saved unit \"" + config.id + "\" names id \"" +
+          engine::Debug::LogWarning(std::string(kShortName) + ".Get: saved unit \"" + config.id + "\" names id \"" +
                                     loaded->Id() + "\", keeping \"" + config.id + "\".");
         loaded->SetId(config.id);
         model = loaded;

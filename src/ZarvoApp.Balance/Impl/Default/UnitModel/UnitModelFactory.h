@@ -1,6 +1,7 @@
 // UnitModelFactory: makes a ready unit model from its configuration and its saved file (if any).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 
@@ -10,7 +11,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel {
 
 class UnitModelFactory {
  public:
-  static constexpr const char* CLASS_NAME = "UnitModelFactory";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.UnitModelFactory")
   /// Loads "balance/upgrades/unit_model_" + id when the file is there and valid (a file without
   /// "_level" does not count), then applies the configuration. Never none.
   static std::shared_ptr<UnitModel> Get(const Config::UnitConfig& config, DataSaving::Api::ISaveService* saveService);

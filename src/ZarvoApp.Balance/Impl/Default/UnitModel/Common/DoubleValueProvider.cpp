@@ -35,7 +35,7 @@ double DoubleValueProvider::Calculate(int32_t level) {
     // The warning names Update also when another level's ability is asked for through Calculate.
     if (!supported)
       engine::Debug::LogWarning(engine::Str::Format("{0}.{1}: value calc method \"{2}\" is not supported, applying {3}...",
-                                                    CLASS_NAME, "Update", static_cast<int32_t>(_calcMethod), "plus"));
+                                                    kShortName, "Update", static_cast<int32_t>(_calcMethod), "plus"));
   }
   _calculatedValues[index] = result;
   return result;

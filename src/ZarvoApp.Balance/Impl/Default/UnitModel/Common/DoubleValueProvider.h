@@ -3,6 +3,7 @@
 // level 0 and the start value at level 1. Indexes outside the range have the value 0.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Common/AValueCollection.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Common/ValueCalcMethod.h"
 
@@ -12,7 +13,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Common {
 
 class DoubleValueProvider final : public AValueCollection<double> {
  public:
-  static constexpr const char* CLASS_NAME = "DoubleValueProvider";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Common.DoubleValueProvider")
   DoubleValueProvider(double startValue, double valueStep, ValueCalcMethod method,
                       const std::vector<double>& rawValues = {});
   DoubleValueProvider(int32_t indexOffset, int32_t startIndex, int32_t endIndex, double startValue, double valueStep,

@@ -15,7 +15,7 @@ Config::UnitConfig UnitConfigAssetOverride::Get() const {
   if (!_reference) return _config;
   // A reference cycle (an override that ends up referencing itself) would recurse forever.
   if (Depth() >= MAX_REFERENCE_DEPTH) {
-    engine::Debug::LogError(std::string(CLASS_NAME) + ".Get: reference chain of \"" + resourcePath() +
+    engine::Debug::LogError(std::string(kShortName) + ".Get: reference chain of \"" + resourcePath() +
                             "\" is too deep or cyclic, using its own configuration.");
     return _config;
   }

@@ -6,6 +6,7 @@
 // Loaded and cached by engine::Resources; read only after loading. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfig.h"
 #include "engine/data/Asset.h"
 
@@ -16,8 +17,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::ConfigAsset {
 
 class UnitConfigAsset : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigAsset";
-  std::string_view TypeName() const override { return FULL_NAME; }
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigAsset")
   /// The configuration of the unit.
   virtual Config::UnitConfig Get() const { return _config; }
 
@@ -26,12 +26,9 @@ class UnitConfigAsset : public engine::Asset {
 
 class UnitConfigAssetOverride final : public UnitConfigAsset {
  public:
-  static constexpr const char* FULL_NAME =
-      "ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigAssetOverride";
-  static constexpr const char* CLASS_NAME = "UnitConfigAssetOverride";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigAssetOverride")
   /// Overrides may reference overrides; deeper chains than this are taken for a cycle.
   static constexpr int MAX_REFERENCE_DEPTH = 32;
-  std::string_view TypeName() const override { return FULL_NAME; }
   /// A new record on every call: the flagged fields from the own configuration, the others from
   /// the reference's Get(). Without a reference, the own configuration.
   Config::UnitConfig Get() const override;
@@ -54,8 +51,7 @@ class UnitConfigAssetOverride final : public UnitConfigAsset {
 
 class UnitConfigCollection final : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigCollection";
-  std::string_view TypeName() const override { return FULL_NAME; }
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.ConfigAsset.UnitConfigCollection")
   const std::vector<std::shared_ptr<UnitConfigAsset>>& Get() const { return _collection; }
 
   std::vector<std::shared_ptr<UnitConfigAsset>> _collection;

@@ -12,7 +12,7 @@ void UnitUpgradeCost::Update(int32_t level) {
     auto& provider = _valueProviders[i];
     if (!provider) {
       engine::Debug::LogError(engine::Str::Format(
-          "{0}.{1}: currency value provider at index {2} is null, skipping cost update...", CLASS_NAME, "Update", i));
+          "{0}.{1}: currency value provider at index {2} is null, skipping cost update...", kShortName, "Update", i));
       continue;
     }
     provider->Update(level);

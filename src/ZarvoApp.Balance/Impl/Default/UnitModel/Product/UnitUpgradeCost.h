@@ -2,6 +2,7 @@
 // for a level, one per series that has a value there, in series order.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCost.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyValues.h"
 
@@ -12,7 +13,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Product {
 
 class UnitUpgradeCost final : public UpgradeSystem::Api::Product::IUpgradeCost {
  public:
-  static constexpr const char* CLASS_NAME = "UnitUpgradeCost";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Product.UnitUpgradeCost")
   explicit UnitUpgradeCost(std::vector<std::shared_ptr<UpgradeCurrencyValues>> valueProviders)
       : _valueProviders(std::move(valueProviders)) {}
 

@@ -20,7 +20,7 @@ int UpgradeCurrencyComparator::Compare(const UpgradeSystem::Api::Product::Upgrad
       engine::Debug::LogWarning(engine::Str::Format(
           "{0}.{1}: left-hand argument has null currency at index {2}. This entry will not affect the comparison "
           "result, continue...",
-          CLASS_NAME, "Compare", i));
+          kShortName, "Compare", i));
       continue;
     }
     const std::string id = entry->Id();

@@ -4,13 +4,14 @@
 // when the result is <= 0. Either list may be missing (null).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrency.h"
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Product {
 
 class UpgradeCurrencyComparator {
  public:
-  static constexpr const char* CLASS_NAME = "UpgradeCurrencyComparator";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Product.UpgradeCurrencyComparator")
   static int Compare(const UpgradeSystem::Api::Product::UpgradeCurrencyList* lhs,
                      const UpgradeSystem::Api::Product::UpgradeCurrencyList* rhs);
 };

@@ -4,7 +4,8 @@
 // validate, notify or save. Main thread only.
 #pragma once
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/ClassName.h"
+#include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrency.h"
 
 #include <map>
@@ -31,12 +32,12 @@ class UpgradeCurrencyBuilder final : public IUpgradeCurrencyBuilder {
 
 class UpgradeCurrencyFactory {
  public:
-  static constexpr const char* CLASS_NAME = "UpgradeCurrencyFactory";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Product.UpgradeCurrencyFactory")
 
   template <class T>
   static void Assign(const std::string& key, bool forceOverwrite) {
     if (!CanAssign(key, forceOverwrite)) return;
-    Store(key, std::make_unique<UpgradeCurrencyBuilder<T>>(), Balance::Api::ShortTypeName(typeid(T)));
+    Store(key, std::make_unique<UpgradeCurrencyBuilder<T>>(), engine::ShortTypeName(typeid(T)));
   }
   /// A new figure of the key's class, or none (with an error line) for an unassigned key.
   static std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> Create(const std::string& key, double amount);

@@ -26,7 +26,7 @@ UpgradeCurrencyPtr UpgradeCurrencyValues::Calculate(int32_t level) {
   UpgradeCurrencyPtr result;
   if (InRange(index)) {
     if (!_currencyCreator) {
-      engine::Debug::LogError(std::string(CLASS_NAME) +
+      engine::Debug::LogError(std::string(kShortName) +
                               ".Calculate: no factory method found for currency, cannot calculate value...");
       return nullptr;
     }
@@ -37,7 +37,7 @@ UpgradeCurrencyPtr UpgradeCurrencyValues::Calculate(int32_t level) {
       double amount = Common::CalculateSeriesValue(_calcMethod, _startValue, _valueStep, index, supported);
       if (!supported)
         engine::Debug::LogWarning(engine::Str::Format("{0}.{1}: value calc method \"{2}\" is not supported, applying {3}...",
-                                                      CLASS_NAME, "Calculate", static_cast<int32_t>(_calcMethod), "plus"));
+                                                      kShortName, "Calculate", static_cast<int32_t>(_calcMethod), "plus"));
       result = _currencyCreator(_currencyType, amount);
     }
   }

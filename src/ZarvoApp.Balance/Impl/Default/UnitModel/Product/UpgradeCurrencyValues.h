@@ -3,6 +3,7 @@
 // formula at n = i in the series' own currency; indexes outside [start, end] have none.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrency.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Common/AValueCollection.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfig.h"
@@ -20,7 +21,7 @@ using CurrencyCreator = std::function<UpgradeCurrencyPtr(const std::string& key,
 
 class UpgradeCurrencyValues final : public Common::AValueCollection<UpgradeCurrencyPtr> {
  public:
-  static constexpr const char* CLASS_NAME = "UpgradeCurrencyValues";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Product.UpgradeCurrencyValues")
   UpgradeCurrencyValues(int32_t indexOffset, int32_t startLevel, int32_t endLevel, std::string currencyType,
                         double startValue, double valueStep, Common::ValueCalcMethod method,
                         CurrencyCreator currencyCreator, const std::vector<Config::UnitCostRawConfig>& rawValues);

@@ -1,6 +1,6 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/GameUnitRegister.h"
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -33,17 +33,17 @@ void GameUnitRegister::PostConstruct() {
 
 void GameUnitRegister::RegisterUnit(std::shared_ptr<UnitModel> unit) {
   if (!unit) {
-    Debug::LogError(std::string(CLASS_NAME) + ".RegisterUnit: unit cannot be null!");
+    Debug::LogError(std::string(kShortName) + ".RegisterUnit: unit cannot be null!");
     return;
   }
   if (unit->Id().empty()) {
-    Debug::LogError(engine::Str::Format("{0}.{1}: unit id cannot be empty ({2}, hashcode {3})!", CLASS_NAME,
-                                        "RegisterUnit", Balance::Api::ShortTypeName(typeid(*unit)),
+    Debug::LogError(engine::Str::Format("{0}.{1}: unit id cannot be empty ({2}, hashcode {3})!", kShortName,
+                                        "RegisterUnit", engine::ShortTypeName(typeid(*unit)),
                                         static_cast<unsigned long long>(std::hash<const void*>{}(unit.get()))));
     return;
   }
   if (std::find(_register.begin(), _register.end(), unit) != _register.end()) {
-    Debug::LogError(std::string(CLASS_NAME) + ".RegisterUnit: unit \"" + unit->Id() + "\" is already registered!");
+    Debug::LogError(std::string(kShortName) + ".RegisterUnit: unit \"" + unit->Id() + "\" is already registered!");
     return;
   }
   _register.push_back(unit);
@@ -62,7 +62,7 @@ void GameUnitRegister::RegisterUnit(std::shared_ptr<UnitModel> unit) {
 
 void GameUnitRegister::RegisterUnlockable(const std::shared_ptr<UnitModel>& unit) {
   if (!unit) {
-    Debug::LogError(std::string(CLASS_NAME) + ".Register: unit cannot be null, skipping registration.");
+    Debug::LogError(std::string(kShortName) + ".Register: unit cannot be null, skipping registration.");
     return;
   }
   if (unit->LockStatus() == LockStatuses::InProgress) ModelUnlockStatusHandler(unit);
@@ -83,7 +83,7 @@ void GameUnitRegister::ModelUnlockStatusHandler(const std::shared_ptr<UnitModel>
   bool stale = _unlockTimeRoutine && !_unlockTimeRoutine.running();  // stopped from outside
   if (_routineActive && !stale) return;
   if (!EngineApi) {
-    Debug::LogError(std::string(CLASS_NAME) + ".ModelUnlockStatusHandler: no engine bridge, unlock timers cannot run!");
+    Debug::LogError(std::string(kShortName) + ".ModelUnlockStatusHandler: no engine bridge, unlock timers cannot run!");
     return;
   }
   _routineActive = true;
@@ -94,7 +94,7 @@ void GameUnitRegister::ModelUnlockStatusHandler(const std::shared_ptr<UnitModel>
   if (!handle.running()) {
     _routineActive = false;
     _unlockTimeRoutine = engine::RoutineHandle();
-    Debug::LogError(std::string(CLASS_NAME) + ".ModelUnlockStatusHandler: unlock timer routine could not start!");
+    Debug::LogError(std::string(kShortName) + ".ModelUnlockStatusHandler: unlock timer routine could not start!");
   }
 }
 
@@ -131,12 +131,12 @@ void GameUnitRegister::OnAppPause(bool pause) {
 
 std::shared_ptr<UnitModel> GameUnitRegister::GetUnitById(const std::string& id) {
   if (id.empty()) {
-    Debug::LogError(std::string(CLASS_NAME) + ".GetUnitById: requested id cannot be empty!");
+    Debug::LogError(std::string(kShortName) + ".GetUnitById: requested id cannot be empty!");
     return nullptr;
   }
   auto it = _unitById.find(id);
   if (it == _unitById.end()) {
-    Debug::LogError(std::string(CLASS_NAME) + ".GetUnitById: requested id \"" + id + "\" is not registered!");
+    Debug::LogError(std::string(kShortName) + ".GetUnitById: requested id \"" + id + "\" is not registered!");
     return nullptr;
   }
   return it->second;

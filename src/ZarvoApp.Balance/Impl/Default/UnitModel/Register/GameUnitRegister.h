@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
@@ -26,8 +27,7 @@ class GameUnitRegister final : public IGameUnitRegister,
                                public UpgradeSystem::Api::Register::IUnitUnlockEvents,
                                public engine::inject::Injectable {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister";
-  static constexpr const char* CLASS_NAME = "GameUnitRegister";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Register.GameUnitRegister")
   static constexpr double _unlockTimeStep = 1.0;  ///< [Units: s] tick length and time step
 
   engine::inject::Inject<EngineBridge::Api::IEngineApi> EngineApi{this};

@@ -3,6 +3,7 @@
 // unit model. Built by UnitLockProvider.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCost.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Unlockable/LockStatuses.h"
 
@@ -14,7 +15,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Unlockable {
 
 class UnitLockData {
  public:
-  static constexpr const char* CLASS_NAME = "UnitLockData";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Unlockable.UnitLockData")
   using LockStatuses = UpgradeSystem::Api::Unlockable::LockStatuses;
 
   UnitLockData(int32_t level, double unlockTime, std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> cost)

@@ -2,6 +2,7 @@
 // and the current one, the lock at the unit's current level.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfig.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockData.h"
 
@@ -13,7 +14,7 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Unlockable {
 
 class UnitLockProvider {
  public:
-  static constexpr const char* CLASS_NAME = "UnitLockProvider";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Unlockable.UnitLockProvider")
   explicit UnitLockProvider(const std::vector<Config::UnitLockConfig>& locks);
 
   void Update(int32_t level);

@@ -1,5 +1,5 @@
 // UnlockUnitCostData: the fixed price of starting an unlock. It does not change with the level:
-// Update is a programming error (the unit model only updates its level cost and refund).
+// Update keeps it (the unit model only updates its level cost and refund).
 #pragma once
 
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCost.h"
@@ -10,7 +10,7 @@ class UnlockUnitCostData final : public UpgradeSystem::Api::Product::IUpgradeCos
  public:
   explicit UnlockUnitCostData(UpgradeSystem::Api::Product::UpgradeCurrencyList value) : _value(std::move(value)) {}
   const UpgradeSystem::Api::Product::UpgradeCurrencyList& Value() const override { return _value; }
-  /// Not supported: throws std::logic_error.
+  /// The price stays as it is: it does not depend on the level.
   void Update(int32_t level) override;
   int CompareTo(const UpgradeSystem::Api::Product::UpgradeCurrencyList& balance) const override;
 

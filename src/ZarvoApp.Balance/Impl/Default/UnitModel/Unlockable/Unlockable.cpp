@@ -6,8 +6,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
-#include <stdexcept>
-
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Unlockable {
 
 using engine::Debug;
@@ -16,9 +14,8 @@ using UpgradeSystem::Api::Unlockable::LockStatuses;
 
 // ---- UnlockUnitCostData ----
 
-void UnlockUnitCostData::Update(int32_t) {
-  throw std::logic_error("UnlockUnitCostData.Update is not implemented: an unlock price does not depend on the level");
-}
+// An unlock price does not depend on the level: an Update keeps it as it is.
+void UnlockUnitCostData::Update(int32_t) {}
 
 int UnlockUnitCostData::CompareTo(const UpgradeSystem::Api::Product::UpgradeCurrencyList& balance) const {
   return Product::UpgradeCurrencyComparator::Compare(&_value, &balance);
@@ -42,7 +39,7 @@ std::string CostText(const std::shared_ptr<UpgradeSystem::Api::Product::IUpgrade
 
 void UnitLockData::StartUnlock() {
   if (Status != LockStatuses::Locked) {
-    Debug::LogWarning(Format("{0}.{1}: you shouldn't start unlock when status is {2}", CLASS_NAME, "StartUnlock",
+    Debug::LogWarning(Format("{0}.{1}: you shouldn't start unlock when status is {2}", kShortName, "StartUnlock",
                              UpgradeSystem::Api::Unlockable::ToString(Status)));
     return;
   }
@@ -59,7 +56,7 @@ void UnitLockData::Evaluate(double deltaTime) {
 
 void UnitLockData::Skip() {
   if (Status != LockStatuses::InProgress) {
-    Debug::LogWarning(Format("{0}.{1}: you shouldn't skip unlock when status is {2}", CLASS_NAME, "Skip",
+    Debug::LogWarning(Format("{0}.{1}: you shouldn't skip unlock when status is {2}", kShortName, "Skip",
                              UpgradeSystem::Api::Unlockable::ToString(Status)));
     return;
   }
@@ -77,7 +74,7 @@ UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& lo
   for (const Config::UnitLockConfig& lock : locks) {
     if (auto it = _lockByLevel.find(lock.level); it != _lockByLevel.end()) {
       Debug::LogWarning(Format("{0}.ctor: unit lock {1} at level {2} conflicts with existing {3}! Skipping duplicate...",
-                               CLASS_NAME, Config::ToString(lock), lock.level, it->second->ToString()));
+                               kShortName, Config::ToString(lock), lock.level, it->second->ToString()));
       continue;
     }
     UpgradeSystem::Api::Product::UpgradeCurrencyList price;

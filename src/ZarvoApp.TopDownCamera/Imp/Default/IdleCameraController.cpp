@@ -1,4 +1,4 @@
-#include "ZarvoApp.TopDownCamera/Impl/Default/IdleCameraController.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"

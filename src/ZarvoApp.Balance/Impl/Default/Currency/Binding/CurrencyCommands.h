@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/HardCurrency.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
@@ -34,7 +34,7 @@ class InitializeCurrencyCommand : public engine::inject::Command {
   void Execute() override {
     bool success = false;
     std::shared_ptr<T> currency = SaveService->template Load<T>(success);
-    const std::string name = ::ZarvoApp::Balance::Api::ShortTypeName(typeid(*this));
+    const std::string name = engine::ShortTypeName(typeid(*this));
     if (success && (!currency || !currency->HasSavedAmount())) {
       engine::Debug::LogWarning(name + ": saved currency \"" + T().Id() + "\" has no \"_amount\", using the default " +
                                 engine::Str::ToString(_defaultAmount) + ".");

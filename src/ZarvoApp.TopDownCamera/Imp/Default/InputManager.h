@@ -7,6 +7,7 @@
 // error and disables itself). Observers are called synchronously from Update. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Event.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
@@ -35,7 +36,7 @@ class InputManager : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Imp.Default.InputManager"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Imp.Default.InputManager")
 
  private:
   bool IsPointerOverUiObject_CUSTOM() const;

@@ -1,4 +1,4 @@
-#include "ZarvoApp.TopDownCamera/Impl/Default/CameraViewBounds.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/CameraViewBounds.h"
 
 #include "engine/core/Transform.h"
 

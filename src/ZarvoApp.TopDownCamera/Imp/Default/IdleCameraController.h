@@ -7,9 +7,10 @@
 // to OnDestroy. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.TopDownCamera/Api/ICameraController.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/CameraViewBounds.h"
-#include "ZarvoApp.TopDownCamera/Impl/Default/InputManager.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/CameraViewBounds.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/InputManager.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
@@ -53,7 +54,7 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Imp.Default.IdleCameraController"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Imp.Default.IdleCameraController")
 
  private:
   engine::Vector3 GroundPointUnder(const engine::Vector3& screenPosition) const;

@@ -1,6 +1,6 @@
-#include "ZarvoApp.Balance/Binding/UnitModel/UpgradeSystemBinding.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Binding/UpgradeSystemBinding.h"
 
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModelFactory.h"
 #include "engine/core/Debug.h"
@@ -10,7 +10,7 @@
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Binding {
 
 void LoadUnitModelsAssetCommand::Execute() {
-  const std::string name = ::ZarvoApp::Balance::Api::ShortTypeName(typeid(*this));
+  const std::string name = engine::ShortTypeName(typeid(*this));
   auto collection = engine::Resources::Load<ConfigAsset::UnitConfigCollection>(_assetPath);
   if (!collection) {
     engine::Debug::LogError(name + ": couldn't load UnitConfigCollection asset from Resources folder at path \"" +

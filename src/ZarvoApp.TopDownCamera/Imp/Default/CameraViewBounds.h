@@ -3,6 +3,7 @@
 // the component's position and scale and does not follow later moves. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
@@ -24,7 +25,7 @@ class CameraViewBounds : public engine::Component {
   const engine::Bounds& bounds() const { return _bounds; }
 
   void Awake() override;
-  std::string_view TypeName() const override { return "ZarvoApp.TopDownCamera.Imp.Default.CameraViewBounds"; }
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Imp.Default.CameraViewBounds")
 
  private:
   engine::Bounds _bounds;

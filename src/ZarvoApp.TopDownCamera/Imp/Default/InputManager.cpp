@@ -1,6 +1,6 @@
-#include "ZarvoApp.TopDownCamera/Impl/Default/InputManager.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/InputManager.h"
 
-#include "ZarvoApp.TopDownCamera/Impl/Default/UiHitTest.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/UiHitTest.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/ProjectSettings.h"

@@ -1,22 +1,20 @@
-#include "ZarvoApp.Balance/Api/TypeNames.h"
+#include "engine/core/TypeNames.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace ZarvoApp::Balance::Api {
+namespace engine {
 
-namespace {
-std::string Demangled(std::type_index type) {
+std::string CppTypeName(std::type_index type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   return status == 0 && text ? std::string(text.get()) : std::string(type.name());
 }
-}  // namespace
 
 std::string FullTypeName(std::type_index type) {
-  std::string s = Demangled(type);
+  std::string s = CppTypeName(type);
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size(); ++i) {
@@ -43,4 +41,4 @@ std::string ShortTypeName(std::type_index type) {
   return cut == std::string::npos ? full : full.substr(cut + 1);
 }
 
-}  // namespace ZarvoApp::Balance::Api
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "ZarvoApp.TopDownCamera/Impl/Default/UiHitTest.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/UiHitTest.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
