@@ -2,10 +2,10 @@
 // the game's file is checked against the format's reference implementation (here mono's).
 // Built as "Core.SDKBundleLite.exe": the assembly name is the library the file names.
 //
-//   mono Core.SDKBundleLite.exe write <spec.txt> <file.save>   the spec as a consent file
-//   mono Core.SDKBundleLite.exe read <file.save> <spec.txt>    a consent file as a spec
+//   mono Core.SDKBundleLite.exe write <consent.txt> <file.save>   the text as a consent file
+//   mono Core.SDKBundleLite.exe read <file.save> <consent.txt>    a consent file as text
 //
-// A spec is UTF-8 text: the law, the status, then one "key<TAB>True|False" line per module
+// The consent text is UTF-8: the law, the status, then one "key<TAB>True|False" line per module
 // (key without value: a line with the key alone; then "values:" and one True|False per line).
 using System;
 using System.Collections.Generic;
@@ -26,7 +26,7 @@ namespace ZarvoSDK
 
     public static class ConsentFilePeer
     {
-        static SerializableConsentData ReadSpec(string path)
+        static SerializableConsentData ReadConsentText(string path)
         {
             var lines = File.ReadAllLines(path, new UTF8Encoding(false));
             var data = new SerializableConsentData
@@ -48,7 +48,7 @@ namespace ZarvoSDK
             return data;
         }
 
-        static void WriteSpec(SerializableConsentData data, string path)
+        static void WriteConsentText(SerializableConsentData data, string path)
         {
             var sb = new StringBuilder();
             sb.Append(data.applicableLaw).Append('\n').Append(data.consentStatus).Append('\n');
@@ -63,14 +63,14 @@ namespace ZarvoSDK
             var formatter = new BinaryFormatter();
             if (args[0] == "write")
             {
-                using (var stream = File.Create(args[2])) formatter.Serialize(stream, ReadSpec(args[1]));
+                using (var stream = File.Create(args[2])) formatter.Serialize(stream, ReadConsentText(args[1]));
                 return 0;
             }
             using (var stream = File.OpenRead(args[1]))
             {
                 var data = (SerializableConsentData)formatter.Deserialize(stream);
                 if (data.keys.Count != data.values.Count) { Console.Error.WriteLine("keys and values differ"); return 3; }
-                WriteSpec(data, args[2]);
+                WriteConsentText(data, args[2]);
             }
             return 0;
         }

@@ -25,7 +25,7 @@ TEST(AudioClipTest, SampleFormatsDecodeToTheSameLevels) {
   }
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavFormat wav;
     std::string data;
     std::vector<float> expected;
   } cases[] = {
@@ -43,9 +43,9 @@ TEST(AudioClipTest, SampleFormatsDecodeToTheSameLevels) {
     int64_t stated = std::string(c.name) == "data size left too large" ? 0x7FFFFFF0 : -1;
     AudioClip clip;
     std::string error;
-    ASSERT_TRUE(AudioClip::DecodeWav(MakeWav(c.spec, c.data, stated), clip, &error)) << c.name << ": " << error;
-    EXPECT_EQ(clip.channels, c.spec.channels) << c.name;
-    EXPECT_EQ(clip.sampleRate, static_cast<int32_t>(c.spec.rate)) << c.name;
+    ASSERT_TRUE(AudioClip::DecodeWav(MakeWav(c.wav, c.data, stated), clip, &error)) << c.name << ": " << error;
+    EXPECT_EQ(clip.channels, c.wav.channels) << c.name;
+    EXPECT_EQ(clip.sampleRate, static_cast<int32_t>(c.wav.rate)) << c.name;
     ASSERT_EQ(clip.samples.size(), c.expected.size()) << c.name;
     for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(clip.samples[i], c.expected[i], 1e-3f) << c.name << " #" << i;
   }

@@ -8,7 +8,7 @@
 
 namespace engine::testing {
 
-struct WavSpec {
+struct WavFormat {
   uint16_t format = 1;  ///< 1 PCM, 3 float, 0xFFFE extensible
   uint16_t channels = 1;
   uint32_t rate = 22050;
@@ -21,21 +21,21 @@ inline void Put32(std::string& s, uint32_t v) {
   for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-/// A WAV file of `spec` around the raw sample bytes `data`; `dataSize` overrides the data chunk's
+/// A WAV file of `wav` around the raw sample bytes `data`; `dataSize` overrides the data chunk's
 /// stated size (a writer that never filled it in).
-inline std::string MakeWav(const WavSpec& spec, const std::string& data, int64_t dataSize = -1) {
+inline std::string MakeWav(const WavFormat& wav, const std::string& data, int64_t dataSize = -1) {
   std::string fmt;
-  Put16(fmt, spec.format);
-  Put16(fmt, spec.channels);
-  Put32(fmt, spec.rate);
-  Put32(fmt, spec.rate * spec.channels * spec.bits / 8);
-  Put16(fmt, static_cast<uint16_t>(spec.channels * spec.bits / 8));
-  Put16(fmt, spec.bits);
-  if (spec.format == 0xFFFE) {
+  Put16(fmt, wav.format);
+  Put16(fmt, wav.channels);
+  Put32(fmt, wav.rate);
+  Put32(fmt, wav.rate * wav.channels * wav.bits / 8);
+  Put16(fmt, static_cast<uint16_t>(wav.channels * wav.bits / 8));
+  Put16(fmt, wav.bits);
+  if (wav.format == 0xFFFE) {
     Put16(fmt, 22);
-    Put16(fmt, spec.bits);
+    Put16(fmt, wav.bits);
     Put32(fmt, 3);
-    Put16(fmt, spec.subFormat);
+    Put16(fmt, wav.subFormat);
     fmt += std::string(14, '\0');
   }
   std::string body = "WAVE";

@@ -32,7 +32,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-std::string Spec(const SerializableConsentData& d) {
+std::string ConsentText(const SerializableConsentData& d) {
   std::string s = d.applicableLaw + "\n" + d.consentStatus + "\n";
   for (size_t i = 0; i < d.keys.size(); ++i) s += d.keys[i] + "\t" + (d.values[i] ? "True" : "False") + "\n";
   return s;
@@ -64,12 +64,12 @@ class ConsentFilePeer : public ::testing::TestWithParam<Case> {
 TEST_P(ConsentFilePeer, DotNetReadsWhatTheGameWrites) {
   Spit(dir / "game.save", ZarvoSDK::WriteConsentRecord(GetParam().data));
   ASSERT_EQ(Peer("read", dir / "game.save", dir / "read.txt"), 0);
-  EXPECT_EQ(Slurp(dir / "read.txt"), Spec(GetParam().data));
+  EXPECT_EQ(Slurp(dir / "read.txt"), ConsentText(GetParam().data));
 }
 
 TEST_P(ConsentFilePeer, TheGameReadsWhatDotNetWrites) {
-  Spit(dir / "spec.txt", Spec(GetParam().data));
-  ASSERT_EQ(Peer("write", dir / "spec.txt", dir / "dotnet.save"), 0);
+  Spit(dir / "consent.txt", ConsentText(GetParam().data));
+  ASSERT_EQ(Peer("write", dir / "consent.txt", dir / "dotnet.save"), 0);
   std::string bytes = Slurp(dir / "dotnet.save");
   auto r = ZarvoSDK::ReadConsentRecord(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_TRUE(r.data) << r.error;
