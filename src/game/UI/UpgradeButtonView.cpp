@@ -42,33 +42,25 @@ void UpgradeButtonView::SetLockedState() {
 }
 
 void UpgradeButtonView::SetActiveState() {
-  SetBackground(_activeSprite);
-  Show(_levelText.get(), true);
-  Show(_pointer.get(), true);
-  Show(_icon.get(), true);
-  Show(_levelTextBG.get(), true);  // the level badge goes with the level
-  _isLocked = false;
-  if (_toggle) {
-    _toggle->set_interactable(true);
-    // Switched on here without running the player's handler a second time.
-    _settingState = true;
-    _toggle->set_isOn(true);
-    _settingState = false;
-  }
+  ShowUnlocked(_activeSprite, true);
   _onSelected.Notify(*this);
 }
 
-void UpgradeButtonView::SetDefaultState() {
-  SetBackground(_defaultSprite);
+void UpgradeButtonView::SetDefaultState() { ShowUnlocked(_defaultSprite, false); }
+
+// The two unlocked states differ only in their background, the pointer and the toggle's value.
+void UpgradeButtonView::ShowUnlocked(const std::shared_ptr<engine::Sprite>& background, bool selected) {
+  SetBackground(background);
   Show(_levelText.get(), true);
-  Show(_pointer.get(), false);
+  Show(_pointer.get(), selected);
   Show(_icon.get(), true);
   Show(_levelTextBG.get(), true);  // the level badge goes with the level
   _isLocked = false;
   if (_toggle) {
     _toggle->set_interactable(true);
+    // Switched here without running the player's handler a second time.
     _settingState = true;
-    _toggle->set_isOn(false);
+    _toggle->set_isOn(selected);
     _settingState = false;
   }
 }

@@ -49,6 +49,7 @@ class UpgradeButtonView : public engine::inject::View {
 
  private:
   void SetBackground(const std::shared_ptr<engine::Sprite>& sprite);
+  void ShowUnlocked(const std::shared_ptr<engine::Sprite>& background, bool selected);
   void Show(engine::Graphic* g, bool value);
 
   bool _isLocked = false;
