@@ -126,8 +126,11 @@ void Tween::GotoPosition(double position, bool callbacks) {
     loop = _loops - 1;
     t = 1.0;
   } else {
-    loop = static_cast<int>(std::floor(position / _duration));
-    t = (position - loop * _duration) / _duration;
+    // One division and a truncation (the position is never negative, so it floors): this runs
+    // for every playing tween every frame.
+    const double q = position / _duration;
+    loop = static_cast<int>(q);
+    t = q - loop;
   }
   int prevLoops = _completedLoops;
   _completedLoops = finished ? _loops : loop;
