@@ -142,10 +142,12 @@ void Tween::GotoPosition(double position, bool callbacks) {
   bool wasComplete = _complete;
   _complete = finished;
   if (!callbacks) return;
-  if (_onUpdate) Fire(_onUpdate);
-  if (_killed) return;
-  if (_onStepComplete)
-    for (int i = prevLoops; i < _completedLoops && !_killed; ++i) Fire(_onStepComplete);
+  if (_stepCallbacks) {
+    if (_onUpdate) Fire(_onUpdate);
+    if (_killed) return;
+    if (_onStepComplete)
+      for (int i = prevLoops; i < _completedLoops && !_killed; ++i) Fire(_onStepComplete);
+  }
   if (finished && !wasComplete && !_killed) {
     if (_onComplete) Fire(_onComplete);
     if (_autoKill && !_sequence && !_killed) FinishKill(true);
@@ -212,7 +214,10 @@ void Tween::Fire(const Callback& fn) {
   if (_callbackDepth == 0 && _killed) ReleaseCallbacks();
 }
 
-void Tween::ReleaseCallbacks() { _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr; }
+void Tween::ReleaseCallbacks() {
+  _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr;
+  _stepCallbacks = false;
+}
 
 void Tween::Goto(float time, bool andPlay) {
   if (_killed || _sequence) return;
