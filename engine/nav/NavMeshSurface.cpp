@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshStore.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -94,19 +95,29 @@ bool NavMeshSurface::BuildNavMesh() {
     _data.reset();
     return false;
   }
-  auto data = NavMeshData::Build(geometry, s);
-  if (!data) {
-    Debug::LogWarning(std::string(kShortName) + ".BuildNavMesh: '" + name() + "' has nothing walkable");
-    return false;
-  }
+  // A mesh baked before from the same geometry and settings is this bake's result.
+  std::string from;
+  std::shared_ptr<NavMeshData> data = NavMeshStore::Find(NavMeshData::BakeKey(geometry, s), &from);
   char line[160];
-  std::snprintf(line, sizeof line, "' baked %d polygons in %.1f ms", data->polygonCount(), data->buildMilliseconds());
-  Debug::Log(std::string(kShortName) + ".BuildNavMesh: '" + name() + line);
+  if (data) {
+    std::snprintf(line, sizeof line, "' took its bake of %d polygons from ", data->polygonCount());
+    Debug::Log(std::string(kShortName) + ".BuildNavMesh: '" + name() + line + from);
+  } else {
+    data = NavMeshData::Build(geometry, s);
+    if (!data) {
+      Debug::LogWarning(std::string(kShortName) + ".BuildNavMesh: '" + name() + "' has nothing walkable");
+      return false;
+    }
+    std::snprintf(line, sizeof line, "' baked %d polygons in %.1f ms", data->polygonCount(), data->buildMilliseconds());
+    Debug::Log(std::string(kShortName) + ".BuildNavMesh: '" + name() + line);
+    NavMeshStore::Keep(data);
+  }
   std::shared_ptr<NavMeshData> old = std::exchange(_data, std::move(data));
   if (_live) {
     NavWorld& world = NavWorld::Get();
     world.SetMesh(_data);
-    world.RemoveMesh(old.get());
+    // Taken from this run's meshes, the new one may be the old one.
+    if (old != _data) world.RemoveMesh(old.get());
   }
   return true;
 }

@@ -655,6 +655,7 @@ void GlRenderer::DrawInstanced(const GpuMesh& mesh) {
   glBindVertexArray(mesh.vao);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(_instances.size()));
   ++_stats.drawCalls;
+  _stats.triangles += static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(_instances.size());
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches) {

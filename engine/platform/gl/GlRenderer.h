@@ -69,6 +69,7 @@ class GlRenderer {
     int renderersDrawn = 0;
     int renderersCulled = 0;
     int shadowCasters = 0;
+    long long triangles = 0;  ///< triangles submitted, the shadow pass's included
   };
 
   GlRenderer();
