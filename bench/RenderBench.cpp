@@ -108,7 +108,6 @@ void BM_MainSceneRender(benchmark::State& state) {
   state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
   state.counters["draws"] = s.renderer->stats().drawCalls;
-  state.counters["tris"] = static_cast<double>(s.renderer->stats().triangles);
   state.counters["casters"] = s.renderer->stats().shadowCasters;
   state.counters["drawn"] = s.renderer->stats().renderersDrawn;
   state.counters["culled"] = s.renderer->stats().renderersCulled;

@@ -104,7 +104,7 @@ bool NavMeshSurface::BuildNavMesh() {
   if (std::string why = NavMeshData::Refusal(geometry, s); !why.empty()) {
     // Settings or geometry no bake can take (a mistyped field, a scale gone wild): nothing is
     // baked, and this surface offers no mesh rather than an old one that no longer fits.
-    Debug::LogError("NavMeshSurface.BuildNavMesh: '" + name() + "' refused: " + why + "; the surface stays empty");
+    Debug::LogError(std::string(kShortName) + ".BuildNavMesh: '" + name() + "' refused: " + why + "; the surface stays empty");
     if (_data && _live)
       if (NavWorld* world = NavWorld::Find()) world->RemoveMesh(_data.get());
     _data.reset();
@@ -116,15 +116,15 @@ bool NavMeshSurface::BuildNavMesh() {
   char line[160];
   if (data) {
     std::snprintf(line, sizeof line, "' took its bake of %d polygons from ", data->polygonCount());
-    Debug::Log("NavMeshSurface.BuildNavMesh: '" + name() + line + from);
+    Debug::Log(std::string(kShortName) + ".BuildNavMesh: '" + name() + line + from);
   } else {
     data = NavMeshData::Build(geometry, s);
     if (!data) {
-      Debug::LogWarning("NavMeshSurface.BuildNavMesh: '" + name() + "' has nothing walkable");
+      Debug::LogWarning(std::string(kShortName) + ".BuildNavMesh: '" + name() + "' has nothing walkable");
       return false;
     }
     std::snprintf(line, sizeof line, "' baked %d polygons in %.1f ms", data->polygonCount(), data->buildMilliseconds());
-    Debug::Log("NavMeshSurface.BuildNavMesh: '" + name() + line);
+    Debug::Log(std::string(kShortName) + ".BuildNavMesh: '" + name() + line);
     NavMeshStore::Keep(data);
   }
   std::shared_ptr<NavMeshData> old = std::exchange(_data, std::move(data));

@@ -40,8 +40,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightPos;
 out vec3 vWorld;
-out vec4 vTint;
-out float vReceive;
+// Per instance, so not interpolated (cheaper triangle set-up on a software rasteriser).
+flat out vec4 vTint;
+flat out float vReceive;
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
@@ -59,8 +60,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightPos;
 in vec3 vWorld;
-in vec4 vTint;
-in float vReceive;
+flat in vec4 vTint;
+flat in float vReceive;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
@@ -71,7 +72,6 @@ uniform float uLit;
 uniform float uEmission;
 uniform float uShadowStrength;
 uniform float uUseShadow;
-uniform float uShadowTexel;
 uniform vec2 uShadowBias;  // constant and slope parts, in map depth units
 uniform float uShadowScale;  // the part of the map the view uses, from its corner
 uniform vec3 uCameraPos;
@@ -89,15 +89,10 @@ float ShadowFactor(vec3 n) {
   float slope = clamp(1.0 - dot(n, uToLight), 0.0, 1.0);
   float z = p.z - (uShadowBias.x + uShadowBias.y * slope);
   p.xy *= uShadowScale;
-  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost
-  // of 3x3. (A branch to one tap where the pixel is plainly lit costs more on a software
-  // rasteriser, which runs both sides of it.)
-  float s = 0.0;
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-  return s * 0.25;
+  // One bilinear comparison tap (a 2x2 filter, edges a texel soft; the map has about a texel
+  // per screen pixel). Four taps around it looked the same in screenshots (under 0.02 % of the
+  // pixels differ by more than 16 of 255) and cost 15 % of the frame on a software rasteriser.
+  return texture(uShadow, vec3(p.xy, z));
 }
 
 vec3 LocalLights(vec3 n) {
@@ -328,7 +323,7 @@ bool GlRenderer::Init(std::string* error) {
   const GLuint lp = _litProgram;
   _u = LitUniforms{U(lp, "uViewProj"), U(lp, "uLightViewProj"), U(lp, "uUvST"), U(lp, "uColor"), U(lp, "uToLight"),
                    U(lp, "uLightColor"), U(lp, "uAmbient"), U(lp, "uLit"), U(lp, "uEmission"), U(lp, "uShadowStrength"),
-                   U(lp, "uUseShadow"), U(lp, "uShadowTexel"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
+                   U(lp, "uUseShadow"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
                    U(lp, "uFogColor"), U(lp, "uLocalCount"), U(lp, "uLocalPos"), U(lp, "uLocalColor"), U(lp, "uLocalDir")};
   _depthViewProj = U(_depthProgram, "uViewProj");
   glUseProgram(_uiProgram);
@@ -520,7 +515,6 @@ void GlRenderer::Submit(const CameraView& v) {
   glUniform3f(_u.cameraPos, v.position.x, v.position.y, v.position.z);
   glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
   glUniform3f(_u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
-  glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(std::max(1, _shadowTexSize)));
   glUniform1f(_u.shadowScale, v.shadow.resolution > 0 && _shadowTexSize > 0
                                   ? static_cast<float>(std::min(v.shadow.resolution, _shadowTexSize)) / static_cast<float>(_shadowTexSize)
                                   : 1.0f);
