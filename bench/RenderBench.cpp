@@ -6,6 +6,7 @@
 // off-screen framebuffer of an EGL surfaceless context. Skipped (reported) without any context.
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/gl/GlContext.h"
