@@ -39,8 +39,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightPos;
 out vec3 vWorld;
-out vec4 vTint;
-out float vReceive;
+// Per instance, so not interpolated (cheaper triangle set-up on a software rasteriser).
+flat out vec4 vTint;
+flat out float vReceive;
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
@@ -58,8 +59,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightPos;
 in vec3 vWorld;
-in vec4 vTint;
-in float vReceive;
+flat in vec4 vTint;
+flat in float vReceive;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
