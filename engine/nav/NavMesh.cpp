@@ -55,14 +55,25 @@ class BuildContext : public rcContext {
 }  // namespace
 
 void NavMeshGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable) {
-  auto base = static_cast<int32_t>(vertices.size() / 3);
+  const auto base = static_cast<int32_t>(vertices.size() / 3);
+  const size_t at = vertices.size();
+  vertices.resize(at + 9);
+  float* p = vertices.data() + at;
   for (const Vector3* v : {&a, &b, &c}) {
-    vertices.push_back(v->x);
-    vertices.push_back(v->y);
-    vertices.push_back(v->z);
+    *p++ = v->x;
+    *p++ = v->y;
+    *p++ = v->z;
   }
-  triangles.insert(triangles.end(), {base, base + 1, base + 2});
+  triangles.push_back(base);
+  triangles.push_back(base + 1);
+  triangles.push_back(base + 2);
   walkable.push_back(isWalkable ? 1 : 0);
+}
+
+void NavMeshGeometry::Reserve(size_t moreTriangles) {
+  vertices.reserve(vertices.size() + moreTriangles * 9);
+  triangles.reserve(triangles.size() + moreTriangles * 3);
+  walkable.reserve(walkable.size() + moreTriangles);
 }
 
 NavMeshData::~NavMeshData() {

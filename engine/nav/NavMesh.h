@@ -47,6 +47,8 @@ struct NavMeshGeometry {
   std::vector<uint8_t> walkable;  ///< one per triangle
 
   void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable);
+  /// Room for this many more triangles.
+  void Reserve(size_t moreTriangles);
 };
 
 class NavMeshData {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -45,18 +46,33 @@ bool ActiveUnder(const GameObject* go, const GameObject* root) {
 NavMeshGeometry NavMeshSurface::CollectGeometry() const {
   NavMeshGeometry geo;
   const float minUp = std::cos(glm::radians(agentSlope));
+  struct Part {
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    bool mayWalk;
+  };
+  std::vector<Part> parts;
+  size_t triangles = 0;
   for (MeshRenderer* r : gameObject()->GetComponentsInChildren<MeshRenderer>(true)) {
     Mesh* mesh = r->sharedMesh();
     if (!r->enabled() || !mesh || !ActiveUnder(r->gameObject(), gameObject())) continue;
     const NavMeshModifier* mod = ModifierOf(r->gameObject(), gameObject());
     if (mod && mod->ignoreFromBuild) continue;
-    const bool mayWalk = !(mod && mod->notWalkable);
-    const glm::mat4& m = r->transform()->localToWorldMatrix();
+    parts.push_back({r, mesh, !(mod && mod->notWalkable)});
+    triangles += mesh->triangles.size() / 3;
+  }
+  geo.Reserve(triangles);
+  std::vector<Vector3> world;  // the mesh's vertices in world space, each transformed once
+  for (const Part& part : parts) {
+    const Mesh* mesh = part.mesh;
+    const glm::mat4& m = part.renderer->transform()->localToWorldMatrix();
     // A mirroring transform turns the faces inside out.
     const float flip = glm::determinant(glm::mat3(m)) < 0.0f ? -1.0f : 1.0f;
     const bool hasNormals = mesh->normals.size() == mesh->vertices.size();
     const auto& v = mesh->vertices;
     const auto& t = mesh->triangles;
+    world.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) world[i] = Vector3(m * glm::vec4(v[i], 1.0f));
     for (size_t i = 0; i + 2 < t.size(); i += 3) {
       if (t[i] >= v.size() || t[i + 1] >= v.size() || t[i + 2] >= v.size()) continue;
       const Vector3 &a = v[t[i]], &b = v[t[i + 1]], &c = v[t[i + 2]];
@@ -66,11 +82,10 @@ NavMeshGeometry NavMeshSurface::CollectGeometry() const {
         Vector3 n = mesh->normals[t[i]] + mesh->normals[t[i + 1]] + mesh->normals[t[i + 2]];
         side = Vector3::Dot(Vector3::Cross(b - a, c - a), n) < 0.0f ? -1.0f : 1.0f;
       }
-      Vector3 wa = Vector3(m * glm::vec4(a, 1.0f)), wb = Vector3(m * glm::vec4(b, 1.0f)),
-              wc = Vector3(m * glm::vec4(c, 1.0f));
+      const Vector3 &wa = world[t[i]], &wb = world[t[i + 1]], &wc = world[t[i + 2]];
       Vector3 n = Vector3::Cross(wb - wa, wc - wa) * (side * flip);
       float len = n.magnitude();
-      bool walkable = mayWalk && len > 1e-8f && n.y / len >= minUp;
+      bool walkable = part.mayWalk && len > 1e-8f && n.y / len >= minUp;
       geo.AddTriangle(wa, wb, wc, walkable);
     }
   }

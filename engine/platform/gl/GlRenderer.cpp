@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipLevels.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextMesh.h"
@@ -421,7 +422,17 @@ GLuint GlRenderer::TextureId(const Texture* tex) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex->pixels().data());
   bool mip = tex->filterMode != FilterMode::Point;
-  if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mip) {
+    // Made here rather than by glGenerateMipmap: a software GL (llvmpipe) draws the levels and
+    // compiles programs to do it, which made a third of the compiling in the game's first frame.
+    std::vector<uint8_t> above, level;
+    int w = tex->width(), h = tex->height();
+    for (int i = 1; w > 1 || h > 1; ++i) {
+      level = HalveRgba(i == 1 ? tex->pixels() : above, w, h, &w, &h);
+      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+      above.swap(level);
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   GLint wrap = tex->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
