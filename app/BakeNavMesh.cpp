@@ -39,8 +39,9 @@ int main(int argc, char** argv) {
       }
       engine::Application::SetResourcesPath(fs::absolute(argv[++i], ec).lexically_normal().string());
     } else {
-      std::fprintf(stderr, "Usage: snackora_bake_navmesh [--resources DIR] [--scene NAME]...\n");
-      return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
+      const bool help = std::strcmp(argv[i], "--help") == 0;
+      std::fprintf(help ? stdout : stderr, "Usage: snackora_bake_navmesh [--resources DIR] [--scene NAME]...\n");
+      return help ? 0 : 2;
     }
   }
   const fs::path folder = fs::path(engine::Application::resourcesPath()) / "NavMeshes";
