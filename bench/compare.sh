@@ -5,7 +5,7 @@
 # REPEATS times each, under one Xvfb server. Prints each benchmark's median for both and the
 # ratio this/base (below 1: this tree is faster).
 # Usage: bench/compare.sh [BASE] [benchmark arguments...]   e.g. bench/compare.sh main --benchmark_filter=Tween
-# (BASE defaults to main; REPEATS=3 turns each.)
+# (BASE defaults to main; REPEATS=3 turns each; BASE_OWN, below, for bench files the baseline cannot build.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
@@ -25,6 +25,9 @@ if [ "$(cat "$base_dir/commit" 2>/dev/null)" != "$commit" ]; then
   echo "$commit" >"$base_dir/commit"
 fi
 rm -rf "$base_dir/src/bench" && cp -r bench "$base_dir/src/bench"
+# Bench files that no longer build against the baseline (they use what it lacks) keep the
+# baseline's own version: BASE_OWN="SaveBench.cpp RenderBench.cpp".
+for f in ${BASE_OWN:-}; do git show "$commit:bench/$f" >"$base_dir/src/bench/$f"; done
 [ -f "$base_dir/build/CMakeCache.txt" ] || cmake -S "$base_dir/src" -B "$base_dir/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$base_dir/build" -j"$jobs" --target snackora_bench >/dev/null
 DIR="${BUILD_DIR:-build}"
