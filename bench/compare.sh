@@ -19,7 +19,9 @@ jobs="${JOBS:-6}"
 commit="$(git rev-parse "$base")"
 
 if [ "$(cat "$base_dir/commit" 2>/dev/null)" != "$commit" ]; then
-  rm -rf "$base_dir/src"
+  # git archive gives the files their commit's time, older than objects built from another
+  # baseline: make would keep those, so a new baseline gets a new build folder as well.
+  rm -rf "$base_dir/src" "$base_dir/build"
   mkdir -p "$base_dir/src"
   git archive "$commit" | tar -x -C "$base_dir/src"
   echo "$commit" >"$base_dir/commit"
