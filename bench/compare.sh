@@ -46,7 +46,7 @@ for i in $(seq "$REPEATS_"); do
   "$THIS_BENCH_" --benchmark_format=json "$@" >"$OUT_/this-$i.json"
 done
 RUN
-export REPEATS_="$repeats" BASE_DIR_="$base_dir" OUT_="$out" THIS_BENCH_="$root/$DIR/bench/snackora_bench"
+export REPEATS_="$repeats" BASE_DIR_="$base_dir" OUT_="$out" THIS_BENCH_="$(cd "$DIR" && pwd)/bench/snackora_bench"
 if command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1920x1080x24" bash "$out/run.sh" "$@"
 else
