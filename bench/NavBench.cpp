@@ -1,7 +1,8 @@
 // Frame cost of navigation on the restaurant's baked mesh: 100 agents walking between the
 // restaurant's places, moved through NavWorld (our NavMeshAgent layer: requests, speed control,
 // transforms and rotation) against a bare dtCrowd update of 100 agents with the same settings
-// and the same walks on the same mesh. Also the bake itself.
+// and the same walks on the same mesh. Also the bake itself, and collecting the geometry it
+// bakes from (what a start pays even when it takes a stored bake).
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -103,10 +104,37 @@ void BM_BareDetourCrowdFrame(benchmark::State& state) {
   state.counters["agents"] = kAgents;
 }
 
+engine::NavMeshBuildSettings SettingsOf(const engine::NavMeshSurface& s) {
+  engine::NavMeshBuildSettings b;
+  b.agentRadius = s.agentRadius;
+  b.agentHeight = s.agentHeight;
+  b.agentSlope = s.agentSlope;
+  b.agentClimb = s.agentClimb;
+  b.voxelSize = s.voxelSize;
+  b.minRegionArea = s.minRegionArea;
+  return b;
+}
+
 void BM_BakeRestaurant(benchmark::State& state) {
   RestaurantNav nav;
-  for (auto _ : state) benchmark::DoNotOptimize(nav.surface->BuildNavMesh());
-  state.counters["polygons"] = nav.surface->navMeshData()->polygonCount();
+  int polygons = 0;
+  // Recast itself, every time (the surface would take its earlier bake of the same geometry).
+  for (auto _ : state) {
+    auto data = engine::NavMeshData::Build(nav.surface->CollectGeometry(), SettingsOf(*nav.surface));
+    polygons = data ? data->polygonCount() : 0;
+  }
+  state.counters["polygons"] = polygons;
+}
+
+void BM_CollectRestaurantGeometry(benchmark::State& state) {
+  RestaurantNav nav;
+  size_t triangles = 0;
+  for (auto _ : state) {
+    engine::NavMeshGeometry geo = nav.surface->CollectGeometry();
+    triangles = geo.walkable.size();
+    benchmark::DoNotOptimize(geo.vertices.data());
+  }
+  state.counters["triangles"] = static_cast<double>(triangles);
 }
 
 }  // namespace
@@ -114,3 +142,4 @@ void BM_BakeRestaurant(benchmark::State& state) {
 BENCHMARK(BM_NavMeshAgentsFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareDetourCrowdFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BakeRestaurant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectRestaurantGeometry)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 // off-screen framebuffer of an EGL surfaceless context. Skipped (reported) without any context.
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
+#include "bench/GameStart.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/gl/GlContext.h"
@@ -64,6 +65,7 @@ struct Setup {
     engine::RegisterEngineTypes();
     snackora::RegisterGameTypes();
     engine::Screen::SetSize(kWidth, kHeight);
+    bench::ForgetEarlierGameStart();
     rt = std::make_unique<engine::Runtime>();
     if (loadScene && !rt->LoadSceneNow("MainScene")) {
       state.SkipWithError("MainScene did not load");
@@ -106,6 +108,7 @@ void BM_MainSceneRender(benchmark::State& state) {
   state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
   state.counters["draws"] = s.renderer->stats().drawCalls;
+  state.counters["casters"] = s.renderer->stats().shadowCasters;
   state.counters["drawn"] = s.renderer->stats().renderersDrawn;
   state.counters["culled"] = s.renderer->stats().renderersCulled;
   state.SetLabel(s.label);
@@ -137,13 +140,15 @@ void BM_MainSceneFrame(benchmark::State& state) {
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The whole frame of "MainScene" at a size (width, height) with or without multisampling
-/// (samples), drawn into a framebuffer of that size and resolved, as the window's present would.
-/// "fps" counts whole frames (simulation and rendering).
+/// (samples), drawn into a framebuffer of that size and resolved, as the window's present would,
+/// `at` seconds of game time after the start (120: the restaurant full of customers, staff and
+/// cars). "fps" counts whole frames (simulation and rendering); "drawn" the renderers in view.
 void BM_MainSceneFrameAt(benchmark::State& state) {
   Setup s;
   if (!s.Make(state, true)) return;
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const int samples = static_cast<int>(state.range(2));
+  if (const int64_t at = state.range(3); at > 0) s.rt->RunFrames(static_cast<int>(at * 60));
   engine::gl::GlRenderTarget target(w, h, samples);
   // Multisampled: the samples are resolved into a single-sample copy, as a present does.
   std::unique_ptr<engine::gl::GlRenderTarget> resolved;
@@ -172,17 +177,20 @@ void BM_MainSceneFrameAt(benchmark::State& state) {
     total += std::chrono::duration<double>(clock::now() - t0).count();
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()) / total);
+  state.counters["drawn"] = s.renderer->stats().renderersDrawn;
   state.counters["cpu_ms"] = 1000.0 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(state.iterations());
   state.SetLabel(s.label);
 }
 BENCHMARK(BM_MainSceneFrameAt)
-    ->ArgNames({"w", "h", "msaa"})
-    ->Args({960, 540, 0})
-    ->Args({960, 540, 4})
-    ->Args({1280, 720, 0})
-    ->Args({1280, 720, 4})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 4})
+    ->ArgNames({"w", "h", "msaa", "at"})
+    ->Args({960, 540, 0, 0})
+    ->Args({960, 540, 4, 0})
+    ->Args({1280, 720, 0, 0})
+    ->Args({1280, 720, 4, 0})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 4, 0})
+    ->Args({1280, 720, 0, 120})
+    ->Args({1280, 720, 4, 120})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 using engine::FileSystem::Flush;
 
 struct BenchCurrency : ZarvoApp::DataSaving::Api::ISaveable {
+  ENGINE_CLASS_NAME("Bench.BenchCurrency")
   std::string Id = "soft";
   double Amount = 1234567.25;
   std::string GetPath() const override { return "balance/currency/" + Id; }
@@ -38,7 +39,7 @@ fs::path BenchFolder() {
 
 struct Setup {
   Setup() {
-    engine::TypeRegistry::Struct<BenchCurrency>("Bench.BenchCurrency")
+    engine::TypeRegistry::Struct<BenchCurrency>()
         .Field("Id", &BenchCurrency::Id)
         .Field("Amount", &BenchCurrency::Amount);
     engine::Debug::SetConsoleEnabled(false);  // the service logs every save

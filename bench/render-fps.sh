@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Frames per second of "MainScene" at 1280x720 under Xvfb with Mesa's software renderer, and the
 # share of a frame spent in the simulation; then the whole frame at 960x540, 1280x720 and
-# 1920x1080, with and without 4x multisampling (BM_MainSceneFrameAt). Without xvfb-run the benchmark falls back to EGL
+# 1920x1080, with and without 4x multisampling, and at 1280x720 with the restaurant full two minutes
+# in (BM_MainSceneFrameAt). Without xvfb-run the benchmark falls back to EGL
 # off-screen rendering (the same llvmpipe rasteriser, no presentation).
 set -euo pipefail
 cd "$(dirname "$0")/.."

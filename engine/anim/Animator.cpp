@@ -303,7 +303,7 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
     if (layer >= 0 && l != layer) continue;
     if (int32_t s = _bound->FindState(l, hash); s >= 0) return JumpTo(l, s, normalizedTime);
   }
-  WarnOnce(WarnKind::State, hash, "Animator.Play: '" + name() + "' has no state '" + std::string(stateName) + "'" +
+  WarnOnce(WarnKind::State, hash, std::string(kShortName) + ".Play: '" + name() + "' has no state '" + std::string(stateName) + "'" +
                      (layer >= 0 ? " in layer " + std::to_string(layer) : ""));
 }
 
@@ -313,7 +313,7 @@ void Animator::Play(int32_t stateNameHash, int32_t layer, float normalizedTime) 
     if (layer >= 0 && l != layer) continue;
     if (int32_t s = _bound->FindState(l, stateNameHash); s >= 0) return JumpTo(l, s, normalizedTime);
   }
-  WarnOnce(WarnKind::State, stateNameHash, "Animator.Play: '" + name() + "' has no state with hash " + std::to_string(stateNameHash));
+  WarnOnce(WarnKind::State, stateNameHash, std::string(kShortName) + ".Play: '" + name() + "' has no state with hash " + std::to_string(stateNameHash));
 }
 
 void Animator::JumpTo(int32_t layer, int32_t state, float normalizedTime) {

@@ -10,17 +10,17 @@ namespace engine {
 void AnimatorPreset::Start() {
   for (const auto& path : show) {
     if (Transform* t = transform()->Find(path)) t->gameObject()->SetActive(true);
-    else Debug::LogWarning("AnimatorPreset.Start: '" + gameObject()->name() + "' has no child '" + path + "'");
+    else Debug::LogWarning(std::string(kShortName) + ".Start: '" + gameObject()->name() + "' has no child '" + path + "'");
   }
   auto* animator = GetComponent<Animator>();
   if (!animator) {
-    Debug::LogWarning("AnimatorPreset.Start: '" + gameObject()->name() + "' has no Animator");
+    Debug::LogWarning(std::string(kShortName) + ".Start: '" + gameObject()->name() + "' has no Animator");
     return;
   }
   for (const auto& name : bools) animator->SetBool(name, true);
   for (const auto& lw : layerWeights) {
     int32_t index = animator->GetLayerIndex(lw.layer);
-    if (index < 0) Debug::LogWarning("AnimatorPreset.Start: '" + gameObject()->name() + "' has no layer '" + lw.layer + "'");
+    if (index < 0) Debug::LogWarning(std::string(kShortName) + ".Start: '" + gameObject()->name() + "' has no layer '" + lw.layer + "'");
     else animator->SetLayerWeight(index, lw.weight);
   }
   if (startTime > 0.0f) {

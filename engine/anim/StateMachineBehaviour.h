@@ -3,10 +3,12 @@
 // animator's object) and calls it when the state is entered (the frame a transition into it
 // starts), each frame it plays, and when it is left (the frame the transition out of it ends).
 //
-//   StateMachineBehaviour::Register<EatStateBehaviour>("Snackora.AI.EatStateBehaviour");
+//   StateMachineBehaviour::Register<EatStateBehaviour>();  // under its ENGINE_CLASS_NAME
 //
 // Registration at start-up on the main thread, like the type registry.
 #pragma once
+
+#include "engine/core/ClassName.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,12 +29,15 @@ class StateMachineBehaviour {
   virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo, int32_t layerIndex) {}
 
   using Factory = std::function<std::unique_ptr<StateMachineBehaviour>()>;
+  /// Registers T under the full name its ENGINE_CLASS_NAME declares (engine/core/ClassName.h).
   template <class T>
-  static void Register(std::string typeName) {
+  static void Register() {
     static_assert(std::is_base_of_v<StateMachineBehaviour, T>);
-    RegisterFactory(std::move(typeName), [] { return std::unique_ptr<StateMachineBehaviour>(new T()); });
+    static_assert(DeclaresOwnClassName<T>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
+    RegisterFactory(std::string(T::kFullName), [] { return std::unique_ptr<StateMachineBehaviour>(new T()); });
   }
-  /// Registering a name again replaces its factory.
+  /// Registering a name again replaces its factory. Register<T>() is the form for a class; this
+  /// one is for a stand-in that answers to another class's name (a test without that class).
   static void RegisterFactory(std::string typeName, Factory factory);
   /// A new instance by full name (or by the part after the last dot when only one type has it),
   /// or nullptr when no type is registered under it.

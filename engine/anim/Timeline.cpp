@@ -41,7 +41,7 @@ GameObject* PlayableDirector::GetGenericBinding(const std::string& track) const 
 
 void PlayableDirector::Play() {
   if (!playableAsset) {
-    Debug::LogWarning("PlayableDirector.Play: '" + name() + "' has no timeline");
+    Debug::LogWarning(std::string(kShortName) + ".Play: '" + name() + "' has no timeline");
     return;
   }
   if (_state == PlayState::Playing) return;

@@ -7,8 +7,12 @@
 //                                           lines start with;
 //   TypeName()  kFullName                   the run-time name; on an engine::Object it overrides
 //                                           Object::TypeName().
-// (ClassNameOwner() lets the type registry tell a class's own declaration from its base's.)
-// Nothing else spells a class's name: no string literal, no second constant. The names of types
+// (ClassNameOwner() lets DeclaresOwnClassName<T>() tell a class's own declaration from its
+// base's; the registries refuse, at compile time, a class that only inherits its names.)
+// Plain records (the structs scene, asset and save files hold) carry it the same way; it adds no
+// data member. Nothing else spells a class's name: no string literal, no second constant, no
+// name argument to a registration (the type registry, StateMachineBehaviour::Register and the
+// SDK bundle's SDKTypeRegistry all take it from here). The names of types
 // seen only through typeid (templates, anything unregistered) come from engine/core/TypeNames.h.
 //
 //   class DebugView : public engine::Component {
@@ -19,8 +23,11 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
-namespace engine::detail {
+namespace engine {
+
+namespace detail {
 
 /// The part of a dotted name after its last dot.
 constexpr std::string_view ShortClassName(std::string_view full) {
@@ -28,7 +35,18 @@ constexpr std::string_view ShortClassName(std::string_view full) {
   return dot == std::string_view::npos ? full : full.substr(dot + 1);
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+
+/// True when T itself (not only a base) declares ENGINE_CLASS_NAME.
+template <class T>
+constexpr bool DeclaresOwnClassName() {
+  if constexpr (requires { &T::ClassNameOwner; })
+    return std::is_same_v<decltype(&T::ClassNameOwner), const T* (T::*)() const>;
+  else
+    return false;
+}
+
+}  // namespace engine
 
 // TypeName() is declared without `override` so that the same line serves classes outside the
 // Object hierarchy; on an Object it overrides all the same (the warning about the missing word

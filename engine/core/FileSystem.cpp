@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/file.h>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::FileSystem {
@@ -70,14 +69,35 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;  // opens, but reads as empty text
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  // One open and one fstat, and the bytes read straight into the result: the game reads a few
+  // hundred files as it starts, and on some systems opening a path costs more than reading it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Close {
+    int fd;
+    ~Close() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;  // a folder opens, but is no file
+  std::string out;
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  for (;;) {
+    // Past the size fstat gave (a file still growing, a pipe): on in small pieces.
+    char more[4096];
+    const bool full = got == out.size();
+    char* into = full ? more : out.data() + got;
+    const ssize_t n = ::read(fd, into, full ? sizeof more : out.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    if (full) out.append(more, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
+  }
+  out.resize(got);
+  return out;
 }
 
 bool IsSafeRelativePath(std::string_view relative) {

@@ -33,8 +33,8 @@ class Object {
   bool alive() const { return !_life->destroyed; }
 
   /// Managed-style full name of the concrete type ("Game.Core.Public.GameRoot"); used in logs.
-  /// The class's full name; every class declares it with ENGINE_CLASS_NAME (ClassName.h),
-  /// which overrides this.
+  /// Every class below declares its names with ENGINE_CLASS_NAME (ClassName.h), which overrides
+  /// this. The root spells its own names here because the macro's TypeName() is not virtual.
   static constexpr std::string_view kFullName = "Engine.Object";
   static constexpr std::string_view kShortName = "Object";
   virtual std::string_view TypeName() const { return kFullName; }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/core/Assert.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Asset.h"
@@ -111,42 +112,28 @@ class TypeRegistry {
 
   static TypeRegistry& Get();
 
-  /// Registers T under the name its ENGINE_CLASS_NAME declares (engine/core/ClassName.h).
+  /// Registers T under the name its ENGINE_CLASS_NAME declares (engine/core/ClassName.h); there
+  /// is no other way to name a type here.
   template <class T>
   static Builder<T> Component() {
-    return Component<T>(std::string(OwnName<T>()));
-  }
-  template <class T>
-  static Builder<T> AssetType() {
-    return AssetType<T>(std::string(OwnName<T>()));
-  }
-  template <class T>
-  static Builder<T> Struct() {
-    return Struct<T>(std::string(OwnName<T>()));
-  }
-
-  /// The same under a name given here, for the classes that do not declare their names yet; a
-  /// class that does declare them must be registered under that name (checked).
-  template <class T>
-  static Builder<T> Component(std::string fullName) {
     static_assert(std::is_base_of_v<engine::Component, T>);
-    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Component);
+    TypeInfo& info = Get().Add(OwnName<T>(), typeid(T), TypeInfo::Kind::Component);
     info.createComponent = [] { return std::unique_ptr<engine::Component>(new T()); };
     info.toVoid = [](Object* o) -> void* { return static_cast<T*>(static_cast<engine::Component*>(o)); };
     info.isTransform = std::is_base_of_v<Transform, T>;
     return Builder<T>(info);
   }
   template <class T>
-  static Builder<T> AssetType(std::string fullName) {
+  static Builder<T> AssetType() {
     static_assert(std::is_base_of_v<engine::Asset, T>);
-    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Asset);
+    TypeInfo& info = Get().Add(OwnName<T>(), typeid(T), TypeInfo::Kind::Asset);
     if constexpr (!std::is_abstract_v<T>) info.createAsset = [] { return std::shared_ptr<engine::Asset>(std::make_shared<T>()); };
     info.toVoid = [](Object* o) -> void* { return static_cast<T*>(static_cast<engine::Asset*>(o)); };
     return Builder<T>(info);
   }
   template <class T>
-  static Builder<T> Struct(std::string fullName) {
-    TypeInfo& info = Get().Add(CheckedName<T>(std::move(fullName)), typeid(T), TypeInfo::Kind::Struct);
+  static Builder<T> Struct() {
+    TypeInfo& info = Get().Add(OwnName<T>(), typeid(T), TypeInfo::Kind::Struct);
     return Builder<T>(info);
   }
   template <class E>
@@ -167,26 +154,10 @@ class TypeRegistry {
   const TypeInfo* FindFor(const Object& o) const;
 
  private:
-  /// True when T itself (not only a base) declares ENGINE_CLASS_NAME.
   template <class T>
-  static constexpr bool DeclaresOwnName() {
-    if constexpr (requires { &T::ClassNameOwner; })
-      return std::is_same_v<decltype(&T::ClassNameOwner), const T* (T::*)() const>;
-    else
-      return false;
-  }
-  template <class T>
-  static constexpr std::string_view OwnName() {
-    static_assert(DeclaresOwnName<T>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
-    return T::kFullName;
-  }
-  template <class T>
-  static std::string CheckedName(std::string given) {
-    if constexpr (DeclaresOwnName<T>())
-      if (given != T::kFullName)
-        Debug::LogError("TypeRegistry: " + given + " is registered under a name that is not its own (" +
-                        std::string(T::kFullName) + ")");
-    return given;
+  static std::string OwnName() {
+    static_assert(DeclaresOwnClassName<T>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
+    return std::string(T::kFullName);
   }
   TypeInfo& Add(std::string fullName, std::type_index type, TypeInfo::Kind kind);
   std::vector<std::unique_ptr<TypeInfo>> _types;

@@ -4,15 +4,18 @@
 #include "engine/core/Debug.h"
 #include "engine/nav/NavWorld.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -52,14 +55,25 @@ class BuildContext : public rcContext {
 }  // namespace
 
 void NavMeshGeometry::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable) {
-  auto base = static_cast<int32_t>(vertices.size() / 3);
+  const auto base = static_cast<int32_t>(vertices.size() / 3);
+  const size_t at = vertices.size();
+  vertices.resize(at + 9);
+  float* p = vertices.data() + at;
   for (const Vector3* v : {&a, &b, &c}) {
-    vertices.push_back(v->x);
-    vertices.push_back(v->y);
-    vertices.push_back(v->z);
+    *p++ = v->x;
+    *p++ = v->y;
+    *p++ = v->z;
   }
-  triangles.insert(triangles.end(), {base, base + 1, base + 2});
+  triangles.push_back(base);
+  triangles.push_back(base + 1);
+  triangles.push_back(base + 2);
   walkable.push_back(isWalkable ? 1 : 0);
+}
+
+void NavMeshGeometry::Reserve(size_t moreTriangles) {
+  vertices.reserve(vertices.size() + moreTriangles * 9);
+  triangles.reserve(triangles.size() + moreTriangles * 3);
+  walkable.reserve(walkable.size() + moreTriangles);
 }
 
 NavMeshData::~NavMeshData() {
@@ -220,15 +234,190 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
   std::shared_ptr<NavMeshData> out(new NavMeshData());
   out->_settings = s;
   out->_polygons = r.pmesh->npolys;
-  out->_mesh = dtAllocNavMesh();
-  if (!out->_mesh || dtStatusFailed(out->_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    Debug::LogError("NavMeshData.Build: Detour refused the baked mesh");
+  out->_key = BakeKey(geometry, s);
+  if (std::string why; !out->Adopt(data, dataSize, &why)) {
+    Debug::LogError("NavMeshData.Build: " + why);
     return nullptr;
   }
-  out->_query = dtAllocNavMeshQuery();
-  if (!out->_query || dtStatusFailed(out->_query->init(out->_mesh, kMaxQueryNodes))) return nullptr;
   out->_buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  return out;
+}
+
+bool NavMeshData::Adopt(unsigned char* tile, int tileSize, std::string* why) {
+  _mesh = dtAllocNavMesh();
+  if (!_mesh || dtStatusFailed(_mesh->init(tile, tileSize, DT_TILE_FREE_DATA))) {
+    dtFree(tile);
+    *why = "Detour refused the baked mesh";
+    return false;
+  }
+  _query = dtAllocNavMeshQuery();
+  if (!_query || dtStatusFailed(_query->init(_mesh, kMaxQueryNodes))) {
+    *why = "Detour could not make a query on the mesh";
+    return false;
+  }
+  return true;
+}
+
+// ---- stored bakes ---------------------------------------------------------------------------------
+
+namespace {
+
+/// A 64-bit hash over whole words (fast enough for the restaurant's few megabytes of geometry
+/// in about a millisecond); each word goes through the splitmix64 finaliser before it is mixed in.
+class Hasher {
+ public:
+  void Add(const void* bytes, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (; size >= 8; p += 8, size -= 8) {
+      uint64_t w;
+      std::memcpy(&w, p, 8);
+      Mix(w);
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, size);
+    Mix(w ^ (static_cast<uint64_t>(size) << 56));
+  }
+  template <class T>
+  void Add(const std::vector<T>& v) {
+    const uint64_t n = v.size();
+    Add(&n, sizeof n);
+    Add(v.data(), v.size() * sizeof(T));
+  }
+  uint64_t value() const { return _h; }
+
+ private:
+  void Mix(uint64_t w) {
+    w += 0x9e3779b97f4a7c15ULL;
+    w = (w ^ (w >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    w = (w ^ (w >> 27)) * 0x94d049bb133111ebULL;
+    w ^= w >> 31;
+    _h = (_h ^ w) * 0x100000001b3ULL;
+    _h ^= _h >> 29;
+  }
+  uint64_t _h = 0xcbf29ce484222325ULL;
+};
+
+uint64_t HashBytes(const void* bytes, size_t size) {
+  Hasher h;
+  h.Add(bytes, size);
+  return h.value();
+}
+
+/// Layout of a stored mesh: this header, then the Detour tile (tileSize bytes).
+struct StoredHeader {
+  char magic[4];
+  uint32_t format;
+  uint64_t key;
+  uint64_t tileHash;  ///< HashBytes of the tile: a damaged file is refused, not handed to Detour
+  float settings[6];  ///< agentRadius, agentHeight, agentSlope, agentClimb, voxelSize, minRegionArea
+  int32_t polygons;
+  uint32_t tileSize;
+};
+static_assert(sizeof(StoredHeader) == 56);
+constexpr char kStoredMagic[4] = {'S', 'N', 'A', 'V'};
+constexpr uint32_t kStoredFormat = 1;
+
+/// The size Detour expects of a tile with this header's counts (as its addTile lays it out).
+size_t TileSizeFor(const dtMeshHeader& h) {
+  const auto part = [](size_t item, int count) {
+    return static_cast<size_t>(dtAlign4(static_cast<int>(item * static_cast<size_t>(count))));
+  };
+  return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, h.vertCount) + part(sizeof(dtPoly), h.polyCount) +
+         part(sizeof(dtLink), h.maxLinkCount) + part(sizeof(dtPolyDetail), h.detailMeshCount) +
+         part(sizeof(float) * 3, h.detailVertCount) + part(4, h.detailTriCount) + part(sizeof(dtBVNode), h.bvNodeCount) +
+         part(sizeof(dtOffMeshConnection), h.offMeshConCount);
+}
+
+}  // namespace
+
+uint64_t NavMeshData::BakeKey(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
+  Hasher h;
+  const uint32_t revision = kBakeRevision;
+  h.Add(&revision, sizeof revision);
+  const float settings[] = {s.agentRadius, s.agentHeight, s.agentSlope, s.agentClimb, s.voxelSize, s.minRegionArea};
+  h.Add(settings, sizeof settings);
+  h.Add(geometry.vertices);
+  h.Add(geometry.triangles);
+  h.Add(geometry.walkable);
+  return h.value();
+}
+
+std::string NavMeshData::ToBytes() const {
+  const dtMeshTile* tile = _mesh ? static_cast<const dtNavMesh*>(_mesh)->getTile(0) : nullptr;
+  if (!tile || !tile->data) return {};
+  StoredHeader h{};
+  std::memcpy(h.magic, kStoredMagic, sizeof h.magic);
+  h.format = kStoredFormat;
+  h.key = _key;
+  h.tileHash = HashBytes(tile->data, static_cast<size_t>(tile->dataSize));
+  const float settings[] = {_settings.agentRadius, _settings.agentHeight, _settings.agentSlope,
+                            _settings.agentClimb,  _settings.voxelSize,   _settings.minRegionArea};
+  std::memcpy(h.settings, settings, sizeof settings);
+  h.polygons = _polygons;
+  h.tileSize = static_cast<uint32_t>(tile->dataSize);
+  std::string out(reinterpret_cast<const char*>(&h), sizeof h);
+  out.append(reinterpret_cast<const char*>(tile->data), static_cast<size_t>(tile->dataSize));
+  return out;
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::FromBytes(std::string_view bytes, std::string* why) {
+  std::string ignored;
+  if (!why) why = &ignored;
+  // Header and tile are in the byte order of the machine that baked them: ours.
+  if constexpr (std::endian::native != std::endian::little) {
+    *why = "stored meshes are little-endian";
+    return nullptr;
+  }
+  StoredHeader h;
+  if (bytes.size() < sizeof h) {
+    *why = "only " + std::to_string(bytes.size()) + " bytes, shorter than the header";
+    return nullptr;
+  }
+  std::memcpy(&h, bytes.data(), sizeof h);
+  if (std::memcmp(h.magic, kStoredMagic, sizeof h.magic) != 0) {
+    *why = "not a stored navigation mesh";
+    return nullptr;
+  }
+  if (h.format != kStoredFormat) {
+    *why = "format " + std::to_string(h.format) + ", this game reads " + std::to_string(kStoredFormat);
+    return nullptr;
+  }
+  const std::string_view tile = bytes.substr(sizeof h);
+  if (tile.size() != h.tileSize || tile.size() < sizeof(dtMeshHeader)) {
+    *why = "the tile has " + std::to_string(tile.size()) + " bytes, the header says " + std::to_string(h.tileSize);
+    return nullptr;
+  }
+  if (HashBytes(tile.data(), tile.size()) != h.tileHash) {
+    *why = "the tile is damaged (its checksum does not match)";
+    return nullptr;
+  }
+  dtMeshHeader th;
+  std::memcpy(&th, tile.data(), sizeof th);
+  if (th.magic != DT_NAVMESH_MAGIC || th.version != DT_NAVMESH_VERSION) {
+    *why = "the tile is not a Detour mesh of version " + std::to_string(DT_NAVMESH_VERSION);
+    return nullptr;
+  }
+  for (int count : {th.vertCount, th.polyCount, th.maxLinkCount, th.detailMeshCount, th.detailVertCount,
+                    th.detailTriCount, th.bvNodeCount, th.offMeshConCount})
+    if (count < 0 || count > (1 << 24)) {
+      *why = "the tile's counts are out of range";
+      return nullptr;
+    }
+  if (TileSizeFor(th) != tile.size() || th.polyCount != h.polygons) {
+    *why = "the tile's counts do not match its size";
+    return nullptr;
+  }
+  std::shared_ptr<NavMeshData> out(new NavMeshData());
+  out->_settings = {h.settings[0], h.settings[1], h.settings[2], h.settings[3], h.settings[4], h.settings[5]};
+  out->_polygons = h.polygons;
+  out->_key = h.key;
+  auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+  if (!data) {
+    *why = "out of memory";
+    return nullptr;
+  }
+  std::memcpy(data, tile.data(), tile.size());
+  if (!out->Adopt(data, static_cast<int>(tile.size()), why)) return nullptr;
   return out;
 }
 

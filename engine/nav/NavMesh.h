@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class dtNavMesh;
@@ -46,6 +47,8 @@ struct NavMeshGeometry {
   std::vector<uint8_t> walkable;  ///< one per triangle
 
   void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, bool isWalkable);
+  /// Room for this many more triangles.
+  void Reserve(size_t moreTriangles);
 };
 
 class NavMeshData {
@@ -61,6 +64,23 @@ class NavMeshData {
   /// every vertex finite and within kMaxCoordinate, the grid within kMaxGridCells.
   static std::string Refusal(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
 
+  /// One number for everything a bake depends on: the settings, the geometry bit for bit and
+  /// the bake's own configuration (kBakeRevision). The bake is a pure function of these, so an
+  /// equal key stands for an equal mesh and a mesh baked earlier can be taken instead.
+  static uint64_t BakeKey(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
+  /// Raise whenever Build bakes differently from the same input (its Recast configuration):
+  /// every stored bake then stops matching.
+  static constexpr uint32_t kBakeRevision = 1;
+
+  /// The mesh as bytes to store: a small header (format, key, settings, polygon count) and the
+  /// Detour tile as Detour lays it out.
+  std::string ToBytes() const;
+  /// A mesh from ToBytes' bytes; nullptr, with the reason in `why`, when they are not a stored
+  /// mesh of this format, are cut short, or Detour refuses the tile.
+  static std::shared_ptr<NavMeshData> FromBytes(std::string_view bytes, std::string* why);
+  /// The key of the bake this mesh came from (BakeKey).
+  uint64_t bakeKey() const { return _key; }
+
   dtNavMesh* navMesh() const { return _mesh; }
   dtNavMeshQuery* query() const { return _query; }
   const NavMeshBuildSettings& settings() const { return _settings; }
@@ -69,11 +89,14 @@ class NavMeshData {
 
  private:
   NavMeshData() = default;
+  /// Detour's mesh and query over `tile` (a dtAlloc'ed tile, which the mesh then owns).
+  bool Adopt(unsigned char* tile, int tileSize, std::string* why);
   dtNavMesh* _mesh = nullptr;
   dtNavMeshQuery* _query = nullptr;
   NavMeshBuildSettings _settings;
   int32_t _polygons = 0;
   double _buildMs = 0.0;
+  uint64_t _key = 0;
 };
 
 struct NavMeshHit {

@@ -36,7 +36,7 @@ void NavMeshAgent::ClearSteering() {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
   if (!isActiveAndEnabled()) {
-    Debug::LogWarning("NavMeshAgent.SetDestination: agent '" + name() + "' is not active");
+    Debug::LogWarning(std::string(kShortName) + ".SetDestination: agent '" + name() + "' is not active");
     return false;
   }
   if (_hasDestination && Vector3::Distance(target, _destination) <= kSameDestination) return true;

@@ -7,7 +7,8 @@
 // of at most `agentClimb`. A NavMeshModifier on an object (it covers the object and its children)
 // leaves it out (`ignoreFromBuild`) or makes it an obstacle only (`notWalkable`: tables and
 // counters then get no walkable island on top). The bake runs when the surface is first enabled
-// (after every object of a loaded scene exists) and again on BuildNavMesh().
+// (after every object of a loaded scene exists) and again on BuildNavMesh(); either takes a
+// mesh baked before from the same geometry and settings when there is one (NavMeshStore).
 #pragma once
 
 #include "engine/core/ClassName.h"

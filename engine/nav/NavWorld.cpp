@@ -132,6 +132,19 @@ void NavWorld::RemoveMesh(const NavMeshData* mesh) {
   BuildCrowd(std::max(kInitialCapacity, static_cast<int>(_agents.size()) * 2));
 }
 
+std::shared_ptr<NavMeshData> NavWorld::Recall(uint64_t bakeKey) const {
+  for (const auto& m : _remembered)
+    if (m->bakeKey() == bakeKey) return m;
+  return nullptr;
+}
+
+void NavWorld::Remember(std::shared_ptr<NavMeshData> mesh) {
+  if (!mesh) return;
+  std::erase_if(_remembered, [&](const std::shared_ptr<NavMeshData>& m) { return m->bakeKey() == mesh->bakeKey(); });
+  if (_remembered.size() >= kRemembered) _remembered.erase(_remembered.begin());
+  _remembered.push_back(std::move(mesh));
+}
+
 // ---- agents ---------------------------------------------------------------------------------------
 
 void NavWorld::AddAgent(NavMeshAgent* agent) {

@@ -76,6 +76,12 @@ class NavWorld {
   void RemoveMesh(const NavMeshData* mesh);
   const std::shared_ptr<NavMeshData>& mesh() const { return _mesh; }
 
+  /// The mesh of that bake key made or loaded earlier in this run (the last kRemembered kept),
+  /// or nullptr: a scene loaded again takes its mesh from here instead of baking it again.
+  std::shared_ptr<NavMeshData> Recall(uint64_t bakeKey) const;
+  void Remember(std::shared_ptr<NavMeshData> mesh);
+  static constexpr size_t kRemembered = 4;
+
   void AddAgent(NavMeshAgent* agent);
   void RemoveAgent(NavMeshAgent* agent);
   /// Moves `agent` onto the mesh near `position` (leaving its path alone); false when no mesh
@@ -98,6 +104,7 @@ class NavWorld {
 
   std::shared_ptr<NavMeshData> _mesh;
   std::vector<std::shared_ptr<NavMeshData>> _meshes;  ///< every mesh set, the current one last
+  std::vector<std::shared_ptr<NavMeshData>> _remembered;  ///< Remember's, the latest last
   dtCrowd* _crowd = nullptr;
   int _capacity = 0;
   std::vector<NavMeshAgent*> _agents;  ///< enabled agents, placed or waiting for a mesh

@@ -382,10 +382,12 @@ void Font::OnAfterLoad() {
     Debug::LogError("Font: couldn't read '" + file + "'");
     return;
   }
-  // Text in this font is then not drawn (nor measured by glyphs), and the game goes on.
+  // Text in this font is then not drawn (nor measured by glyphs), and the game goes on. Bake
+  // checks the bytes itself; the check runs again only to say why they were refused.
+  if (Bake(*bytes)) return;
   if (std::string why = CheckTrueType(*bytes); !why.empty())
     Debug::LogError("Font: '" + file + "' is not a usable font: " + why + "; text in '" + resourcePath() + "' is not drawn");
-  else if (!Bake(*bytes))
+  else
     Debug::LogError("Font: couldn't bake '" + file + "'; text in '" + resourcePath() + "' is not drawn");
 }
 

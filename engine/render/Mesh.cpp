@@ -1,8 +1,10 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace engine {
 
@@ -134,9 +136,8 @@ void Cap(Builder& b, float y, float radius, bool top, int segments) {
   }
 }
 
-std::shared_ptr<Mesh> MakeCylinder() {
+std::shared_ptr<Mesh> MakeCylinder(int seg) {
   Builder b;
-  const int seg = 24;
   Revolve(b, {{-1.0f, 0.5f, 1, 0, 0}, {1.0f, 0.5f, 1, 0, 1}}, seg);
   Cap(b, 1.0f, 0.5f, true, seg);
   Cap(b, -1.0f, 0.5f, false, seg);
@@ -154,17 +155,16 @@ std::vector<Ring> SphereRings(float radius, float yOffsetTop, float yOffsetBotto
   return rings;
 }
 
-std::shared_ptr<Mesh> MakeSphere() {
+std::shared_ptr<Mesh> MakeSphere(int segments, int stacks) {
   Builder b;
-  Revolve(b, SphereRings(0.5f, 0, 0, 16, 1.0f), 24);
+  Revolve(b, SphereRings(0.5f, 0, 0, stacks, 1.0f), segments);
   return b.m;
 }
 
-std::shared_ptr<Mesh> MakeCapsule() {
+std::shared_ptr<Mesh> MakeCapsule(int segments, int stacks) {
   Builder b;
   // The lower half sphere ends on the equator 0.5 m below the centre, the upper one starts on
-  // the equator 0.5 m above it; the band between them is the straight part.
-  const int stacks = 16;
+  // the equator 0.5 m above it; the band between them is the straight part (stacks is even).
   std::vector<Ring> rings;
   for (int i = 0; i <= stacks; ++i) {
     float phi = -kPi / 2 + kPi * static_cast<float>(i) / stacks;
@@ -176,8 +176,41 @@ std::shared_ptr<Mesh> MakeCapsule() {
       rings.push_back({0.5f, 0.5f, 1, 0, v});
     } else rings.push_back({y + 0.5f, r, std::cos(phi), std::sin(phi), v});
   }
-  Revolve(b, rings, 24);
+  Revolve(b, rings, segments);
   return b.m;
+}
+
+/// A round primitive at a number of segments around (and its stacks, for sphere and capsule).
+std::shared_ptr<Mesh> MakeRound(PrimitiveType type, int segments) {
+  const int stacks = std::max(4, segments * 2 / 3 / 2 * 2);
+  switch (type) {
+    case PrimitiveType::Sphere: return MakeSphere(segments, stacks);
+    case PrimitiveType::Capsule: return MakeCapsule(segments, stacks);
+    default: return MakeCylinder(segments);
+  }
+}
+
+/// The finest round primitive and its stand-ins. A circle of radius r drawn with n facets strays
+/// r (1 - cos(pi / n)) from the true outline at most; a level serves while that stays within half
+/// a pixel. The chain speaks of the bounding sphere of the mesh's box (what the renderer
+/// measures), so the round radius is taken as its part of that.
+std::shared_ptr<Mesh> MakeRoundWithLods(PrimitiveType type, const char* name) {
+  constexpr int kFinest = 24;
+  constexpr int kCoarser[] = {12, 8, 6};
+  constexpr float kMaxStrayPixels = 0.5f;
+  std::shared_ptr<Mesh> finest = MakeRound(type, kFinest);
+  finest->set_name(name);
+  finest->RecalculateBounds();
+  const float roundRadius = 0.5f;
+  const float boundingDiameter = 2.0f * finest->bounds().extents.magnitude();
+  for (int n : kCoarser) {
+    std::shared_ptr<Mesh> m = MakeRound(type, n);
+    m->set_name(std::string(name) + " (" + std::to_string(n) + " sides)");
+    m->RecalculateBounds();
+    const float maxRadiusPixels = kMaxStrayPixels / (1.0f - std::cos(kPi / static_cast<float>(n)));
+    finest->lods.push_back({maxRadiusPixels * boundingDiameter / roundRadius, std::move(m)});
+  }
+  return finest;
 }
 
 }  // namespace
@@ -189,9 +222,9 @@ std::shared_ptr<Mesh> Mesh::GetBuiltin(PrimitiveType type) {
   if (!cache[i]) {
     std::shared_ptr<Mesh> m;
     switch (type) {
-      case PrimitiveType::Sphere: m = MakeSphere(); m->set_name("Sphere"); break;
-      case PrimitiveType::Capsule: m = MakeCapsule(); m->set_name("Capsule"); break;
-      case PrimitiveType::Cylinder: m = MakeCylinder(); m->set_name("Cylinder"); break;
+      case PrimitiveType::Sphere: m = MakeRoundWithLods(type, "Sphere"); break;
+      case PrimitiveType::Capsule: m = MakeRoundWithLods(type, "Capsule"); break;
+      case PrimitiveType::Cylinder: m = MakeRoundWithLods(type, "Cylinder"); break;
       case PrimitiveType::Cube: m = MakeCube(); m->set_name("Cube"); break;
       case PrimitiveType::Plane: m = MakePlane(10.0f, 10, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}); m->set_name("Plane"); break;
       case PrimitiveType::Quad: m = MakePlane(1.0f, 1, {0, 0, -1}, {1, 0, 0}, {0, 1, 0}); m->set_name("Quad"); break;

@@ -25,6 +25,25 @@ class Mesh : public Asset {
   std::vector<Vector2> uv;           ///< one per vertex, or empty
   std::vector<uint32_t> triangles;   ///< three indices per triangle
 
+  /// A coarser stand-in for when the mesh is small on screen.
+  struct Lod {
+    /// The stand-in is drawn when the mesh's world bounding sphere spans at most this many
+    /// pixels (or shadow-map texels) across.
+    float belowPixels = 0.0f;
+    std::shared_ptr<Mesh> mesh;
+  };
+  /// Stand-ins from the finest to the coarsest (falling belowPixels); empty: always this mesh.
+  std::vector<Lod> lods;
+  /// The mesh to draw where the bounding sphere spans `pixels` across: this one or a stand-in.
+  const Mesh* ForPixels(float pixels) const {
+    const Mesh* pick = this;
+    for (const Lod& l : lods) {
+      if (pixels > l.belowPixels) break;
+      pick = l.mesh.get();
+    }
+    return pick;
+  }
+
   const Bounds& bounds() const { return _bounds; }
   void RecalculateBounds();
   /// Smooth normals from the triangles (area weighted).
@@ -35,7 +54,9 @@ class Mesh : public Asset {
 
   /// The shared built-in mesh of a primitive (made once). Sizes follow the usual convention:
   /// cube 1 m, sphere diameter 1 m, cylinder and capsule 2 m tall with diameter 1 m, plane
-  /// 10 x 10 m facing +Y, quad 1 x 1 m facing -Z.
+  /// 10 x 10 m facing +Y, quad 1 x 1 m facing -Z. The round ones (sphere, capsule, cylinder)
+  /// carry coarser stand-ins in `lods`, each used while its facets stay within half a pixel of
+  /// the true outline.
   static std::shared_ptr<Mesh> GetBuiltin(PrimitiveType type);
 
   ENGINE_CLASS_NAME("Engine.Mesh")

@@ -90,6 +90,12 @@ void RenderQueue::BuildView(Camera& cam, int width, int height, CameraView& v) {
   _casterBounds.clear();
 
   const Frustum frustum = Frustum::FromMatrix(v.viewProj);
+  // Pixels a metre spans: anywhere in an orthographic view, at one metre's depth in a
+  // perspective one. Round meshes small on screen are drawn with fewer facets.
+  const float pixelsPerMetre =
+      cam.orthographic ? static_cast<float>(v.height) / (2.0f * std::max(1e-4f, cam.orthographicSize))
+                       : static_cast<float>(v.height) / (2.0f * std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+  const float nearClip = std::max(1e-3f, cam.nearClipPlane);
   float groundY = INFINITY;
   uint32_t order = 0;
   for (Renderer* r : Renderer::enabledRenderers()) {
@@ -122,7 +128,7 @@ void RenderQueue::BuildView(Camera& cam, int width, int height, CameraView& v) {
         DrawItem item{mesh, mat, world, Color::white(), Vector3::Dot(Vector3(b.center) - v.position, v.forward),
                       mr->sortingOrder, mat->renderQueue, order, mr->receiveShadows, det < 0.0f};
         if (casts) {
-          _maybeCasters.push_back(item);
+          _maybeCasters.push_back(item);  // its level of detail follows the shadow map's texels
           _casterBounds.push_back(b);
         }
         if (!visible) {
@@ -130,6 +136,10 @@ void RenderQueue::BuildView(Camera& cam, int width, int height, CameraView& v) {
           continue;
         }
         ++v.renderersDrawn;
+        if (!mesh->lods.empty()) {
+          const float across = 2.0f * b.extents.magnitude() * pixelsPerMetre;
+          item.mesh = mesh->ForPixels(cam.orthographic ? across : across / std::max(item.sortKey, nearClip));
+        }
         (mat->transparent ? v.transparent : v.opaque).push_back(item);
         break;
       }
@@ -294,6 +304,8 @@ void RenderQueue::FitShadow(CameraView& v, const Light& sun, float groundY) {
     if (-cmx.z > farDepth) continue;  // wholly beyond what receives
     nearDepth = std::min(nearDepth, -cmx.z);
     s.casters.push_back(_maybeCasters[i]);
+    if (!s.casters.back().mesh->lods.empty())
+      s.casters.back().mesh = s.casters.back().mesh->ForPixels(2.0f * _casterBounds[i].extents.magnitude() / texel);
   }
   if (s.casters.empty()) return;
   nearDepth -= 1.0f;

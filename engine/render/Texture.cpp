@@ -55,6 +55,9 @@ std::shared_ptr<Texture> Texture::whiteTexture() {
   static std::shared_ptr<Texture> white = [] {
     auto t = std::make_shared<Texture>(1, 1, Color::white());
     t->set_name("White");
+    // Every untextured material samples it: nearest, without mipmaps, is the cheapest fetch a
+    // software rasteriser has, and one texel looks the same under any filter.
+    t->filterMode = FilterMode::Point;
     return t;
   }();
   return white;

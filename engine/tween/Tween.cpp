@@ -126,8 +126,11 @@ void Tween::GotoPosition(double position, bool callbacks) {
     loop = _loops - 1;
     t = 1.0;
   } else {
-    loop = static_cast<int>(std::floor(position / _duration));
-    t = (position - loop * _duration) / _duration;
+    // One division and a truncation (the position is never negative, so it floors): this runs
+    // for every playing tween every frame.
+    const double q = position / _duration;
+    loop = static_cast<int>(q);
+    t = q - loop;
   }
   int prevLoops = _completedLoops;
   _completedLoops = finished ? _loops : loop;
@@ -139,10 +142,12 @@ void Tween::GotoPosition(double position, bool callbacks) {
   bool wasComplete = _complete;
   _complete = finished;
   if (!callbacks) return;
-  if (_onUpdate) Fire(_onUpdate);
-  if (_killed) return;
-  if (_onStepComplete)
-    for (int i = prevLoops; i < _completedLoops && !_killed; ++i) Fire(_onStepComplete);
+  if (_stepCallbacks) {
+    if (_onUpdate) Fire(_onUpdate);
+    if (_killed) return;
+    if (_onStepComplete)
+      for (int i = prevLoops; i < _completedLoops && !_killed; ++i) Fire(_onStepComplete);
+  }
   if (finished && !wasComplete && !_killed) {
     if (_onComplete) Fire(_onComplete);
     if (_autoKill && !_sequence && !_killed) FinishKill(true);
@@ -209,7 +214,10 @@ void Tween::Fire(const Callback& fn) {
   if (_callbackDepth == 0 && _killed) ReleaseCallbacks();
 }
 
-void Tween::ReleaseCallbacks() { _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr; }
+void Tween::ReleaseCallbacks() {
+  _onStart = _onUpdate = _onStepComplete = _onComplete = _onKill = nullptr;
+  _stepCallbacks = false;
+}
 
 void Tween::Goto(float time, bool andPlay) {
   if (_killed || _sequence) return;

@@ -52,8 +52,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetTimeScale(float scale) { timeScale = scale; return *this; }
 
   Tween& OnStart(Callback fn) { _onStart = std::move(fn); return *this; }
-  Tween& OnUpdate(Callback fn) { _onUpdate = std::move(fn); return *this; }
-  Tween& OnStepComplete(Callback fn) { _onStepComplete = std::move(fn); return *this; }
+  Tween& OnUpdate(Callback fn) { _onUpdate = std::move(fn); return NoteStepCallbacks(); }
+  Tween& OnStepComplete(Callback fn) { _onStepComplete = std::move(fn); return NoteStepCallbacks(); }
   Tween& OnComplete(Callback fn) { _onComplete = std::move(fn); return *this; }
   Tween& OnKill(Callback fn) { _onKill = std::move(fn); return *this; }
 
@@ -115,7 +115,13 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void FinishKill(bool callbacks);
   void Fire(const Callback& fn);   ///< runs a callback; a kill inside it releases the callbacks after
   void ReleaseCallbacks();
+  Tween& NoteStepCallbacks() {
+    _stepCallbacks = _onUpdate || _onStepComplete;
+    return *this;
+  }
 
+  // What a frame's step reads comes first, in the object's first two cache lines (with the
+  // virtual table pointer and timeScale); settings and callbacks follow.
   double _duration;
   double _position = 0.0;   ///< loops included, delay excluded
   double _delayElapsed = 0.0;
@@ -128,15 +134,16 @@ class Tween : public std::enable_shared_from_this<Tween> {
   UpdateType _updateType = UpdateType::Normal;
   bool _unscaled = false;
   bool _autoKill = true;
-  bool _relative = false;
-  bool _speedBased = false;
   bool _playing = true;
   bool _started = false;
   bool _complete = false;
   bool _killed = false;
-  const void* _target = nullptr;
-  std::shared_ptr<LifeFlag> _life;
+  bool _stepCallbacks = false;  ///< OnUpdate or OnStepComplete is set
+  bool _relative = false;
+  bool _speedBased = false;
   Sequence* _sequence = nullptr;
+  std::shared_ptr<LifeFlag> _life;
+  const void* _target = nullptr;
   int _callbackDepth = 0;
   Callback _onStart, _onUpdate, _onStepComplete, _onComplete, _onKill;
 };

@@ -1,8 +1,8 @@
-// Tweener<T>: a tween of one value reached through a getter and a setter (float, Vector2,
-// Vector3, Color, or any T with TweenLerp, TweenAdd and TweenSnap overloads). Made by tween::To; see Tween.h for timing.
-// CallableTweener<T, Get, Set> is the same tween holding its getter and setter as their own
-// types, so a frame's step calls the setter directly instead of through std::function; tween::To
-// makes one whenever it is given lambdas.
+// Tweener<T>: a tween of one value (float, Vector2, Vector3, Color, or any T with TweenLerp,
+// TweenAdd and TweenSnap overloads), reached through a getter and a setter that
+// CallableTweener<T, Get, Set> keeps as their own types, so a frame's step calls the setter
+// directly (through std::function only where the caller handed one). Made by tween::To; see
+// Tween.h for timing.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -28,15 +28,10 @@ inline Vector2 TweenSnap(const Vector2& v) { return {std::round(v.x), std::round
 inline Vector3 TweenSnap(const Vector3& v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 inline Color TweenSnap(const Color& v) { return v; }
 
+/// The tween of one value; CallableTweener below reaches it through a getter and a setter.
 template <class T>
 class Tweener : public Tween {
  public:
-  using Getter = std::function<T()>;
-  using Setter = std::function<void(const T&)>;
-
-  Tweener(Getter getter, Setter setter, const T& end, float duration)
-      : Tween(duration), _getter(std::move(getter)), _setter(std::move(setter)), _end(end), _endSetting(end) {}
-
   /// Plays from `from` to the current value instead (the value jumps to `from` at once).
   Tweener& From(const T& from) {
     _hasFrom = true;
@@ -57,17 +52,16 @@ class Tweener : public Tween {
   /// Called with the start value read at the first move; may adjust start and end (rotations
   /// take the short way this way).
   Tweener& SetStartupFix(std::function<void(T& start, T& end)> fn) {
-    _fix = std::move(fn);
+    _fix = fn ? std::make_unique<std::function<void(T&, T&)>>(std::move(fn)) : nullptr;
     return *this;
   }
   const T& startValue() const { return _start; }
   const T& endValue() const { return _end; }
 
  protected:
-  /// For tweeners that keep their own getter and setter (Read and Apply overridden).
   Tweener(const T& end, float duration) : Tween(duration), _end(end), _endSetting(end) {}
   /// The value now; read once, when the tween first moves.
-  virtual T Read() { return _getter(); }
+  virtual T Read() = 0;
   /// The value for the eased fraction `e` of loop `loop`.
   T ValueAt(float e, int loop) const {
     // Incremental loops carry on along the same line: loop n runs from start + n * change.
@@ -85,37 +79,37 @@ class Tweener : public Tween {
       _start = _hasStart ? _startSetting : current;
       _end = relative() ? TweenAdd(_start, _endSetting) : _endSetting;
     }
-    if (_fix) _fix(_start, _end);
+    if (_fix) (*_fix)(_start, _end);
   }
-  void Apply(float e, int loop) override { _setter(ValueAt(e, loop)); }
 
  private:
-  Getter _getter;
-  Setter _setter;
+  // What a frame's step reads comes first: it shares the cache lines of the tween's own timing.
   T _start{};
   T _end;
+  bool _snap = false;
+  bool _hasFrom = false;
+  bool _hasStart = false;
   T _endSetting;
   T _from{};
   T _startSetting{};
-  bool _hasFrom = false;
-  bool _hasStart = false;
-  bool _snap = false;
-  std::function<void(T&, T&)> _fix;
+  std::unique_ptr<std::function<void(T&, T&)>> _fix;  ///< rare: kept out of line
 };
 
+/// A tween holding its getter and setter as their own types (lambdas, or std::function where the
+/// caller has one), so a frame's step calls the setter directly.
 template <class T, class Get, class Set>
 class CallableTweener final : public Tweener<T> {
  public:
   CallableTweener(Get getter, Set setter, const T& end, float duration)
-      : Tweener<T>(end, duration), _get(std::move(getter)), _set(std::move(setter)) {}
+      : Tweener<T>(end, duration), _set(std::move(setter)), _get(std::move(getter)) {}
 
  protected:
   T Read() override { return _get(); }
   void Apply(float e, int loop) override { _set(this->ValueAt(e, loop)); }
 
  private:
-  Get _get;
   Set _set;
+  Get _get;
 };
 
 }  // namespace engine

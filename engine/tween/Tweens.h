@@ -35,7 +35,8 @@ namespace tween {
 template <class T>
 std::shared_ptr<Tweener<T>> To(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
                                float duration) {
-  auto t = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
+  using Tw = CallableTweener<T, std::function<T()>, std::function<void(const T&)>>;
+  auto t = std::make_shared<Tw>(std::move(getter), std::move(setter), end, duration);
   TweenManager::Get().Add(t);
   return t;
 }

@@ -22,7 +22,7 @@ void RegisterSDKBundleLiteTypes() {
   TypeRegistry::Enum<LawBehaviour>({{"DEFAULT", 0}, {"GDPR", 1}, {"CCPA", 2}});
 
   // ---- components and assets ----
-  TypeRegistry::Component<ZarvoSDKCore>(ZarvoSDKCore::FULL_NAME)
+  TypeRegistry::Component<ZarvoSDKCore>()
       .Field("iDHolder", &ZarvoSDKCore::iDHolder)
       .Field("logLevel", &ZarvoSDKCore::logLevel)
       .Field("forceGrantConsent", &ZarvoSDKCore::forceGrantConsent)
@@ -30,38 +30,38 @@ void RegisterSDKBundleLiteTypes() {
       .Field("geolocationHost", &ZarvoSDKCore::geolocationHost)
       .Field("geolocationTimeout", &ZarvoSDKCore::geolocationTimeout)
       .Field("privacyPolicyHost", &ZarvoSDKCore::privacyPolicyHost);
-  TypeRegistry::Component<IDHolderManager>(IDHolderManager::FULL_NAME);
-  TypeRegistry::Struct<BundleIDs>(BundleIDs::FULL_NAME)
+  TypeRegistry::Component<IDHolderManager>();
+  TypeRegistry::Struct<BundleIDs>()
       .Field("iOS", &BundleIDs::iOS)
       .Field("Android", &BundleIDs::Android)
       .Field("AppleID", &BundleIDs::AppleID);
-  TypeRegistry::Struct<TenjinIds>(TenjinIds::FULL_NAME).Field("APIKey", &TenjinIds::APIKey);
-  TypeRegistry::Struct<AppLovinIDs>(AppLovinIDs::FULL_NAME).Field("SDKKey", &AppLovinIDs::SDKKey);
-  TypeRegistry::AssetType<ZvIDHolder>(ZvIDHolder::FULL_NAME)
+  TypeRegistry::Struct<TenjinIds>().Field("APIKey", &TenjinIds::APIKey);
+  TypeRegistry::Struct<AppLovinIDs>().Field("SDKKey", &AppLovinIDs::SDKKey);
+  TypeRegistry::AssetType<ZvIDHolder>()
       .Field("bundleIds", &ZvIDHolder::bundleIds)
       .Field("tenjinIds", &ZvIDHolder::tenjinIds)
       .Field("appLovinIDs", &ZvIDHolder::appLovinIDs);
-  TypeRegistry::AssetType<AdsStandInConfig>(AdsStandInConfig::FULL_NAME)
+  TypeRegistry::AssetType<AdsStandInConfig>()
       .Field("interstitialLoads", &AdsStandInConfig::interstitialLoads)
       .Field("rewardedLoads", &AdsStandInConfig::rewardedLoads)
       .Field("bannerLoads", &AdsStandInConfig::bannerLoads)
       .Field("loadSeconds", &AdsStandInConfig::loadSeconds)
       .Field("closeAfterSeconds", &AdsStandInConfig::closeAfterSeconds)
       .Field("showPlaceholders", &AdsStandInConfig::showPlaceholders);
-  TypeRegistry::Component<AnalyticsModule>(AnalyticsModule::FULL_NAME);
-  TypeRegistry::Component<AdsMediationModule>(AdsMediationModule::FULL_NAME);
-  TypeRegistry::Component<AcquisitionModule>(AcquisitionModule::FULL_NAME);
-  TypeRegistry::Component<AppLovinEventListener>(AppLovinEventListener::FULL_NAME);
-  TypeRegistry::Component<AdPlaceholderView>(AdPlaceholderView::FULL_NAME)
+  TypeRegistry::Component<AnalyticsModule>();
+  TypeRegistry::Component<AdsMediationModule>();
+  TypeRegistry::Component<AcquisitionModule>();
+  TypeRegistry::Component<AppLovinEventListener>();
+  TypeRegistry::Component<AdPlaceholderView>()
       .Field("label", &AdPlaceholderView::label)
       .Field("closeButton", &AdPlaceholderView::closeButton);
-  TypeRegistry::Component<ConsentPreviewPanel>(ConsentPreviewPanel::FULL_NAME)
+  TypeRegistry::Component<ConsentPreviewPanel>()
       .Field("body", &ConsentPreviewPanel::body)
       .Field("panel", &ConsentPreviewPanel::panel)
       .Field("bottomClearance", &ConsentPreviewPanel::bottomClearance);
-  TypeRegistry::Component<UserConsentFeature>(UserConsentFeature::FULL_NAME);
-  TypeRegistry::Component<IPGeolocationRequest>(IPGeolocationRequest::FULL_NAME);
-  TypeRegistry::Component<GDPRConsentPopup>(GDPRConsentPopup::FULL_NAME)
+  TypeRegistry::Component<UserConsentFeature>();
+  TypeRegistry::Component<IPGeolocationRequest>();
+  TypeRegistry::Component<GDPRConsentPopup>()
       .Field("confirmSlider", &GDPRConsentPopup::confirmSlider)
       .Field("consentSlider", &GDPRConsentPopup::consentSlider)
       .Field("confirmSliderFill", &GDPRConsentPopup::confirmSliderFill)
@@ -73,30 +73,30 @@ void RegisterSDKBundleLiteTypes() {
       .Field("canvasScaler", &GDPRConsentPopup::canvasScaler)
       .Field("confirmSwitch", &GDPRConsentPopup::confirmSwitch)
       .Field("consentSwitch", &GDPRConsentPopup::consentSwitch);
-  TypeRegistry::Component<GDPROptOutPopup>(GDPROptOutPopup::FULL_NAME)
+  TypeRegistry::Component<GDPROptOutPopup>()
       .Field("validateBtn", &GDPROptOutPopup::validateBtn)
       .Field("popupTransform", &GDPROptOutPopup::popupTransform)
       .Field("canvasScaler", &GDPROptOutPopup::canvasScaler)
       .Field("sliderZone", &GDPROptOutPopup::sliderZone);
-  TypeRegistry::Component<ConsentSliderController>(ConsentSliderController::FULL_NAME)
+  TypeRegistry::Component<ConsentSliderController>()
       .Field("consentSlider", &ConsentSliderController::consentSlider)
       .Field("moduleName", &ConsentSliderController::moduleName)
       .Field("consentSwitch", &ConsentSliderController::consentSwitch);
-  TypeRegistry::Component<CCPAConsentPopup>(CCPAConsentPopup::FULL_NAME).Field("validateBtn", &CCPAConsentPopup::validateBtn);
+  TypeRegistry::Component<CCPAConsentPopup>().Field("validateBtn", &CCPAConsentPopup::validateBtn);
 
   // ---- the bundle's implementations, in the order it walks them ----
-  SDKTypeRegistry::RegisterModule<AnalyticsModule>(AnalyticsModule::FULL_NAME);
-  SDKTypeRegistry::RegisterModule<AdsMediationModule>(AdsMediationModule::FULL_NAME);
-  SDKTypeRegistry::RegisterModule<AcquisitionModule>(AcquisitionModule::FULL_NAME);
+  SDKTypeRegistry::RegisterModule<AnalyticsModule>();
+  SDKTypeRegistry::RegisterModule<AdsMediationModule>();
+  SDKTypeRegistry::RegisterModule<AcquisitionModule>();
   using IdAsset = std::shared_ptr<ZvIDHolder>;
-  SDKTypeRegistry::Register<ModuleIDHolder, GeneralIDHolder, IdAsset>(GeneralIDHolder::FULL_NAME);
-  SDKTypeRegistry::Register<ModuleIDHolder, TenjinIDHolder, IdAsset>(TenjinIDHolder::FULL_NAME);
-  SDKTypeRegistry::Register<ModuleIDHolder, AppLovinIDHolder, IdAsset>(AppLovinIDHolder::FULL_NAME);
-  SDKTypeRegistry::Register<AdsMediationUnit, AppLovinMediationUnit>(AppLovinMediationUnit::FULL_NAME);
-  SDKTypeRegistry::Register<AcquisitionSDK, TenjinSDK>(TenjinSDK::FULL_NAME);
-  SDKTypeRegistry::Register<AnalyticsSDK, FacebookAnalyticsSDK>(FacebookAnalyticsSDK::FULL_NAME);
-  SDKTypeRegistry::Register<ConsentLaw, CCPAConsentLaw>(CCPAConsentLaw::FULL_NAME);
-  SDKTypeRegistry::Register<ConsentLaw, GDPRConsentLaw>(GDPRConsentLaw::FULL_NAME);
+  SDKTypeRegistry::Register<ModuleIDHolder, GeneralIDHolder, IdAsset>();
+  SDKTypeRegistry::Register<ModuleIDHolder, TenjinIDHolder, IdAsset>();
+  SDKTypeRegistry::Register<ModuleIDHolder, AppLovinIDHolder, IdAsset>();
+  SDKTypeRegistry::Register<AdsMediationUnit, AppLovinMediationUnit>();
+  SDKTypeRegistry::Register<AcquisitionSDK, TenjinSDK>();
+  SDKTypeRegistry::Register<AnalyticsSDK, FacebookAnalyticsSDK>();
+  SDKTypeRegistry::Register<ConsentLaw, CCPAConsentLaw>();
+  SDKTypeRegistry::Register<ConsentLaw, GDPRConsentLaw>();
 }
 
 }  // namespace ZarvoSDK

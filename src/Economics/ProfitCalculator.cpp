@@ -24,7 +24,7 @@ float RoundHalfToEven(float v) {
 template <class T>
 void RefuseBadValue(T& field, const char* what, const std::string& object) {
   if (std::isfinite(static_cast<double>(field)) && field >= T(0)) return;
-  engine::Debug::LogWarning(engine::Str::Format("ProfitCalculator.Awake: {0} cannot be negative or undefined ({1} on {2}), using 0.",
+  engine::Debug::LogWarning(engine::Str::Format(std::string(ProfitCalculator::kShortName) + ".Awake: {0} cannot be negative or undefined ({1} on {2}), using 0.",
                                                 what, static_cast<double>(field), object));
   field = T(0);
 }
@@ -41,7 +41,7 @@ void ProfitCalculator::Awake() {
 void ProfitCalculator::ExtendedStart() {
   _currency = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (!_currency)
-    engine::Debug::LogWarning("ProfitCalculator.ExtendedStart: no soft currency registered, " + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no soft currency registered, " + gameObject()->name() +
                               " pays no income.");
 }
 

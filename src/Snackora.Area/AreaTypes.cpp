@@ -7,10 +7,10 @@ namespace Crowd {
 
 void RegisterAreaTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<WaypointArea>(WaypointArea::FULL_NAME)
+  TypeRegistry::Component<WaypointArea>()
       .Field("Bounds", &WaypointArea::Bounds)
       .Field("points", &WaypointArea::points);
-  TypeRegistry::Component<WayPointsManager>(WayPointsManager::FULL_NAME).Field("_areas", &WayPointsManager::_areas);
+  TypeRegistry::Component<WayPointsManager>().Field("_areas", &WayPointsManager::_areas);
 }
 
 }  // namespace Crowd

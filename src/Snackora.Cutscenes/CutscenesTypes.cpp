@@ -10,12 +10,12 @@ namespace Cutscenes {
 void RegisterCutscenesTypes() {
   using engine::TypeRegistry;
   using namespace Customer_Fall;
-  TypeRegistry::Component<ExplosionForce>(ExplosionForce::FULL_NAME)
+  TypeRegistry::Component<ExplosionForce>()
       .Field("_rigidbodies", &ExplosionForce::_rigidbodies)
       .Field("_explosionPos", &ExplosionForce::_explosionPos)
       .Field("_explosionRadius", &ExplosionForce::_explosionRadius)
       .Field("_power", &ExplosionForce::_power);
-  TypeRegistry::Component<UnluckyCustomer>(UnluckyCustomer::FULL_NAME)
+  TypeRegistry::Component<UnluckyCustomer>()
       .Field("_animator", &UnluckyCustomer::_animator)
       .Field("_agent", &UnluckyCustomer::_agent)
       .Field("_destination", &UnluckyCustomer::_destination)
@@ -26,7 +26,7 @@ void RegisterCutscenesTypes() {
       .Field("_lifeTime", &UnluckyCustomer::_lifeTime)
       .Field("_fallingParamName", &UnluckyCustomer::_fallingParamName);
   using Unlucky_Customer::UnluckyCustomerScene;
-  TypeRegistry::Component<UnluckyCustomerScene>(UnluckyCustomerScene::FULL_NAME)
+  TypeRegistry::Component<UnluckyCustomerScene>()
       .Field("_customer", &UnluckyCustomerScene::_customer)
       .Field("_focusPos", &UnluckyCustomerScene::_focusPos)
       .Field("_camerafocusOffset", &UnluckyCustomerScene::_camerafocusOffset)

@@ -11,25 +11,25 @@ namespace UI {
 
 void RegisterSnackoraUITypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<LoaderBar>(LoaderBar::FULL_NAME)
+  TypeRegistry::Component<LoaderBar>()
       .Field("_graphics", &LoaderBar::_graphics)
       .Field("_fill", &LoaderBar::_fill)
       .Field("_duration", &LoaderBar::_duration);
-  TypeRegistry::Component<InfiniteLoaderBar>(InfiniteLoaderBar::FULL_NAME)
+  TypeRegistry::Component<InfiniteLoaderBar>()
       .Field("_graphics", &InfiniteLoaderBar::_graphics)
       .Field("_fill", &InfiniteLoaderBar::_fill)
       .Field("_duration", &InfiniteLoaderBar::_duration);
-  TypeRegistry::Component<CloudBubble>(CloudBubble::FULL_NAME);
-  TypeRegistry::Component<CustomerMood>(CustomerMood::FULL_NAME)
+  TypeRegistry::Component<CloudBubble>();
+  TypeRegistry::Component<CustomerMood>()
       .Field("_image", &CustomerMood::_image)
       .Field("_moodCloud", &CustomerMood::_moodCloud)
       .Field("_spritesCollection", &CustomerMood::_spritesCollection)
       .Field("_stateUpdateRange", &CustomerMood::_stateUpdateRange);
-  TypeRegistry::Component<RandomMood>(RandomMood::FULL_NAME)
+  TypeRegistry::Component<RandomMood>()
       .Field("_image", &RandomMood::_image)
       .Field("_moodCloud", &RandomMood::_moodCloud)
       .Field("_spritesCollection", &RandomMood::_spritesCollection);
-  TypeRegistry::AssetType<SpritesCollection>(SpritesCollection::FULL_NAME)
+  TypeRegistry::AssetType<SpritesCollection>()
       .Field("_sprites", &SpritesCollection::_sprites)
       .Field("_nullSprite", &SpritesCollection::_nullSprite);
 }

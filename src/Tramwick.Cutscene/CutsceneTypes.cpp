@@ -7,11 +7,11 @@ namespace ZarvoApp::Cutscene {
 
 void RegisterCutsceneTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Struct<ObjectSet>("ZarvoApp.Cutscene.CutsceneController.ObjectSet")
+  TypeRegistry::Struct<ObjectSet>()
       .Field("_enableOnPlay", &ObjectSet::_enableOnPlay)
       .Field("_disableOnPlay", &ObjectSet::_disableOnPlay)
       .Field("_description", &ObjectSet::_description);
-  TypeRegistry::Component<CutsceneController>(CutsceneController::FULL_NAME)
+  TypeRegistry::Component<CutsceneController>()
       .Field("_id", &CutsceneController::_id)
       .Field("_timelinePlayer", &CutsceneController::_timelinePlayer)
       .Field("_root", &CutsceneController::_root)

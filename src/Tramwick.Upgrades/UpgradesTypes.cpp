@@ -26,46 +26,46 @@ engine::TypeRegistry::Builder<T>& UpgradableFields(engine::TypeRegistry::Builder
 
 void RegisterUpgradesTypes() {
   using engine::TypeRegistry;
-  TypeRegistry::Component<::Upgrades::ClickableObject>(std::string(::Upgrades::ClickableObject::kFullName))
+  TypeRegistry::Component<::Upgrades::ClickableObject>()
       .Field("_minDragDelta", &::Upgrades::ClickableObject::_minDragDelta)
       .Field("_maxClickTime", &::Upgrades::ClickableObject::_maxClickTime);
-  TypeRegistry::Component<::Upgrades::UpgradableMediator>(std::string(::Upgrades::UpgradableMediator::kFullName))
+  TypeRegistry::Component<::Upgrades::UpgradableMediator>()
       .Field("_unitId", &::Upgrades::UpgradableMediator::_unitId)
       .Field("_clickableObject", &::Upgrades::UpgradableMediator::_clickableObject)
       .Field("_cameraFocuser", &::Upgrades::UpgradableMediator::_cameraFocuser);
-  TypeRegistry::Component<::Upgrades::UnitUpgradeArea>(std::string(::Upgrades::UnitUpgradeArea::kFullName))
+  TypeRegistry::Component<::Upgrades::UnitUpgradeArea>()
       .Field("_name", &::Upgrades::UnitUpgradeArea::_name)
       .Field("_upgradables", &::Upgrades::UnitUpgradeArea::_upgradables);
-  TypeRegistry::Component<CameraFocuser>(std::string(CameraFocuser::kFullName))
+  TypeRegistry::Component<CameraFocuser>()
       .Field("_cameraFocusPos", &CameraFocuser::_cameraFocusPos)
       .Field("_cameraFocusOffset", &CameraFocuser::_cameraFocusOffset)
       .Field("_zoomValue", &CameraFocuser::_zoomValue);
-  TypeRegistry::Component<MaterialChanger>(std::string(MaterialChanger::kFullName)).Field("_renderers", &MaterialChanger::_renderers);
-  TypeRegistry::Component<VisualController>(std::string(VisualController::kFullName));
-  TypeRegistry::Component<Project::Worker>(std::string(Project::Worker::kFullName))
+  TypeRegistry::Component<MaterialChanger>().Field("_renderers", &MaterialChanger::_renderers);
+  TypeRegistry::Component<VisualController>();
+  TypeRegistry::Component<Project::Worker>()
       .Field("_price", &Project::Worker::_price)
       .Field("_icon", &Project::Worker::_icon)
       .Field("_object", &Project::Worker::_object);
-  TypeRegistry::Component<::Upgrades::TestUpgradeButton>(std::string(::Upgrades::TestUpgradeButton::kFullName))
+  TypeRegistry::Component<::Upgrades::TestUpgradeButton>()
       .Field("_id", &::Upgrades::TestUpgradeButton::_id)
       .Field("_priceText", &::Upgrades::TestUpgradeButton::_priceText)
       .Field("_button", &::Upgrades::TestUpgradeButton::_button)
       .Field("_icon", &::Upgrades::TestUpgradeButton::_icon);
 
-  TypeRegistry::AssetType<UpgradePriceCalculator>(std::string(UpgradePriceCalculator::kFullName))
+  TypeRegistry::AssetType<UpgradePriceCalculator>()
       .Field("startPrice", &PriceCalculator::startPrice)
       .Field("stepCost", &PriceCalculator::stepCost);
-  TypeRegistry::AssetType<UpgradableObjectType>(std::string(UpgradableObjectType::kFullName))
+  TypeRegistry::AssetType<UpgradableObjectType>()
       .Field("name", &UpgradableObjectType::name)
       .Field("sprite", &UpgradableObjectType::sprite);
-  TypeRegistry::AssetType<UpgradeMaterialData>(std::string(UpgradeMaterialData::kFullName))
+  TypeRegistry::AssetType<UpgradeMaterialData>()
       .Field("defaultMaterial", &UpgradeMaterialData::defaultMaterial)
       .Field("selectedMaterial", &UpgradeMaterialData::selectedMaterial)
       .Field("purchasedMaterial", &UpgradeMaterialData::purchasedMaterial);
-  TypeRegistry::AssetType<MeshUpgradeData>(std::string(MeshUpgradeData::kFullName)).Field("Meshes", &MeshUpgradeData::Meshes);
+  TypeRegistry::AssetType<MeshUpgradeData>().Field("Meshes", &MeshUpgradeData::Meshes);
 
   {
-    auto b = TypeRegistry::Component<UpgradableObject>(std::string(UpgradableObject::kFullName));
+    auto b = TypeRegistry::Component<UpgradableObject>();
     UpgradableFields(b)
         .Field("_levels", &UpgradableObject::_levels)
         .Field("_meshFilter", &UpgradableObject::_meshFilter)
@@ -73,17 +73,17 @@ void RegisterUpgradesTypes() {
         .Field("_props", &UpgradableObject::_props);
   }
   {
-    auto b = TypeRegistry::Component<::Upgrades::MeshPackUpgradable>(std::string(::Upgrades::MeshPackUpgradable::kFullName));
+    auto b = TypeRegistry::Component<::Upgrades::MeshPackUpgradable>();
     UpgradableFields(b)
         .Field("_levels", &::Upgrades::MeshPackUpgradable::_levels)
         .Field("_visualControllers", &::Upgrades::MeshPackUpgradable::_visualControllers);
   }
   {
-    auto b = TypeRegistry::Component<::Upgrades::UpgradableTemplate>(std::string(::Upgrades::UpgradableTemplate::kFullName));
+    auto b = TypeRegistry::Component<::Upgrades::UpgradableTemplate>();
     UpgradableFields(b).Field("_levels", &::Upgrades::UpgradableTemplate::_levels);
   }
   {
-    auto b = TypeRegistry::Component<UpgradableEscalator>(std::string(UpgradableEscalator::kFullName));
+    auto b = TypeRegistry::Component<UpgradableEscalator>();
     UpgradableFields(b).Field("_levels", &UpgradableEscalator::_levels).Field("_duration", &UpgradableEscalator::_duration);
   }
 }

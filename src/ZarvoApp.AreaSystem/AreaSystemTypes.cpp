@@ -10,7 +10,7 @@ void RegisterAreaSystemTypes() {
   using namespace Api;
   TypeRegistry::Enum<AreaTypes>({{"None", 0}, {"Line", 1}, {"Volume", 2}, {"Cylinder", 3}, {"Points", 4}, {"Composite", 5}});
   TypeRegistry::Enum<PointGenerationMethods>({{"None", 0}, {"Ordered", 1}, {"Random", 2}});
-  TypeRegistry::Component<Area>(Area::FULL_NAME)
+  TypeRegistry::Component<Area>()
       .Field("_areaType", &Area::_areaType)
       .Field("PointLimit", &Area::PointLimit)
       .Field("_step", &Area::_step)

@@ -22,11 +22,10 @@ void RegisterBalanceTypes() {
   TypeRegistry::Enum<UpgradeSystem::Api::Unlockable::LockStatuses>(
       {{"None", 0}, {"Locked", 1}, {"InProgress", 2}, {"Unlocked", 3}});
 
-  const std::string cfg = "ZarvoApp.Balance.Impl.Default.UnitModel.Config.";
-  TypeRegistry::Struct<Cfg::UnitCostRawConfig>(cfg + "UnitCostRawConfig")
+  TypeRegistry::Struct<Cfg::UnitCostRawConfig>()
       .Field("type", &Cfg::UnitCostRawConfig::type)
       .Field("amount", &Cfg::UnitCostRawConfig::amount);
-  TypeRegistry::Struct<Cfg::UnitCostSeriesConfig>(cfg + "UnitCostSeriesConfig")
+  TypeRegistry::Struct<Cfg::UnitCostSeriesConfig>()
       .Field("type", &Cfg::UnitCostSeriesConfig::type)
       .Field("startValue", &Cfg::UnitCostSeriesConfig::startValue)
       .Field("valueStep", &Cfg::UnitCostSeriesConfig::valueStep)
@@ -35,12 +34,12 @@ void RegisterBalanceTypes() {
       .Field("startLevel", &Cfg::UnitCostSeriesConfig::startLevel)
       .Field("endLevel", &Cfg::UnitCostSeriesConfig::endLevel)
       .Field("rawValues", &Cfg::UnitCostSeriesConfig::rawValues);
-  TypeRegistry::Struct<Cfg::UnitCostConfig>(cfg + "UnitCostConfig").Field("calculated", &Cfg::UnitCostConfig::calculated);
-  TypeRegistry::Struct<Cfg::UnitLockConfig>(cfg + "UnitLockConfig")
+  TypeRegistry::Struct<Cfg::UnitCostConfig>().Field("calculated", &Cfg::UnitCostConfig::calculated);
+  TypeRegistry::Struct<Cfg::UnitLockConfig>()
       .Field("level", &Cfg::UnitLockConfig::level)
       .Field("unlockTime", &Cfg::UnitLockConfig::unlockTime)
       .Field("unlockCost", &Cfg::UnitLockConfig::unlockCost);
-  TypeRegistry::Struct<Cfg::UnitConfig>(cfg + "UnitConfig")
+  TypeRegistry::Struct<Cfg::UnitConfig>()
       .Field("id", &Cfg::UnitConfig::id)
       .Field("initialLevel", &Cfg::UnitConfig::initialLevel)
       .Field("maxLevel", &Cfg::UnitConfig::maxLevel)

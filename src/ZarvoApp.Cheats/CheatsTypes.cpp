@@ -15,63 +15,63 @@ using namespace Impl::View;
 using namespace Core::Cheats::View;
 
 template <class T>
-TypeRegistry::Builder<T> View(const char* fullName) {
-  return std::move(TypeRegistry::Component<T>(fullName)
+TypeRegistry::Builder<T> View() {
+  return std::move(TypeRegistry::Component<T>()
                        .Field("_primaryGraphics", &CheatViewBase::_primaryGraphics)
                        .Field("_secondaryGraphics", &CheatViewBase::_secondaryGraphics));
 }
 
 template <class T>
-TypeRegistry::Builder<T> EntryView(const char* fullName) {
-  return std::move(View<T>(fullName).Field("_cheatNameText", &CheatEntryView::_cheatNameText));
+TypeRegistry::Builder<T> EntryView() {
+  return std::move(View<T>().Field("_cheatNameText", &CheatEntryView::_cheatNameText));
 }
 
 }  // namespace
 
 void RegisterCheatsTypes() {
-  TypeRegistry::AssetType<CheatViewConfig>(CheatViewConfig::FULL_NAME).Field("_views", &CheatViewConfig::_views);
-  TypeRegistry::Component<Binding::CheatsRoot>(Binding::CheatsRoot::FULL_NAME);
+  TypeRegistry::AssetType<CheatViewConfig>().Field("_views", &CheatViewConfig::_views);
+  TypeRegistry::Component<Binding::CheatsRoot>();
 
-  View<CheatScreenView>("ZarvoApp.Cheats.Impl.View.CheatScreenView")
+  View<CheatScreenView>()
       .Field("_root", &CheatScreenBase::_root)
       .Field("_mainPageView", &CheatScreenView::_mainPageView)
       .Field("_backButton", &CheatScreenView::_backButton)
       .Field("_closeButton", &CheatScreenView::_closeButton);
-  View<CheatMainPageView>("ZarvoApp.Cheats.Impl.View.CheatMainPageView")
+  View<CheatMainPageView>()
       .Field("_root", &CheatScreenBase::_root)
       .Field("_quickAccessPage", &CheatMainPageView::_quickAccessPage);
-  View<CheatPageView>("ZarvoApp.Cheats.Impl.View.CheatPageView")
+  View<CheatPageView>()
       .Field("_root", &CheatScreenBase::_root)
       .Field("_titleText", &CheatPageView::_titleText);
-  View<CheatGroupView>("ZarvoApp.Cheats.Impl.View.CheatGroupView")
+  View<CheatGroupView>()
       .Field("_titleText", &CheatGroupView::_titleText)
       .Field("_root", &CheatGroupView::_root);
-  View<CheatSplitterView>("ZarvoApp.Cheats.Impl.View.CheatSplitterView");
-  View<CheatButtonView>("ZarvoApp.Cheats.Impl.View.CheatButtonView").Field("_text", &CheatButtonView::_text);
+  View<CheatSplitterView>();
+  View<CheatButtonView>().Field("_text", &CheatButtonView::_text);
 
-  EntryView<CheatOperationView>("ZarvoApp.Cheats.Impl.View.CheatOperationView")
+  EntryView<CheatOperationView>()
       .Field("_applyButton", &CheatOperationView::_applyButton)
       .Field("_root", &CheatOperationView::_root);
-  EntryView<CheatImageGetterView>("ZarvoApp.Cheats.Impl.View.CheatImageGetterView")
+  EntryView<CheatImageGetterView>()
       .Field("_image", &CheatImageGetterView::_image)
       .Field("_errorText", &CheatImageGetterView::_errorText);
-  EntryView<CheatToggleView>("ZarvoApp.Cheats.Impl.View.CheatToggleView")
+  EntryView<CheatToggleView>()
       .Field("_toggleButton", &CheatToggleView::_toggleButton)
       .Field("_toggleOn", &CheatToggleView::_toggleOn)
       .Field("_toggleOff", &CheatToggleView::_toggleOff);
-  EntryView<CheatSliderView>("ZarvoApp.Cheats.Impl.View.CheatSliderView").Field("_slider", &CheatSliderView::_slider);
-  EntryView<CheatDataGetterView>("Core.Cheats.View.CheatDataGetterView").Field("_dataText", &CheatDataGetterView::_dataText);
-  EntryView<CheatMessageView>("Core.Cheats.View.CheatMessageView")
+  EntryView<CheatSliderView>().Field("_slider", &CheatSliderView::_slider);
+  EntryView<CheatDataGetterView>().Field("_dataText", &CheatDataGetterView::_dataText);
+  EntryView<CheatMessageView>()
       .Field("_dataText", &CheatDataGetterView::_dataText)
       .Field("_infoStyle", &CheatMessageView::_infoStyle)
       .Field("_warningStyle", &CheatMessageView::_warningStyle)
       .Field("_errorStyle", &CheatMessageView::_errorStyle);
-  EntryView<CheatBooleanInputView>("Core.Cheats.View.CheatBooleanInputView")
+  EntryView<CheatBooleanInputView>()
       .Field("_cheatNameContainer", &ACheatInputView::_cheatNameContainer)
       .Field("_button", &CheatBooleanInputView::_button)
       .Field("_toggleOn", &CheatBooleanInputView::_toggleOn)
       .Field("_toggleOff", &CheatBooleanInputView::_toggleOff);
-  EntryView<CheatTextInputView>("Core.Cheats.View.CheatTextInputView")
+  EntryView<CheatTextInputView>()
       .Field("_cheatNameContainer", &ACheatInputView::_cheatNameContainer)
       .Field("_inputField", &CheatTextInputView::_inputField);
 

@@ -16,7 +16,7 @@ void GameSounds::ExtendedStart() {
     _observer = ZarvoApp::Utils::MakeObserver<ICurrency&, double>([this](ICurrency&, double amount) { AmountChanged(amount); });
     _currency->OnAmountChange().Add(_observer);
   } else {
-    engine::Debug::LogWarning("GameSounds.ExtendedStart: no soft currency registered, " + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no soft currency registered, " + gameObject()->name() +
                               " plays no payout or till sounds.");
   }
   _units = Units;

@@ -10,6 +10,7 @@
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
 #include "ZarvoApp.Core/ExtendedView.h"
+#include "engine/core/ClassName.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,7 @@ namespace snackora {
 
 class GameSounds : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Snackora.GameSounds";
+  ENGINE_CLASS_NAME("Snackora.GameSounds")
 
   std::string _payoutSound = "Audio/CoinPayout";        ///< editable
   std::string _purchaseSound = "Audio/Purchase";        ///< editable
@@ -35,7 +36,6 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return kFullName; }
 
   uint32_t ambienceVoice() const { return _ambience; }
 

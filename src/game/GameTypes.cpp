@@ -59,14 +59,14 @@ void RegisterGameTypes() {
   ZarvoApp::Cutscene::RegisterCutsceneTypes();
   Cutscenes::RegisterCutscenesTypes();
   RegisterGameCheatClasses();
-  engine::TypeRegistry::Component<GameSounds>(std::string(GameSounds::kFullName))
+  engine::TypeRegistry::Component<GameSounds>()
       .Field("_payoutSound", &GameSounds::_payoutSound)
       .Field("_purchaseSound", &GameSounds::_purchaseSound)
       .Field("_unlockSound", &GameSounds::_unlockSound)
       .Field("_ambienceSound", &GameSounds::_ambienceSound)
       .Field("_ambienceVolume", &GameSounds::_ambienceVolume)
       .Field("_ambienceFade", &GameSounds::_ambienceFade);
-  engine::TypeRegistry::Component<SoundToggle>(std::string(SoundToggle::kFullName))
+  engine::TypeRegistry::Component<SoundToggle>()
       .Field("_onLabel", &SoundToggle::_onLabel)
       .Field("_offLabel", &SoundToggle::_offLabel);
   ZarvoSDK::RegisterSDKBundleLiteTypes();

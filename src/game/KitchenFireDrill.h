@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Snackora.AI/Api/Kitchen.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <vector>
@@ -12,11 +13,10 @@ namespace snackora {
 
 class KitchenFireDrill : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Snackora.KitchenFireDrill";
+  ENGINE_CLASS_NAME("Snackora.KitchenFireDrill")
 
   void Start() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _wasActive = false;

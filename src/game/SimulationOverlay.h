@@ -2,6 +2,7 @@
 // restaurant's counts since start, refreshed twice a second. Hidden in other runs.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
@@ -9,12 +10,11 @@ namespace snackora {
 
 class SimulationOverlay : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Snackora.SimulationOverlay";
+  ENGINE_CLASS_NAME("Snackora.SimulationOverlay")
   engine::Ref<engine::Text> _text;
 
   void Start() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   float _untilRefresh = 0.0f;

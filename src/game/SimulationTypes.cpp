@@ -37,57 +37,57 @@ void SimulationOverlay::Update() {
 void RegisterSimulationTypes() {
   using engine::TypeRegistry;
   using namespace Spawner;
-  TypeRegistry::AssetType<TemplatesCollection>(TemplatesCollection::FULL_NAME).Field("_templates", &TemplatesCollection::_templates);
-  TypeRegistry::AssetType<ObjectPool>(ObjectPool::FULL_NAME)
+  TypeRegistry::AssetType<TemplatesCollection>().Field("_templates", &TemplatesCollection::_templates);
+  TypeRegistry::AssetType<ObjectPool>()
       .Field("_templates", &ObjectPool::_templates)
       .Field("_size", &ObjectPool::_size);
-  TypeRegistry::Struct<SpawnArea>("Spawner.SpawnArea").Field("Area", &SpawnArea::Area).Field("Amount", &SpawnArea::Amount);
-  TypeRegistry::Component<SpawnManager>(SpawnManager::FULL_NAME)
+  TypeRegistry::Struct<SpawnArea>().Field("Area", &SpawnArea::Area).Field("Amount", &SpawnArea::Amount);
+  TypeRegistry::Component<SpawnManager>()
       .Field("_spawnAreas", &SpawnManager::_spawnAreas)
       .Field("_respawnArea", &SpawnManager::_respawnArea)
       .Field("_pool", &SpawnManager::_pool)
       .Field("_interval", &SpawnManager::_interval);
-  TypeRegistry::Component<::Spawner::Spawner>(::Spawner::Spawner::FULL_NAME)
+  TypeRegistry::Component<::Spawner::Spawner>()
       .Field("_area", &::Spawner::Spawner::_area)
       .Field("_amount", &::Spawner::Spawner::_amount)
       .Field("_pool", &::Spawner::Spawner::_pool)
       .Field("_interval", &::Spawner::Spawner::_interval);
-  TypeRegistry::Component<Character>(Character::FULL_NAME)
+  TypeRegistry::Component<Character>()
       .Field("_templates", &Character::_templates)
       .Field("_standIn", &Character::_standIn);
 
   using namespace Static_Crowd;
-  TypeRegistry::Component<AudienceManager>(AudienceManager::FULL_NAME)
+  TypeRegistry::Component<AudienceManager>()
       .Field("_amount", &AudienceManager::_amount)
       .Field("_characters", &AudienceManager::_characters)
       .Field("_sphereRadius", &AudienceManager::_sphereRadius)
       .Field("_seats", &AudienceManager::_seats)
       .Field("_randomRotation", &AudienceManager::_randomRotation);
-  TypeRegistry::Component<StaticSeat>(StaticSeat::FULL_NAME)
+  TypeRegistry::Component<StaticSeat>()
       .Field("_foodPos", &StaticSeat::_foodPos)
       .Field("_templatesCollection", &StaticSeat::_templatesCollection);
-  TypeRegistry::Component<StaticCustomersManager>(StaticCustomersManager::FULL_NAME)
+  TypeRegistry::Component<StaticCustomersManager>()
       .Field("_amount", &StaticCustomersManager::_amount)
       .Field("_characters", &StaticCustomersManager::_characters)
       .Field("_sphereRadius", &StaticCustomersManager::_sphereRadius)
       .Field("_seats", &StaticCustomersManager::_seats)
       .Field("_randomRotation", &StaticCustomersManager::_randomRotation);
-  TypeRegistry::Component<AudienceCharacter>(AudienceCharacter::FULL_NAME)
+  TypeRegistry::Component<AudienceCharacter>()
       .Field("_animator", &AudienceCharacter::_animator)
       .Field("_stateUpdateRange", &AudienceCharacter::_stateUpdateRange)
       .Field("_animParameters", &AudienceCharacter::_animParameters);
-  TypeRegistry::Component<CullingGroupManager>(CullingGroupManager::FULL_NAME)
+  TypeRegistry::Component<CullingGroupManager>()
       .Field("_trackedObjects", &CullingGroupManager::_trackedObjects)
       .Field("_sphereRadius", &CullingGroupManager::_sphereRadius)
       .Field("_verticalOffset", &CullingGroupManager::_verticalOffset);
 
   using namespace Cars;
   TypeRegistry::Enum<engine::PathType>({{"Linear", 0}, {"CatmullRom", 1}});
-  TypeRegistry::Struct<CarPath>("Cars.CarPath")
+  TypeRegistry::Struct<CarPath>()
       .Field("waypoints", &CarPath::waypoints)
       .Field("pathType", &CarPath::pathType)
       .Field("lookAhead", &CarPath::lookAhead);
-  TypeRegistry::Component<Car>(Car::FULL_NAME)
+  TypeRegistry::Component<Car>()
       .Field("_path", &Car::_path)
       .Field("_duration", &Car::_duration)
       .Field("_initialTime", &Car::_initialTime)
@@ -97,17 +97,17 @@ void RegisterSimulationTypes() {
       .Field("_breakCheckDistance", &Car::_breakCheckDistance)
       .Field("_breakSpeedRatio", &Car::_breakSpeedRatio)
       .Field("_mood", &Car::_mood);
-  TypeRegistry::Component<DriveInCabin>(DriveInCabin::FULL_NAME)
+  TypeRegistry::Component<DriveInCabin>()
       .Field("_loaderBar", &DriveInCabin::_loaderBar)
       .Field("_bucksVfx", &DriveInCabin::_bucksVfx)
       .Field("_foodBubble", &DriveInCabin::_foodBubble);
 
   using namespace Playground;
-  TypeRegistry::Component<Catcher>(Catcher::FULL_NAME).Field("_agent", &Catcher::_agent).Field("_target", &Catcher::_target);
-  TypeRegistry::Component<RunnerKid>(RunnerKid::FULL_NAME).Field("_agent", &RunnerKid::_agent).Field("_area", &RunnerKid::_area);
+  TypeRegistry::Component<Catcher>().Field("_agent", &Catcher::_agent).Field("_target", &Catcher::_target);
+  TypeRegistry::Component<RunnerKid>().Field("_agent", &RunnerKid::_agent).Field("_area", &RunnerKid::_area);
 
-  TypeRegistry::Component<KitchenFireDrill>(KitchenFireDrill::FULL_NAME);
-  TypeRegistry::Component<SimulationOverlay>(SimulationOverlay::FULL_NAME).Field("_text", &SimulationOverlay::_text);
+  TypeRegistry::Component<KitchenFireDrill>();
+  TypeRegistry::Component<SimulationOverlay>().Field("_text", &SimulationOverlay::_text);
 }
 
 }  // namespace snackora

@@ -10,7 +10,7 @@ namespace snackora {
 
 void SoundToggle::Start() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { Toggle(); });
-  else engine::Debug::LogWarning("SoundToggle.Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
+  else engine::Debug::LogWarning(std::string(kShortName) + ".Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
   _label = GetComponentInChildren<engine::Text>();
   ShowState();
 }

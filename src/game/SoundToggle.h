@@ -4,6 +4,7 @@
 // changed (the button, the key or --mute). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -17,14 +18,13 @@ namespace snackora {
 
 class SoundToggle final : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Snackora.SoundToggle";
+  ENGINE_CLASS_NAME("Snackora.SoundToggle")
 
   std::string _onLabel = "Sound on";    ///< editable: shown while sound plays
   std::string _offLabel = "Sound off";  ///< editable: shown while muted
 
   void Start() override;
   void Update() override;
-  std::string_view TypeName() const override { return kFullName; }
 
   /// The click handler.
   void Toggle();

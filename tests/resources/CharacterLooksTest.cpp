@@ -93,7 +93,8 @@ class CharacterLooksTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
-    if (!StateMachineBehaviour::Create(kEatBehaviour)) StateMachineBehaviour::Register<StandInBehaviour>(kEatBehaviour);
+    if (!StateMachineBehaviour::Create(kEatBehaviour))
+      StateMachineBehaviour::RegisterFactory(kEatBehaviour, [] { return std::make_unique<StandInBehaviour>(); });
     rt = std::make_unique<Runtime>();
     rt->CreateScene("Looks");
   }

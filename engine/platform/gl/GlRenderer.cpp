@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MipLevels.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextMesh.h"
@@ -39,8 +40,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLightPos;
 out vec3 vWorld;
-out vec4 vTint;
-out float vReceive;
+// Per instance, so not interpolated (cheaper triangle set-up on a software rasteriser).
+flat out vec4 vTint;
+flat out float vReceive;
 void main() {
   vec4 world = iModel * vec4(aPos, 1.0);
   vWorld = world.xyz;
@@ -58,8 +60,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLightPos;
 in vec3 vWorld;
-in vec4 vTint;
-in float vReceive;
+flat in vec4 vTint;
+flat in float vReceive;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform highp sampler2DShadow uShadow;
@@ -70,7 +72,6 @@ uniform float uLit;
 uniform float uEmission;
 uniform float uShadowStrength;
 uniform float uUseShadow;
-uniform float uShadowTexel;
 uniform vec2 uShadowBias;  // constant and slope parts, in map depth units
 uniform float uShadowScale;  // the part of the map the view uses, from its corner
 uniform vec3 uCameraPos;
@@ -88,15 +89,10 @@ float ShadowFactor(vec3 n) {
   float slope = clamp(1.0 - dot(n, uToLight), 0.0, 1.0);
   float z = p.z - (uShadowBias.x + uShadowBias.y * slope);
   p.xy *= uShadowScale;
-  // Four bilinear comparison taps (each already a 2x2 filter): soft edges at a quarter the cost
-  // of 3x3. (A branch to one tap where the pixel is plainly lit costs more on a software
-  // rasteriser, which runs both sides of it.)
-  float s = 0.0;
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, z));
-  s += texture(uShadow, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, z));
-  return s * 0.25;
+  // One bilinear comparison tap (a 2x2 filter, edges a texel soft; the map has about a texel
+  // per screen pixel). Four taps around it looked the same in screenshots (under 0.02 % of the
+  // pixels differ by more than 16 of 255) and cost 15 % of the frame on a software rasteriser.
+  return texture(uShadow, vec3(p.xy, z));
 }
 
 vec3 LocalLights(vec3 n) {
@@ -327,7 +323,7 @@ bool GlRenderer::Init(std::string* error) {
   const GLuint lp = _litProgram;
   _u = LitUniforms{U(lp, "uViewProj"), U(lp, "uLightViewProj"), U(lp, "uUvST"), U(lp, "uColor"), U(lp, "uToLight"),
                    U(lp, "uLightColor"), U(lp, "uAmbient"), U(lp, "uLit"), U(lp, "uEmission"), U(lp, "uShadowStrength"),
-                   U(lp, "uUseShadow"), U(lp, "uShadowTexel"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
+                   U(lp, "uUseShadow"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
                    U(lp, "uFogColor"), U(lp, "uLocalCount"), U(lp, "uLocalPos"), U(lp, "uLocalColor"), U(lp, "uLocalDir")};
   _depthViewProj = U(_depthProgram, "uViewProj");
   glUseProgram(_uiProgram);
@@ -426,7 +422,17 @@ GLuint GlRenderer::TextureId(const Texture* tex) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, tex->pixels().data());
   bool mip = tex->filterMode != FilterMode::Point;
-  if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mip) {
+    // Made here rather than by glGenerateMipmap: a software GL (llvmpipe) draws the levels and
+    // compiles programs to do it, which made a third of the compiling in the game's first frame.
+    std::vector<uint8_t> above, level;
+    int w = tex->width(), h = tex->height();
+    for (int i = 1; w > 1 || h > 1; ++i) {
+      level = HalveRgba(i == 1 ? tex->pixels() : above, w, h, &w, &h);
+      glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+      above.swap(level);
+    }
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
   GLint wrap = tex->wrapMode == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
@@ -509,7 +515,6 @@ void GlRenderer::Submit(const CameraView& v) {
   glUniform3f(_u.cameraPos, v.position.x, v.position.y, v.position.z);
   glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
   glUniform3f(_u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
-  glUniform1f(_u.shadowTexel, 1.0f / static_cast<float>(std::max(1, _shadowTexSize)));
   glUniform1f(_u.shadowScale, v.shadow.resolution > 0 && _shadowTexSize > 0
                                   ? static_cast<float>(std::min(v.shadow.resolution, _shadowTexSize)) / static_cast<float>(_shadowTexSize)
                                   : 1.0f);
@@ -655,6 +660,7 @@ void GlRenderer::DrawInstanced(const GpuMesh& mesh) {
   glBindVertexArray(mesh.vao);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(_instances.size()));
   ++_stats.drawCalls;
+  _stats.triangles += static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(_instances.size());
 }
 
 void GlRenderer::DrawBatches(const std::vector<DrawItem>& items, const std::vector<DrawBatch>& batches) {

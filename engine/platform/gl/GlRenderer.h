@@ -69,6 +69,7 @@ class GlRenderer {
     int renderersDrawn = 0;
     int renderersCulled = 0;
     int shadowCasters = 0;
+    long long triangles = 0;  ///< triangles submitted, the shadow pass's included
   };
 
   GlRenderer();
@@ -122,7 +123,7 @@ class GlRenderer {
   /// Uniform locations of the lit program, looked up once.
   struct LitUniforms {
     GLint viewProj = -1, lightViewProj = -1, uvST = -1, color = -1, toLight = -1, lightColor = -1, ambient = -1;
-    GLint lit = -1, emission = -1, shadowStrength = -1, useShadow = -1, shadowTexel = -1, shadowBias = -1, shadowScale = -1;
+    GLint lit = -1, emission = -1, shadowStrength = -1, useShadow = -1, shadowBias = -1, shadowScale = -1;
     GLint cameraPos = -1, fog = -1, fogColor = -1;
     GLint localCount = -1, localPos = -1, localColor = -1, localDir = -1;
   };

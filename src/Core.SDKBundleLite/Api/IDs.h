@@ -4,6 +4,7 @@
 // std::out_of_range; a value left empty in the asset reads as absent. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/data/Asset.h"
 
@@ -17,29 +18,28 @@
 namespace ZarvoSDK {
 
 struct BundleIDs {
-  static constexpr const char* FULL_NAME = "ZarvoSDK.BundleIDs";
+  ENGINE_CLASS_NAME("ZarvoSDK.BundleIDs")
   std::string iOS;
   std::string Android;
   std::string AppleID;
 };
 struct TenjinIds {
-  static constexpr const char* FULL_NAME = "ZarvoSDK.TenjinIds";
+  ENGINE_CLASS_NAME("ZarvoSDK.TenjinIds")
   std::string APIKey;
 };
 struct AppLovinIDs {
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AppLovinIDs";
+  ENGINE_CLASS_NAME("ZarvoSDK.AppLovinIDs")
   std::string SDKKey;
 };
 
 /// The configuration asset at resource path "ZvIDHolder".
 class ZvIDHolder : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.ZvIDHolder";
+  ENGINE_CLASS_NAME("ZarvoSDK.ZvIDHolder")
   static constexpr const char* RESOURCE_PATH = "ZvIDHolder";
   BundleIDs bundleIds;
   TenjinIds tenjinIds;
   AppLovinIDs appLovinIDs;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 /// One SDK's ids, built from the asset: key to value (absent when the asset leaves it empty).
@@ -70,17 +70,17 @@ class ModuleIDHolder {
 
 class GeneralIDHolder : public ModuleIDHolder {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.GeneralIDHolder";
+  ENGINE_CLASS_NAME("ZarvoSDK.GeneralIDHolder")
   explicit GeneralIDHolder(std::shared_ptr<ZvIDHolder> a);
 };
 class TenjinIDHolder : public ModuleIDHolder {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.TenjinIDHolder";
+  ENGINE_CLASS_NAME("ZarvoSDK.TenjinIDHolder")
   explicit TenjinIDHolder(std::shared_ptr<ZvIDHolder> a);
 };
 class AppLovinIDHolder : public ModuleIDHolder {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AppLovinIDHolder";
+  ENGINE_CLASS_NAME("ZarvoSDK.AppLovinIDHolder")
   explicit AppLovinIDHolder(std::shared_ptr<ZvIDHolder> a);
 };
 
@@ -103,14 +103,13 @@ class InternalIDHolder : public engine::Component {
 
 class IDHolderManager : public InternalIDHolder {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.IDHolderManager";
+  ENGINE_CLASS_NAME("ZarvoSDK.IDHolderManager")
   std::shared_ptr<ZvIDHolder> asset;
   std::map<std::string, std::unique_ptr<ModuleIDHolder>> moduleIds;
 
   /// Loads the asset and builds the tables (also called by Awake).
   void BuildTables();
   void Awake() override { BuildTables(); }
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  protected:
   const ModuleIDHolder* Table(const std::string& category) const override;

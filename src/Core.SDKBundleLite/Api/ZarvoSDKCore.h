@@ -9,6 +9,7 @@
 #include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
 #include "Core.SDKBundleLite/Api/SDKEnums.h"
 #include "Core.SDKBundleLite/Api/ZvLog.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -34,7 +35,7 @@ using RewardDelegate = std::function<void(const SDKObjectMap*)>;
 
 class ZarvoSDKCore : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.ZarvoSDKCore";
+  ENGINE_CLASS_NAME("ZarvoSDK.ZarvoSDKCore")
   /// Read from "<data folder>/.ZarvoSDK/" in --dev runs only: overrides of the fields below.
   static constexpr const char* DEV_SETTINGS_FILE = "dev_settings.json";
   ZarvoSDKCore();
@@ -82,7 +83,6 @@ class ZarvoSDKCore : public engine::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void ApplyDevelopmentSettings();

@@ -6,6 +6,7 @@
 // makes it from "ZarvoSDK/ConsentPreview"; it refreshes twice a second. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ namespace ZarvoSDK {
 
 class ConsentPreviewPanel : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.ConsentPreviewPanel";
+  ENGINE_CLASS_NAME("ZarvoSDK.ConsentPreviewPanel")
   static constexpr const char* TEMPLATE = "ZarvoSDK/ConsentPreview";
   /// Most calls listed per module, however much room there is.
   static constexpr size_t MAX_LINES_PER_MODULE = 14;
@@ -30,7 +31,6 @@ class ConsentPreviewPanel : public engine::Component {
   static std::string Describe(size_t linesPerModule = MAX_LINES_PER_MODULE);
   void Refresh();
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine RefreshLoop();

@@ -23,7 +23,7 @@ AppLovinIDHolder::AppLovinIDHolder(std::shared_ptr<ZvIDHolder> a) : ModuleIDHold
 void IDHolderManager::BuildTables() {
   moduleIds.clear();
   asset = engine::Resources::Load<ZvIDHolder>(ZvIDHolder::RESOURCE_PATH);
-  if (!asset) ZvLog::Log("IDHolderManager.BuildTables: no \"ZvIDHolder\" asset; every SDK key reads as absent", ZvLogLevel::ERROR);
+  if (!asset) ZvLog::Log(std::string(kShortName) + ".BuildTables: no \"ZvIDHolder\" asset; every SDK key reads as absent", ZvLogLevel::ERROR);
   for (auto& impl : SDKTypeRegistry::Implementations<ModuleIDHolder, std::shared_ptr<ZvIDHolder>>()) {
     std::unique_ptr<ModuleIDHolder> table = impl.create(asset);
     std::string key = table->GetModuleIdentifier();
@@ -33,7 +33,7 @@ void IDHolderManager::BuildTables() {
 
 const ModuleIDHolder* IDHolderManager::Table(const std::string& category) const {
   auto it = moduleIds.find(category);
-  if (it == moduleIds.end()) throw std::out_of_range("IDHolderManager.GetID: no id table \"" + category + "\"");
+  if (it == moduleIds.end()) throw std::out_of_range(std::string(kShortName) + ".GetID: no id table \"" + category + "\"");
   return it->second.get();
 }
 

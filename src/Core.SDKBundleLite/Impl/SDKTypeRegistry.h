@@ -5,6 +5,7 @@
 // first core is created; lookups any time after.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 
 #include <functional>
@@ -27,14 +28,16 @@ struct SDKImplementation {
 
 class SDKTypeRegistry {
  public:
-  /// Appends Derived to Base's list (a second registration of the same name is ignored).
+  /// Appends Derived to Base's list under the names Derived declares (ENGINE_CLASS_NAME); a
+  /// second registration of the same name is ignored.
   template <class Base, class Derived, class... Args>
-  static void Register(const std::string& fullName) {
+  static void Register() {
+    static_assert(engine::DeclaresOwnClassName<Derived>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
+    const std::string fullName(Derived::kFullName);
     auto& list = Entries<Base, Args...>();
     for (auto& e : list)
       if (e.fullName == fullName) return;
-    size_t dot = fullName.rfind('.');
-    list.push_back({fullName, dot == std::string::npos ? fullName : fullName.substr(dot + 1),
+    list.push_back({fullName, std::string(Derived::kShortName),
                     [](Args... args) { return std::unique_ptr<Base>(std::make_unique<Derived>(args...)); }});
   }
   template <class Base, class... Args>
@@ -53,7 +56,9 @@ class SDKTypeRegistry {
     std::function<ModuleTemplate*(engine::GameObject&)> addTo;
   };
   template <class Derived>
-  static void RegisterModule(const std::string& fullName) {
+  static void RegisterModule() {
+    static_assert(engine::DeclaresOwnClassName<Derived>(), "declare the class's names with ENGINE_CLASS_NAME in its own body");
+    const std::string fullName(Derived::kFullName);
     for (auto& e : Modules())
       if (e.fullName == fullName) return;
     Modules().push_back({fullName, [](engine::GameObject& go) -> ModuleTemplate* { return go.AddComponent<Derived>(); }});

@@ -118,9 +118,9 @@ void ZarvoSDKCore::SelectMainModules() {
     ModuleTemplate* m = ref.get();
     if (!m) continue;
     const std::string_view type = m->TypeName();
-    if (type == AdsMediationModule::FULL_NAME) ads = static_cast<AdsMediationModule*>(m);
-    else if (type == AnalyticsModule::FULL_NAME) analytics = static_cast<AnalyticsModule*>(m);
-    else if (type == AcquisitionModule::FULL_NAME) acquisition = static_cast<AcquisitionModule*>(m);
+    if (type == AdsMediationModule::kFullName) ads = static_cast<AdsMediationModule*>(m);
+    else if (type == AnalyticsModule::kFullName) analytics = static_cast<AnalyticsModule*>(m);
+    else if (type == AcquisitionModule::kFullName) acquisition = static_cast<AcquisitionModule*>(m);
     else {
       ZvLog::Log("Optional module = " + m->Identifier(), ZvLogLevel::DEBUG);
       ZvLog::Log("Module class = " + std::string(type), ZvLogLevel::DEBUG);

@@ -23,7 +23,7 @@ ZarvoSDK::ZarvoSDKCore* SDKBundleLiteService::Core(const char* call) const {
 void SDKBundleLiteService::Initialize() {
   _core = ZarvoSDK::ZarvoSDKCore::Instance();
   if (!_core) {
-    engine::Debug::LogError("SDKBundleLiteService.Initialize: no live ZarvoSDKCore; the bundle is not connected!");
+    engine::Debug::LogError(std::string(kShortName) + ".Initialize: no live ZarvoSDKCore; the bundle is not connected!");
     return;
   }
   // The core calls back into this service through plain pointers, so the core owns it from now

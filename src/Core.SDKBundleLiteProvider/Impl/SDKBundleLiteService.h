@@ -13,6 +13,7 @@
 #include "Core.API/Api/IAnalytics.h"
 #include "Core.API/Api/ISDKInitialization.h"
 #include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -35,7 +36,7 @@ class SDKBundleLiteService : public ZarvoSDK::ConsentLawProtocol,
                              public sdk::IAcquisition,
                              public std::enable_shared_from_this<SDKBundleLiteService> {
  public:
-  static constexpr const char* FULL_NAME = "core.Runtime.Services.SDKBundleLiteService";
+  ENGINE_CLASS_NAME("core.Runtime.Services.SDKBundleLiteService")
   static constexpr const char* REWARD_KEY = "callback_rv_received";
   SDKBundleLiteService();
   ~SDKBundleLiteService() override;

@@ -13,7 +13,7 @@ namespace {
 void ScaleTo(IWindow* window, float from, bool setFrom, float to, std::function<void()> onFinished) {
   engine::RectTransform* rect = window ? window->Rect() : nullptr;
   if (!rect) {
-    engine::Debug::LogError("SimplePopupAnimation.Play: the window has no RectTransform!");
+    engine::Debug::LogError(std::string(SimplePopupAnimation::kShortName) + ".Play: the window has no RectTransform!");
     if (onFinished) onFinished();
     return;
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Snackora.AI/Api/Seat.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <vector>
@@ -25,26 +26,22 @@ void FreeAllSeats(const std::vector<engine::Ref<Seat>>& seats);
 
 class Cafe : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.Cafe";
+  ENGINE_CLASS_NAME("AI.Cafe")
   std::vector<engine::Ref<Seat>> _seats;
 
   bool HasSeats() const { return FirstFreeSeat(_seats) != nullptr; }
   Seat* GetSeat() const { return FirstFreeSeat(_seats); }
   void VacantAll() { FreeAllSeats(_seats); }
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class SeatsManager : public engine::Component, public ISeatsManager {
  public:
-  static constexpr const char* FULL_NAME = "AI.SeatsManager";
+  ENGINE_CLASS_NAME("AI.SeatsManager")
   std::vector<engine::Ref<Seat>> _seats;
 
   bool HaveSeats() const override { return FirstFreeSeat(_seats) != nullptr; }
   Seat* GetVacantSeat() const override { return FirstFreeSeat(_seats); }
   void VacantAll() override { FreeAllSeats(_seats); }
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace AI

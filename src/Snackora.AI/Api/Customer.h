@@ -16,6 +16,7 @@
 #include "Snackora.AI/Api/InteractionManager.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -25,7 +26,7 @@ namespace AI {
 
 class Customer : public engine::Component, public Game::Core::Public::IUpdateableComponent, public ICustomer {
  public:
-  static constexpr const char* FULL_NAME = "AI.Customer";
+  ENGINE_CLASS_NAME("AI.Customer")
 
   // ---- editor-set ----
   engine::Ref<engine::GameObject> _tray;
@@ -50,7 +51,6 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void SetStateContext();
@@ -67,7 +67,7 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
 /// the state plays.
 class EatStateBehaviour : public engine::StateMachineBehaviour {
  public:
-  static constexpr const char* FULL_NAME = "AI.EatStateBehaviour";
+  ENGINE_CLASS_NAME("AI.EatStateBehaviour")
   void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int32_t layer) override;
   void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& info, int32_t layer) override;
 

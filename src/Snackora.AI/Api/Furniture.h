@@ -5,6 +5,7 @@
 // built. A name that is not in the scene is warned about once and counts as built. Main thread.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -31,14 +32,13 @@ class FurnitureLookup {
 /// to life at once. Keep the switch itself out of its targets.
 class FurnitureSwitch : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.FurnitureSwitch";
+  ENGINE_CLASS_NAME("AI.FurnitureSwitch")
 
   std::string _furniture;                              ///< editor
   std::vector<engine::Ref<engine::GameObject>> _targets;  ///< editor
 
   bool IsBuilt() const { return _lookup.IsBuilt(_furniture, name()); }
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   FurnitureLookup _lookup;

@@ -5,6 +5,7 @@
 
 #include "Snackora.AI/Api/InteractionPoint.h"
 #include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <vector>
@@ -13,7 +14,7 @@ namespace AI {
 
 class InteractionManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.InteractionManager";
+  ENGINE_CLASS_NAME("AI.InteractionManager")
 
   std::vector<engine::Ref<InteractionPoint>> _points;  ///< in priority order
   std::vector<engine::Ref<UI::LoaderBar>> _loaderBars;  ///< one per place, same index
@@ -23,7 +24,6 @@ class InteractionManager : public engine::Component {
   InteractionPoint* GetPoint() const;
 
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace AI

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Snackora.AI/Api/Furniture.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -12,7 +13,7 @@ namespace AI {
 
 class InteractionPoint : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.InteractionPoint";
+  ENGINE_CLASS_NAME("AI.InteractionPoint")
 
   engine::Event<> OnOccupied;
   engine::Event<> OnUnoccupied;
@@ -29,8 +30,6 @@ class InteractionPoint : public engine::Component {
   /// FurnitureLookup). An InteractionManager hands out built places only.
   std::string _furniture;
   bool IsBuilt() const { return _furnitureLookup.IsBuilt(_furniture, name()); }
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _isOccupied = false;

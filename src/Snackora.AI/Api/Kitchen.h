@@ -8,6 +8,7 @@
 #include "Snackora.AI/Api/InteractionPoint.h"
 #include "Snackora.Area/Api/WaypointArea.h"
 #include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -23,14 +24,13 @@ namespace AI::Kitchen {
 /// the flag within a frame. Every kitchen follows the one flag.
 class Kitchen : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.Kitchen.Kitchen";
+  ENGINE_CLASS_NAME("AI.Kitchen.Kitchen")
   static inline bool FireActive = false;
 
   engine::Ref<engine::GameObject> _defaultState;
   engine::Ref<engine::GameObject> _fireState;
 
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 /// A cook at its kitchen place. SetPanic sends it running between its panic points for 10 s,
@@ -38,7 +38,7 @@ class Kitchen : public engine::Component {
 /// drawn once at its first start from `_panicArea`; without them SetPanic is refused (logged).
 class KitchenStaff : public engine::Component, public Game::Core::Public::IUpdateableComponent {
  public:
-  static constexpr const char* FULL_NAME = "AI.Kitchen.KitchenStaff";
+  ENGINE_CLASS_NAME("AI.Kitchen.KitchenStaff")
 
   engine::Ref<InteractionPoint> _point;
   engine::Ref<Crowd::WaypointArea> _panicArea;
@@ -54,7 +54,6 @@ class KitchenStaff : public engine::Component, public Game::Core::Public::IUpdat
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Animator* _animator = nullptr;
@@ -66,7 +65,7 @@ class KitchenStaff : public engine::Component, public Game::Core::Public::IUpdat
 /// Flames that a character puts out by standing at `_point` until `_loaderBar` is full.
 class Fire : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.Kitchen.Fire";
+  ENGINE_CLASS_NAME("AI.Kitchen.Fire")
 
   engine::Ref<InteractionPoint> _point;
   engine::Ref<engine::ParticleSystem> _fire;
@@ -80,13 +79,12 @@ class Fire : public engine::Component {
   /// burning at its own Start, which may come after ours.
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 /// An extra that runs through random points of its areas for as long as it is active.
 class Panic : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.Kitchen.Panic";
+  ENGINE_CLASS_NAME("AI.Kitchen.Panic")
 
   engine::Ref<engine::NavMeshAgent> _agent;
   std::vector<engine::Ref<Crowd::WaypointArea>> _areas;
@@ -98,7 +96,6 @@ class Panic : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace AI::Kitchen

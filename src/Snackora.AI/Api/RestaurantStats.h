@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Snackora.AI/Api/CharacterStateContext.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ struct RestaurantCounts {
 
 class RestaurantStats : public engine::Component, public IStateEvents {
  public:
-  static constexpr const char* FULL_NAME = "AI.RestaurantStats";
+  ENGINE_CLASS_NAME("AI.RestaurantStats")
   static inline engine::Ref<RestaurantStats> Instance;
 
   /// Events of the live instance, or nullptr.
@@ -46,7 +47,6 @@ class RestaurantStats : public engine::Component, public IStateEvents {
 
   void Awake() override;
   void OnApplicationQuit() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   RestaurantCounts _counts;

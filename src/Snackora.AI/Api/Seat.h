@@ -6,6 +6,7 @@
 
 #include "Snackora.AI/Api/Furniture.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,7 @@ namespace AI {
 
 class Seat : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "AI.Seat";
+  ENGINE_CLASS_NAME("AI.Seat")
 
   engine::Ref<engine::Transform> Destination;  ///< editor; the seat itself when missing (logged)
   engine::Ref<engine::GameObject> _tray;        ///< editor, may be absent
@@ -34,7 +35,6 @@ class Seat : public engine::Component {
   engine::Transform* destination() const;
 
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   FurnitureLookup _chairLookup;

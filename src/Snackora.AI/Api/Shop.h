@@ -10,6 +10,7 @@
 #include "Snackora.AI/Api/ICustomer.h"
 #include "Snackora.AI/Api/InteractionPoint.h"
 #include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +22,7 @@ namespace Shop {
 
 class Shop : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Shop.Shop";
+  ENGINE_CLASS_NAME("Shop.Shop")
 
   // ---- editor-set ----
   engine::Ref<engine::ParticleSystem> _particle;
@@ -53,7 +54,6 @@ class Shop : public engine::Component {
   std::vector<AI::ICustomer*> SendAway();
 
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _sendingAway = false;
@@ -62,7 +62,7 @@ class Shop : public engine::Component {
 /// Hands customers to its open shops in turn.
 class ShopManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Shop.ShopManager";
+  ENGINE_CLASS_NAME("Shop.ShopManager")
 
   std::vector<engine::Ref<Shop>> _shops;
   int32_t index = 0;
@@ -74,8 +74,6 @@ class ShopManager : public engine::Component {
   /// Customers listed at a till that is not open (sent there before the restaurant showed its
   /// levels, on a game's first frames) go to the open ones.
   void Update() override;
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Shop

@@ -34,7 +34,7 @@ void Customer::Awake() {
   if (engine::GameObject* bag = FindDescendant(look, "BurgerPack")) _burgerPack = bag;
   if (look != gameObject())
     if (engine::GameObject* burger = FindDescendant(look, "Burger")) _burger = burger;
-  if (!_agent) engine::Debug::LogError(std::string(FULL_NAME) + ".Awake: '" + name() + "' has no NavMeshAgent, it cannot walk");
+  if (!_agent) engine::Debug::LogError(std::string(kFullName) + ".Awake: '" + name() + "' has no NavMeshAgent, it cannot walk");
 }
 
 void Customer::OnEnable() {
@@ -46,7 +46,7 @@ void Customer::OnEnable() {
 void Customer::Start() {
   SetStateContext();
   _shop = engine::Object::FindObjectOfType<Shop::ShopManager>();
-  if (!_shop) engine::Debug::LogError(std::string(FULL_NAME) + ".Start: the scene has no ShopManager, '" + name() + "' strolls");
+  if (!_shop) engine::Debug::LogError(std::string(kFullName) + ".Start: the scene has no ShopManager, '" + name() + "' strolls");
   RegisterWithShop();
   if (_tray) _tray->SetActive(false);
   if (_burger) _burger->SetActive(false);
@@ -80,16 +80,16 @@ void Customer::SetStateContext() {
         break;
       }
   }
-  if (!_cafe) engine::Debug::LogError(std::string(FULL_NAME) + ".SetStateContext: the scene has no Cafe, customers take bags");
+  if (!_cafe) engine::Debug::LogError(std::string(kFullName) + ".SetStateContext: the scene has no Cafe, customers take bags");
   if (!_bathroom)
-    engine::Debug::LogError(std::string(FULL_NAME) + ".SetStateContext: no object tagged Bathroom with an InteractionManager");
+    engine::Debug::LogError(std::string(kFullName) + ".SetStateContext: no object tagged Bathroom with an InteractionManager");
 
   StateContextData data;
   data.Animator = _animator;
   data.Agent = _agent;
   data.Behaviour = this;
   if (Crowd::WayPointsManager::Instance) data.Waypoints = Crowd::WayPointsManager::Instance->GetRandomPoints(10);
-  else engine::Debug::LogError(std::string(FULL_NAME) + ".SetStateContext: the scene has no WayPointsManager");
+  else engine::Debug::LogError(std::string(kFullName) + ".SetStateContext: the scene has no WayPointsManager");
   data.HomeLocation = GetRandomHomePosition();
   data.Cafe = _cafe.get();
   data.Bathroom = _bathroom.get();
@@ -102,7 +102,7 @@ void Customer::SetStateContext() {
 engine::Vector3 Customer::GetRandomHomePosition() const {
   std::vector<engine::GameObject*> homes = engine::GameObject::FindGameObjectsWithTag("Home");
   if (homes.empty()) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".GetRandomHomePosition: no object tagged Home, '" + name() +
+    engine::Debug::LogError(std::string(kFullName) + ".GetRandomHomePosition: no object tagged Home, '" + name() +
                             "' goes home where it started");
     return transform()->position();
   }

@@ -43,7 +43,7 @@ void KitchenStaff::Start() {
     for (int32_t i = 0; i < _panicPointsAmount; ++i) data.PanicPoints.push_back(_panicArea->GetRandomPoint());
   _stateContext = std::make_unique<CharacterStateContext>(data);
   if (!_point) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: '" + name() + "' has no kitchen place, it stands where it is");
+    engine::Debug::LogError(std::string(kFullName) + ".Start: '" + name() + "' has no kitchen place, it stands where it is");
   } else {
     transform()->SetPositionAndRotation(_point->transform()->position(), _point->transform()->rotation());
     if (_agent && _agent->isActiveAndEnabled()) _agent->Warp(_point->transform()->position());
@@ -54,11 +54,11 @@ void KitchenStaff::Start() {
 
 bool KitchenStaff::SetPanic() {
   if (!_stateContext) {
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".SetPanic: '" + name() + "' has not started yet");
+    engine::Debug::LogWarning(std::string(kFullName) + ".SetPanic: '" + name() + "' has not started yet");
     return false;
   }
   if (!_panicArea || _panicPointsAmount <= 0) {
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".SetPanic: '" + name() + "' has no panic points, it keeps cooking");
+    engine::Debug::LogWarning(std::string(kFullName) + ".SetPanic: '" + name() + "' has no panic points, it keeps cooking");
     return false;
   }
   _stateContext->InteractionLocation = _point.get();
@@ -84,7 +84,7 @@ void Fire::Start() {
     _fire->Clear();
   }
   if (!_point || !_loaderBar) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: '" + name() + "' needs its place and loader bar; the fire cannot be put out");
+    engine::Debug::LogError(std::string(kFullName) + ".Start: '" + name() + "' needs its place and loader bar; the fire cannot be put out");
     return;
   }
   engine::Ref<UI::LoaderBar> bar = _loaderBar;
@@ -118,7 +118,7 @@ void Panic::Awake() {
     _destinations.push_back(area ? area->GetRandomPoint() : transform()->position());
   }
   if (_destinations.empty())
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".Awake: '" + name() + "' has no areas to run through");
+    engine::Debug::LogWarning(std::string(kFullName) + ".Awake: '" + name() + "' has no areas to run through");
 }
 
 void Panic::Update() {

@@ -61,7 +61,7 @@ void InteractionManager::Start() {
   for (size_t i = 0; i < _points.size(); ++i) {
     if (!_points[i]) continue;
     if (i >= _loaderBars.size() || !_loaderBars[i]) {
-      engine::Debug::LogError(std::string(FULL_NAME) + ".Start: place " + std::to_string(i) + " of '" + name() +
+      engine::Debug::LogError(std::string(kFullName) + ".Start: place " + std::to_string(i) + " of '" + name() +
                               "' has no loader bar");
       continue;
     }
@@ -77,7 +77,7 @@ void InteractionManager::Start() {
 void Seat::Awake() {
   AlignPos = transform()->position();
   if (!Destination)
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Awake: seat '" + name() + "' has no Destination, customers walk to the seat itself");
+    engine::Debug::LogError(std::string(kFullName) + ".Awake: seat '" + name() + "' has no Destination, customers walk to the seat itself");
   ActivateTray(false);
   OnSeated.Add(ZarvoApp::Utils::MakeObserver<>([this] { ActivateTray(true); }));
   OnVacant.Add(ZarvoApp::Utils::MakeObserver<>([this] { ActivateTray(false); }));
@@ -108,7 +108,7 @@ namespace Shop {
 
 void Shop::Start() {
   if (_queuePoints.empty() || !_queuePoints[0]) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: shop '" + name() + "' has no counter place");
+    engine::Debug::LogError(std::string(kFullName) + ".Start: shop '" + name() + "' has no counter place");
   } else {
     AI::InteractionPoint* counter = _queuePoints[0].get();
     counter->OnUnoccupied.AddPersistentListener([this] {
@@ -201,7 +201,7 @@ void ShopManager::Register(AI::ICustomer* customer) {
   }
   Shop* shop = count > 0 ? _shops[static_cast<size_t>(at)].get() : nullptr;
   if (!shop) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Register: no shop to send the customer to, it strolls");
+    engine::Debug::LogError(std::string(kFullName) + ".Register: no shop to send the customer to, it strolls");
     customer->SetPatrolState();
   } else {
     shop->RegisterCustomer(customer);

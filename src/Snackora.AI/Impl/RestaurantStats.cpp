@@ -9,7 +9,7 @@ namespace AI {
 
 void RestaurantStats::Awake() {
   if (Instance && Instance.get() != this) {
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".Awake: a second instance, the first one keeps counting");
+    engine::Debug::LogWarning(std::string(kFullName) + ".Awake: a second instance, the first one keeps counting");
     return;
   }
   Instance = this;

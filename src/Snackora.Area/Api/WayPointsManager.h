@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Snackora.Area/Api/WaypointArea.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace Crowd {
 
 class WayPointsManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Crowd.WayPointsManager";
+  ENGINE_CLASS_NAME("Crowd.WayPointsManager")
   static inline engine::Ref<WayPointsManager> Instance;
 
   std::vector<engine::Ref<WaypointArea>> _areas;
@@ -23,7 +24,6 @@ class WayPointsManager : public engine::Component {
   std::vector<engine::Vector3> GetRandomPoints(int32_t count) const;
 
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Crowd

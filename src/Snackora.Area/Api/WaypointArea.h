@@ -4,6 +4,7 @@
 // Main thread only (it uses the game's one random source).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
@@ -14,15 +15,13 @@ namespace Crowd {
 
 class WaypointArea : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Crowd.WaypointArea";
+  ENGINE_CLASS_NAME("Crowd.WaypointArea")
 
   engine::Bounds Bounds{engine::Vector3::zero(), engine::Vector3::one()};
   std::vector<engine::Vector3> points;  ///< editor drawing only
 
   /// Position + (rx * e.x, ry * e.y, rz * e.z), r drawn in [-1, 1] in the order x, y, z.
   engine::Vector3 GetRandomPoint() const;
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Crowd

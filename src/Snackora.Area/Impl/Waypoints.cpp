@@ -36,7 +36,7 @@ std::vector<engine::Vector3> WayPointsManager::GetRandomPoints(int32_t count) co
     const WaypointArea* area = areas > 0 ? _areas[static_cast<size_t>(pick)].get() : nullptr;
     if (!area) {
       if (!warned)
-        engine::Debug::LogWarning(std::string(FULL_NAME) + ".GetRandomPoints: missing waypoint area, using the manager's position");
+        engine::Debug::LogWarning(std::string(kFullName) + ".GetRandomPoints: missing waypoint area, using the manager's position");
       warned = true;
       out.push_back(transform()->position());
       continue;

@@ -3,6 +3,7 @@
 // ResetProps puts them back where they were created, at rest. A scene component. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +19,7 @@ struct PropPos {
 
 class ExplosionForce : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Customer_Fall.ExplosionForce";
+  ENGINE_CLASS_NAME("Customer_Fall.ExplosionForce")
   static constexpr float UPWARDS_MODIFIER = 3.0f;
 
   std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
@@ -35,7 +36,6 @@ class ExplosionForce : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   std::vector<PropPos> _propsTransforms;

@@ -8,6 +8,7 @@
 
 #include "Snackora.Cutscenes/Api/ExplosionForce.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -18,7 +19,7 @@ namespace Customer_Fall {
 
 class UnluckyCustomer : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Customer_Fall.UnluckyCustomer";
+  ENGINE_CLASS_NAME("Customer_Fall.UnluckyCustomer")
   static constexpr float ARRIVAL_DISTANCE = 0.5f;  ///< [Units: m]
   static constexpr const char* CARRY_LAYER = "Carry";
 
@@ -37,7 +38,6 @@ class UnluckyCustomer : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine LifeRoutine();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/View.h"
 
@@ -13,7 +14,7 @@ namespace Cutscenes::Unlucky_Customer {
 
 class UnluckyCustomerScene : public engine::inject::View {
  public:
-  static constexpr const char* FULL_NAME = "Cutscenes.Unlucky_Customer.UnluckyCustomerScene";
+  ENGINE_CLASS_NAME("Cutscenes.Unlucky_Customer.UnluckyCustomerScene")
   static constexpr float SCENE_ZOOM = 10.0f;
 
   engine::inject::Inject<ZarvoApp::TopDownCamera::Binding::FocusCameraSignal> FocusCamera{this, engine::inject::Optional};
@@ -26,7 +27,6 @@ class UnluckyCustomerScene : public engine::inject::View {
 
   void Activate();
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Cutscenes::Unlucky_Customer

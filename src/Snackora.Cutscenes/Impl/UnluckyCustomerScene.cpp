@@ -10,7 +10,7 @@ void UnluckyCustomerScene::Activate() {
   if (_walkway) _walkway->SetActive(true);
   // An active customer is mid-run: activating it again changes nothing.
   if (_customer) _customer->SetActive(true);
-  else engine::Debug::LogWarning("UnluckyCustomerScene.Activate: no customer set");
+  else engine::Debug::LogWarning(std::string(kShortName) + ".Activate: no customer set");
   engine::Vector3 focus = (_focusPos ? _focusPos->position() : transform()->position()) + _camerafocusOffset;
   if (FocusCamera) FocusCamera->Dispatch(focus, [] {});
   if (ZoomCamera) ZoomCamera->Dispatch(SCENE_ZOOM, [] {});

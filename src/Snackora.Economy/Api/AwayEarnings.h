@@ -19,6 +19,7 @@
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowService.h"
+#include "engine/core/ClassName.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ namespace Snackora::Economy {
 
 class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Snackora.Economy.AwayEarnings";
+  ENGINE_CLASS_NAME("Snackora.Economy.AwayEarnings")
 
   engine::Ref<RestaurantIncome> _income;                        ///< editable: its calculator and formula
   float _keepInterval = 10.0f;                                  ///< editable [Units: s] between two "last seen" saves
@@ -50,8 +51,6 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   double pending() const { return _record ? _record->Pending : 0.0; }
   /// What the last start found (0 when nothing was earned).
   double earnedAtStart() const { return _earnedAtStart; }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   /// Saves the record with "last seen" = now.

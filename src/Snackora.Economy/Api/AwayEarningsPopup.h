@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ZarvoApp.WindowSystem/Api/BaseWindowView.h"
+#include "engine/core/ClassName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -15,7 +16,7 @@ namespace Snackora::Economy {
 
 class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowView {
  public:
-  static constexpr std::string_view kFullName = "Snackora.Economy.AwayEarningsPopup";
+  ENGINE_CLASS_NAME("Snackora.Economy.AwayEarningsPopup")
   static constexpr std::string_view kMessage = "While you were away, your restaurant earned ";
 
   engine::Ref<engine::Text> _amountText;       ///< editable
@@ -28,7 +29,6 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
     return ZarvoApp::WindowSystem::Api::WindowLayers::Popup;
   }
   bool AllowDuplicateInQueue() const override { return false; }
-  std::string_view TypeName() const override { return kFullName; }
 
   /// The pop-up's text for an amount.
   static std::string Message(double amount);

@@ -7,6 +7,7 @@
 // shorter than awayMinimumSeconds earns nothing.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 
 #include <cstdint>
@@ -18,35 +19,38 @@
 namespace Snackora::Economy {
 
 struct IncomeTerm {
+  ENGINE_CLASS_NAME("Snackora.Economy.IncomeTerm")
   std::string unit;     ///< a unit id of the configuration collection
   double weight = 0.0;  ///< per unit of its ability
 };
 
 struct IncomeLimit {
+  ENGINE_CLASS_NAME("Snackora.Economy.IncomeLimit")
   std::string name;  ///< for the log ("tills", "seats", "kitchen")
   double base = 0.0;
   std::vector<IncomeTerm> terms;
 };
 
 struct PassengerFormula {
+  ENGINE_CLASS_NAME("Snackora.Economy.PassengerFormula")
   double base = 0.0;
   std::vector<IncomeLimit> limits;  ///< the least of them counts
   std::vector<IncomeTerm> extras;   ///< added on top
 };
 
 struct TicketFormula {
+  ENGINE_CLASS_NAME("Snackora.Economy.TicketFormula")
   double base = 0.0;
   std::vector<IncomeTerm> terms;
 };
 
 class IncomeConfig : public engine::Asset {
  public:
-  static constexpr std::string_view kFullName = "Snackora.Economy.IncomeConfig";
+  ENGINE_CLASS_NAME("Snackora.Economy.IncomeConfig")
   PassengerFormula passengers;
   TicketFormula ticket;
   double awayCapSeconds = 7200.0;   ///< [Units: s]
   double awayMinimumSeconds = 60.0;  ///< [Units: s]
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 /// What the formula gives for a set of abilities.

@@ -8,6 +8,7 @@
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +19,7 @@ namespace Snackora::Economy {
 
 class PayoutLabel : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Snackora.Economy.PayoutLabel";
+  ENGINE_CLASS_NAME("Snackora.Economy.PayoutLabel")
   using Currency_t = ZarvoApp::Balance::Currency::Api::ICurrency;
 
   engine::Ref<engine::Text> _text;  ///< editable
@@ -35,8 +36,6 @@ class PayoutLabel : public ZarvoApp::Core::ExtendedView<> {
   /// Starts a rise showing "+amount".
   void Show(double amount);
   bool rising() const { return _age >= 0.0f; }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void Place(float t);

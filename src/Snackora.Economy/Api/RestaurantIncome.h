@@ -11,6 +11,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ namespace Snackora::Economy {
 
 class RestaurantIncome : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Snackora.Economy.RestaurantIncome";
+  ENGINE_CLASS_NAME("Snackora.Economy.RestaurantIncome")
   using Lookup_t = ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitModelLookup;
   using Level_t = ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel;
 
@@ -39,8 +40,6 @@ class RestaurantIncome : public ZarvoApp::Core::ExtendedView<> {
   /// The figures of the last Apply.
   const IncomeFigures& figures() const { return _figures; }
   bool applied() const { return _applied; }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   double AbilityOf(const std::string& id) const;

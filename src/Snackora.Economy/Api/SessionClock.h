@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZarvoApp.DataSaving/Api/ISaveable.h"
+#include "engine/core/ClassName.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ namespace Snackora::Economy {
 
 class SessionClock : public ZarvoApp::DataSaving::Api::ISaveable {
  public:
-  static constexpr const char* FULL_NAME = "Snackora.Economy.SessionClock";
+  ENGINE_CLASS_NAME("Snackora.Economy.SessionClock")
   static constexpr const char* MODULE = "Snackora.Economy";
   static constexpr const char* PATH = "General/session_clock";
 

@@ -21,7 +21,7 @@ std::function<double()> AwayEarnings::Clock = [] {
 
 void AwayEarnings::ExtendedStart() {
   if (!SaveService) {
-    Debug::LogWarning("AwayEarnings.ExtendedStart: no save service; nothing is earned while away.");
+    Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no save service; nothing is earned while away.");
     return;
   }
   if (_income && !_income->applied()) _income->Apply();  // the income of the restaurant as it stands
@@ -32,26 +32,26 @@ void AwayEarnings::ExtendedStart() {
   const IncomeConfig* config = _income ? _income->_config.get() : nullptr;
   Economics::ProfitCalculator* calculator = _income ? _income->_profitCalculator.get() : nullptr;
   if (!loaded || _record->LastSeen <= 0.0) {
-    Debug::Log("AwayEarnings.ExtendedStart: the first session; the clock starts now.");
+    Debug::Log(std::string(kShortName) + ".ExtendedStart: the first session; the clock starts now.");
   } else if (!std::isfinite(away) || away < 0.0) {
-    Debug::LogWarning(Format("AwayEarnings.ExtendedStart: the clock is {0} s behind the end of the last session; "
+    Debug::LogWarning(Format(std::string(kShortName) + ".ExtendedStart: the clock is {0} s behind the end of the last session; "
                              "nothing is earned for the time away.", -away));
   } else if (!config || !calculator) {
-    Debug::LogWarning("AwayEarnings.ExtendedStart: no income to pay the time away with.");
+    Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no income to pay the time away with.");
   } else if (away < config->awayMinimumSeconds) {
-    Debug::Log(Format("AwayEarnings.ExtendedStart: away {0} s, less than {1} s: nothing earned.", std::floor(away),
+    Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, less than {1} s: nothing earned.", std::floor(away),
                       config->awayMinimumSeconds));
   } else {
     double counted = away;
     if (away > config->awayCapSeconds) {
       counted = std::max(0.0, config->awayCapSeconds);
-      Debug::Log(Format("AwayEarnings.ExtendedStart: away {0} s, counted as the cap of {1} s.", std::floor(away), counted));
+      Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, counted as the cap of {1} s.", std::floor(away), counted));
     }
     // Whole payouts of the calculator, as if it had run all the while.
     const double payouts = calculator->_interval > 0.0f ? std::floor(counted / calculator->_interval) : 0.0;
     _earnedAtStart = payouts * calculator->Payout();
     _record->Pending += _earnedAtStart;
-    Debug::Log(Format("AwayEarnings.ExtendedStart: away {0} s, the restaurant earned {1} (to collect: {2}).",
+    Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, the restaurant earned {1} (to collect: {2}).",
                       std::floor(away), _earnedAtStart, _record->Pending));
   }
   _record->LastSeen = now;
@@ -62,7 +62,7 @@ void AwayEarnings::ExtendedStart() {
       Windows->OpenWindow(std::make_shared<ZarvoApp::WindowSystem::Api::OpenWindowRequest>(
           ZarvoApp::WindowSystem::Api::WindowTypeOf<AwayEarningsPopup>(), ZarvoApp::WindowSystem::Api::QueueTypes::Queued));
     } else {
-      Debug::LogWarning("AwayEarnings.ExtendedStart: no window service; the earnings wait for the next start.");
+      Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no window service; the earnings wait for the next start.");
     }
   }
 }
@@ -92,7 +92,7 @@ bool AwayEarnings::Collect() {
   if (!_record || _record->Pending <= 0.0) return false;
   auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (!soft) {
-    Debug::LogWarning("AwayEarnings.Collect: no soft currency; the earnings wait.");
+    Debug::LogWarning(std::string(kShortName) + ".Collect: no soft currency; the earnings wait.");
     return false;
   }
   const double amount = _record->Pending;
@@ -103,10 +103,10 @@ bool AwayEarnings::Collect() {
   if (soft->Amount() != expected) {
     _record->Pending = amount;
     SaveRecord();
-    Debug::LogWarning(Format("AwayEarnings.Collect: the soft currency refused {0}; it waits to be collected.", amount));
+    Debug::LogWarning(Format(std::string(kShortName) + ".Collect: the soft currency refused {0}; it waits to be collected.", amount));
     return false;
   }
-  Debug::Log(Format("AwayEarnings.Collect: granted {0} earned while away.", amount));
+  Debug::Log(Format(std::string(kShortName) + ".Collect: granted {0} earned while away.", amount));
   return true;
 }
 

@@ -8,12 +8,12 @@ namespace Snackora::Economy {
 
 void RestaurantIncome::ExtendedStart() {
   if (!_profitCalculator) {
-    engine::Debug::LogWarning("RestaurantIncome.ExtendedStart: no profit calculator on " + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no profit calculator on " + gameObject()->name() +
                               "; the income does not follow the restaurant.");
     return;
   }
   if (!_config) {
-    engine::Debug::LogWarning("RestaurantIncome.ExtendedStart: no income formula on " + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no income formula on " + gameObject()->name() +
                               "; the profit calculator keeps its own figures.");
     return;
   }
@@ -45,7 +45,7 @@ void RestaurantIncome::Apply() {
   std::string limits;
   for (size_t i = 0; i < _figures.limits.size(); ++i)
     limits += (i ? ", " : "") + _config->passengers.limits[i].name + " " + engine::Str::ToString(_figures.limits[i]);
-  engine::Debug::Log(engine::Str::Format("RestaurantIncome.Apply: {0} customers a minute ({1}) at {2} each: {3} every {4} s.",
+  engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".Apply: {0} customers a minute ({1}) at {2} each: {3} every {4} s.",
                                          _figures.customers, limits, _figures.ticketPrice, _profitCalculator->Payout(),
                                          _profitCalculator->_interval));
 }

@@ -3,6 +3,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
@@ -11,11 +12,10 @@ namespace UI {
 
 class CloudBubble : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "UI.CloudBubble";
+  ENGINE_CLASS_NAME("UI.CloudBubble")
 
   void Start() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Transform* _transform = nullptr;

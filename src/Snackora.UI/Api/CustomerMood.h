@@ -5,6 +5,7 @@
 
 #include "Game.Core.Public/IUpdateableComponent.h"
 #include "Snackora.UI/Api/SpritesCollection.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
@@ -14,7 +15,7 @@ namespace UI {
 
 class CustomerMood : public engine::Component, public Game::Core::Public::IUpdateableComponent {
  public:
-  static constexpr const char* FULL_NAME = "UI.CustomerMood";
+  ENGINE_CLASS_NAME("UI.CustomerMood")
 
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::GameObject> _moodCloud;
@@ -30,7 +31,6 @@ class CustomerMood : public engine::Component, public Game::Core::Public::IUpdat
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void ShowOrHideAtRandom();
@@ -41,7 +41,7 @@ class CustomerMood : public engine::Component, public Game::Core::Public::IUpdat
 /// physics step, so the picture changes only when the mood is shown anew).
 class RandomMood : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "UI.RandomMood";
+  ENGINE_CLASS_NAME("UI.RandomMood")
 
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::GameObject> _moodCloud;
@@ -50,8 +50,6 @@ class RandomMood : public engine::Component {
   void Activate();
   void Deactivate();
   bool isActivated() const { return _moodActivated; }
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   bool _moodActivated = false;

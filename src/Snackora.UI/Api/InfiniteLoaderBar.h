@@ -2,6 +2,7 @@
 // it is active. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -10,14 +11,13 @@ namespace UI {
 
 class InfiniteLoaderBar : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "UI.InfiniteLoaderBar";
+  ENGINE_CLASS_NAME("UI.InfiniteLoaderBar")
 
   engine::Ref<engine::GameObject> _graphics;
   engine::Ref<engine::Image> _fill;
   float _duration = 1.0f;  ///< [Units: s] 0 or less shows a full bar (logged)
 
   void OnEnable() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine Cycle();

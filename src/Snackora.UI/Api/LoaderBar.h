@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,7 @@ namespace UI {
 
 class LoaderBar : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "UI.LoaderBar";
+  ENGINE_CLASS_NAME("UI.LoaderBar")
 
   // ---- editor-set ----
   engine::Ref<engine::GameObject> _graphics;
@@ -32,7 +33,6 @@ class LoaderBar : public engine::Component {
   bool isFilling() const { return _fillRoutine.running(); }
 
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine Fill();

@@ -3,6 +3,7 @@
 // time.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/render/Sprite.h"
 
@@ -14,7 +15,7 @@ namespace UI {
 
 class SpritesCollection : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "UI.SpritesCollection";
+  ENGINE_CLASS_NAME("UI.SpritesCollection")
 
   std::vector<std::shared_ptr<engine::Sprite>> _sprites;
   std::shared_ptr<engine::Sprite> _nullSprite;
@@ -22,8 +23,6 @@ class SpritesCollection : public engine::Asset {
   int32_t Count() const { return static_cast<int32_t>(_sprites.size()); }
   /// The picture at `index`, or `_nullSprite` when the index is out of range.
   std::shared_ptr<engine::Sprite> GetSprite(int32_t index) const;
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace UI

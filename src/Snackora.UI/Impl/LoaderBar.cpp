@@ -39,7 +39,7 @@ engine::Routine LoaderBar::Fill() {
 void InfiniteLoaderBar::OnEnable() {
   if (_fill) _fill->set_fillAmount(0.0f);
   if (_duration <= 0.0f) {
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".OnEnable: duration must be above 0, the bar stays full");
+    engine::Debug::LogWarning(std::string(kFullName) + ".OnEnable: duration must be above 0, the bar stays full");
     if (_fill) _fill->set_fillAmount(1.0f);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
 #include "engine/anim/Timeline.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/View.h"
 
@@ -20,6 +21,7 @@ namespace ZarvoApp::Cutscene {
 /// A group of scene objects a cutscene switches: Apply activates `_enableOnPlay` then deactivates
 /// `_disableOnPlay`; Discard does the opposite. Missing entries are skipped.
 struct ObjectSet {
+  ENGINE_CLASS_NAME("ZarvoApp.Cutscene.CutsceneController.ObjectSet")
   std::vector<engine::Ref<engine::GameObject>> _enableOnPlay;
   std::vector<engine::Ref<engine::GameObject>> _disableOnPlay;
   std::string _description;  ///< a label for whoever edits the scene
@@ -30,7 +32,7 @@ struct ObjectSet {
 
 class CutsceneController : public engine::inject::View {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cutscene.CutsceneController";
+  ENGINE_CLASS_NAME("ZarvoApp.Cutscene.CutsceneController")
   static constexpr float CUTSCENE_ZOOM = 15.0f;
 
   engine::inject::Inject<TopDownCamera::Binding::FocusCameraSignal> FocusCamera{this, engine::inject::Optional};
@@ -56,7 +58,6 @@ class CutsceneController : public engine::inject::View {
   void StopHandler(engine::PlayableDirector* director);
 
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void ApplyObjectSets(std::vector<int32_t> indices);

@@ -46,9 +46,9 @@ void CutsceneController::Activate(std::function<void()> onFinished, const std::v
     ApplyObjectSets(std::move(indices));
     // 6.
     _onFinishedCallback = std::move(onFinished);
-    engine::Debug::Log("CutsceneController.Activate: cutscene \"" + _id + "\" playing");
+    engine::Debug::Log(std::string(kShortName) + ".Activate: cutscene \"" + _id + "\" playing");
   } catch (const std::exception& e) {
-    engine::Debug::LogError(engine::Str::Format("{0}: {1}", FULL_NAME, e.what()));
+    engine::Debug::LogError(engine::Str::Format("{0}: {1}", kFullName, e.what()));
     Deactivate();
   }
 }
@@ -72,13 +72,13 @@ void CutsceneController::Deactivate() {
     _isPlaying = false;
     for (const ObjectSet& set : _objectSets) set.Discard();
   } catch (const std::exception& e) {
-    engine::Debug::LogError(engine::Str::Format("{0}: {1}", FULL_NAME, e.what()));
+    engine::Debug::LogError(engine::Str::Format("{0}: {1}", kFullName, e.what()));
   }
   if (_onFinishedCallback) _onFinishedCallback();
 }
 
 void CutsceneController::StopHandler(engine::PlayableDirector* director) {
-  engine::Debug::Log("CutsceneController.StopHandler: cutscene \"" + _id + "\" ended");
+  engine::Debug::Log(std::string(kShortName) + ".StopHandler: cutscene \"" + _id + "\" ended");
   Deactivate();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ZarvoApp.TopDownCamera/Api/CameraSignals.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Transform.h"
 #include "engine/inject/View.h"
 #include "engine/inject/Inject.h"
@@ -14,7 +15,7 @@ namespace Tramwick::Upgrades {
 
 class CameraFocuser : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.CameraFocuser";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.CameraFocuser")
 
   engine::Ref<engine::Transform> _cameraFocusPos;  ///< editable, may be absent
   engine::Vector3 _cameraFocusOffset;              ///< editable [Units: m]
@@ -27,8 +28,6 @@ class CameraFocuser : public engine::inject::View {
   void Focus();
   /// Where Focus points the camera.
   engine::Vector3 FocusPosition() const;
-
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::Upgrades

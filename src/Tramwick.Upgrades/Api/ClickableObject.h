@@ -3,6 +3,7 @@
 // less than 0.5 s of game time later; a drag or a long press is no tap. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector.h"
@@ -14,7 +15,7 @@ namespace Upgrades {
 
 class ClickableObject : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.ClickableObject";
+  ENGINE_CLASS_NAME("Upgrades.ClickableObject")
 
   engine::Event<> OnClick;        ///< editor-wirable
   float _minDragDelta = 20.0f;    ///< editable [Units: px] largest move that is still a tap
@@ -26,8 +27,6 @@ class ClickableObject : public engine::Component, public engine::IPointerDownHan
   /// The two halves of a tap, at the present engine time.
   void PointerDown(engine::Vector2 screenPosition);
   void PointerUp(engine::Vector2 screenPosition);
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   engine::Vector2 _pos;

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,7 +19,7 @@ namespace Tramwick::Upgrades {
 
 class MaterialChanger : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.MaterialChanger";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.MaterialChanger")
   std::vector<engine::Ref<engine::Renderer>> _renderers;  ///< editable
 
   void SetMaterial(const std::shared_ptr<engine::Material>& material) {
@@ -29,12 +30,11 @@ class MaterialChanger : public engine::Component {
     for (auto& r : _renderers)
       if (r) r->set_enabled(value);
   }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 class VisualController : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.VisualController";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.VisualController")
 
   void Awake() override {
     _meshFilter = GetComponent<engine::MeshFilter>();
@@ -51,7 +51,6 @@ class VisualController : public engine::Component {
   void EnableRenderer(bool value) {
     if (_renderer) _renderer->set_enabled(value);
   }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   engine::Ref<engine::MeshFilter> _meshFilter;

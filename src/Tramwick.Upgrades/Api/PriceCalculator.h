@@ -4,6 +4,7 @@
 // startPrice 100 and stepCost 1.5. Configuration assets.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 
 #include <cstdint>
@@ -20,9 +21,8 @@ class PriceCalculator : public engine::Asset {
 
 class UpgradePriceCalculator : public PriceCalculator {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradePriceCalculator";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradePriceCalculator")
   double GetPrice(int32_t levelIndex) const override;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::Upgrades

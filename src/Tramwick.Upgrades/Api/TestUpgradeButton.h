@@ -8,6 +8,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
+#include "engine/core/ClassName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@ namespace Upgrades {
 
 class TestUpgradeButton : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.TestUpgradeButton";
+  ENGINE_CLASS_NAME("Upgrades.TestUpgradeButton")
 
   std::string _id;                       ///< editable: unit id
   engine::Ref<engine::Text> _priceText;  ///< editable
@@ -36,8 +37,6 @@ class TestUpgradeButton : public ZarvoApp::Core::ExtendedView<> {
 
   /// The text a cost is shown as.
   static std::string CostText(const std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCost>& cost);
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::IUnitModel> _unit;

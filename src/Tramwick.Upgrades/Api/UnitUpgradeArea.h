@@ -6,6 +6,7 @@
 #include "Tramwick.Upgrades/Api/AreaUpgradeData.h"
 #include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/Inject.h"
 #include "engine/inject/View.h"
 
@@ -20,7 +21,7 @@ class UpgradableMediator;
 
 class UnitUpgradeArea : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.UnitUpgradeArea";
+  ENGINE_CLASS_NAME("Upgrades.UnitUpgradeArea")
 
   std::string _name;                                         ///< editable: the area's title
   std::vector<engine::Ref<UpgradableMediator>> _upgradables;  ///< editable, in display order
@@ -33,8 +34,6 @@ class UnitUpgradeArea : public engine::inject::View {
   Tramwick::Upgrades::AreaUpgradeData GetData() const;
   /// What a tap does: dispatches the record.
   void OnClickHandler();
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   engine::Ref<ClickableObject> _clickableObject;

@@ -11,6 +11,7 @@
 #include "Tramwick.Upgrades/Api/MaterialComponents.h"
 #include "Tramwick.Upgrades/Api/PriceCalculator.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Event.h"
 #include "engine/data/Asset.h"
 #include "engine/inject/View.h"
@@ -27,25 +28,22 @@ namespace Tramwick::Upgrades {
 
 class UpgradableObjectType : public engine::Asset {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableObjectType";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradableObjectType")
   std::string name;
   std::shared_ptr<engine::Sprite> sprite;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 class UpgradeMaterialData : public engine::Asset {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradeMaterialData";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradeMaterialData")
   std::shared_ptr<engine::Material> defaultMaterial, selectedMaterial, purchasedMaterial;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 /// Meshes of an object's levels; kept as data, read by nothing.
 class MeshUpgradeData : public engine::Asset {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.MeshUpgradeData";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.MeshUpgradeData")
   std::vector<std::shared_ptr<engine::Mesh>> Meshes;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 // ---- Upgradable -----------------------------------------------------------------------------
@@ -87,7 +85,7 @@ class Upgradable : public engine::inject::View {
 
 class UpgradableObject : public Upgradable {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableObject";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradableObject")
   std::vector<std::shared_ptr<engine::Mesh>> _levels;       ///< editable
   engine::Ref<engine::MeshFilter> _meshFilter;              ///< editable
   engine::Ref<engine::MeshRenderer> _renderer;              ///< editable
@@ -99,7 +97,6 @@ class UpgradableObject : public Upgradable {
   void Deselect() override;
   void Upgrade() override;
   int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void ShowLevel(int32_t level);
@@ -111,7 +108,7 @@ namespace Upgrades {
 
 class MeshPackUpgradable : public Tramwick::Upgrades::Upgradable {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.MeshPackUpgradable";
+  ENGINE_CLASS_NAME("Upgrades.MeshPackUpgradable")
   std::vector<std::shared_ptr<engine::Mesh>> _levels;                          ///< editable
   std::vector<engine::Ref<Tramwick::Upgrades::VisualController>> _visualControllers;  ///< editable
   engine::Event<> OnSelect;
@@ -121,7 +118,6 @@ class MeshPackUpgradable : public Tramwick::Upgrades::Upgradable {
   void Deselect() override;
   void Upgrade() override;
   int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void ShowLevel(int32_t level);
@@ -129,7 +125,7 @@ class MeshPackUpgradable : public Tramwick::Upgrades::Upgradable {
 
 class UpgradableTemplate : public Tramwick::Upgrades::Upgradable {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.UpgradableTemplate";
+  ENGINE_CLASS_NAME("Upgrades.UpgradableTemplate")
   std::vector<engine::Ref<engine::GameObject>> _levels;  ///< editable: templates
   engine::Event<> OnSelect;
 
@@ -139,7 +135,6 @@ class UpgradableTemplate : public Tramwick::Upgrades::Upgradable {
   void Upgrade() override;
   int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
   engine::GameObject* instance() const { return _instance.get(); }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void MakeInstance(int32_t level);
@@ -153,7 +148,7 @@ namespace Tramwick::Upgrades {
 
 class UpgradableEscalator : public Upgradable {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Upgrades.UpgradableEscalator";
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradableEscalator")
   std::vector<engine::Ref<engine::GameObject>> _levels;  ///< editable: one active at a time
   float _duration = 5.0f;                                ///< editable [Units: s]
   engine::Event<> OnSelect;
@@ -163,7 +158,6 @@ class UpgradableEscalator : public Upgradable {
   void Deselect() override;
   void Upgrade() override;
   int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   MaterialChanger* ChangerOf(int32_t level) const;

@@ -15,6 +15,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
 #include "ZarvoApp.Core/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/render/Sprite.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ class ClickableObject;
 
 class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Upgrades.UpgradableMediator";
+  ENGINE_CLASS_NAME("Upgrades.UpgradableMediator")
   using Register_t = ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitModelLookup;
   using Balance_t = ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance;
 
@@ -67,8 +68,6 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   double TimeToUnlock() const;
   /// Bound to a unit (ExtendedStart ran and the register knew the id).
   bool IsBound() const { return _levelModel != nullptr; }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   ZarvoApp::Balance::UpgradableView::Api::IUpgradableView* _view = nullptr;

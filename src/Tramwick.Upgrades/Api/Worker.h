@@ -2,6 +2,7 @@
 // and Fire deactivates. Main thread only; a view in the scene.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/View.h"
@@ -14,7 +15,7 @@ namespace Tramwick::Project {
 
 class Worker : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.Project.Worker";
+  ENGINE_CLASS_NAME("Tramwick.Project.Worker")
 
   double _price = 0.0;                     ///< editable
   std::shared_ptr<engine::Sprite> _icon;   ///< editable
@@ -31,8 +32,6 @@ class Worker : public engine::inject::View {
   void Fire() {
     if (_object) _object->SetActive(false);
   }
-
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::Project

@@ -31,7 +31,7 @@ Tramwick::Upgrades::AreaUpgradeData UnitUpgradeArea::GetData() const {
 
 void UnitUpgradeArea::OnClickHandler() {
   if (!OpenWindowSignal) {
-    engine::Debug::LogWarning("UnitUpgradeArea.OnClickHandler: no upgrade window signal bound for " + gameObject()->name() + ".");
+    engine::Debug::LogWarning(std::string(kShortName) + ".OnClickHandler: no upgrade window signal bound for " + gameObject()->name() + ".");
     return;
   }
   OpenWindowSignal->Dispatch(GetData());

@@ -23,20 +23,20 @@ void UpgradableMediator::ExtendedStart() {
   _displayData = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData*>(_unit.get());
   _unlockable = dynamic_cast<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit*>(_unit.get());
   if (!_levelModel || !_productModel || !_displayData) {
-    engine::Debug::LogError("UpgradableMediator.ExtendedStart: unit \"" + _unitId + "\" lacks a level, product or display face.");
+    engine::Debug::LogError(std::string(kShortName) + ".ExtendedStart: unit \"" + _unitId + "\" lacks a level, product or display face.");
     _levelModel = nullptr;
     return;
   }
 
   _levelObserver = ::ZarvoApp::Utils::MakeObserver<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t>(
       [this](ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t level) {
-        engine::Debug::Log(engine::Str::Format("UpgradableMediator.OnLevelChange: {0} ({1}) is at level {2}.", _unitId,
+        engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".OnLevelChange: {0} ({1}) is at level {2}.", _unitId,
                                                gameObject()->name(), level));
         if (_view) _view->UpdateSkin(level, false);
       });
   _levelModel->OnLevelChange().Add(_levelObserver);
   if (_view) _view->UpdateSkin(_levelModel->Level(), true);
-  else engine::Debug::LogWarning("UpgradableMediator.ExtendedStart: no upgradable view on " + gameObject()->name() + ".");
+  else engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no upgradable view on " + gameObject()->name() + ".");
 
   _sprite = engine::Resources::Load<engine::Sprite>(_displayData->ImageSource());
   if (_clickableObject) _clickableObject->OnClick.AddListener([this] { _onClick.Notify(*this); });

@@ -4,6 +4,7 @@
 // or in order, each serving `PointLimit` indices). Main thread only (random source).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Geometry.h"
@@ -19,7 +20,7 @@ enum class PointGenerationMethods { None = 0, Ordered = 1, Random = 2 };
 
 class Area : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.AreaSystem.Api.Area";
+  ENGINE_CLASS_NAME("ZarvoApp.AreaSystem.Api.Area")
 
   AreaTypes _areaType = AreaTypes::Line;
   int32_t PointLimit = -1;  ///< indices served inside an ordered composite; 0 or less: unlimited
@@ -42,8 +43,6 @@ class Area : public engine::Component {
   engine::Vector3 GetListedPoint(int32_t index);
   engine::Vector3 GetCompositePoint(int32_t index);
   engine::Vector3 GetLinePointFromOrigin(const engine::Transform& origin, int32_t index);
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Transform& Cached();

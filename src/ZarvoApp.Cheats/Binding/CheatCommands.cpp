@@ -44,7 +44,7 @@ void InitializeCheatsCommand::Execute() {
   engine::RectTransform* root = GetCheatRoot();
   CheatScreenView* screen = builder->BuildView<CheatScreenView>(root);
   if (!screen) {
-    engine::Debug::LogError("InitializeCheatsCommand.Execute: no cheat screen built: CheatViewConfig holds no CheatScreenView template");
+    engine::Debug::LogError(std::string(kShortName) + ".Execute: no cheat screen built: CheatViewConfig holds no CheatScreenView template");
     return;
   }
   screen->Initialize(service->QuickAccessRegister(), std::make_unique<DefaultCheatViewActivator>(), std::move(builder),

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ZarvoApp.Cheats/Api/ICheatService.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/Command.h"
 
 #include "ZarvoApp.Cheats/Impl/View/CheatScreenViews.h"
@@ -33,7 +34,7 @@ class MainCheatViewHandle final : public Api::IMainCheatView {
 
 class InitializeCheatsCommand : public engine::inject::Command {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Binding.InitializeCheatsCommand";
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Binding.InitializeCheatsCommand")
   static constexpr const char* SCREEN_TEMPLATE_NOTE = "the CheatScreenView template of CheatViewConfig";
 
   engine::inject::Inject<Api::ICheatService> Service{this, engine::inject::Optional};

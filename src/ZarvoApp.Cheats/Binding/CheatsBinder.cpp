@@ -10,12 +10,12 @@ bool CheatsBinder::CheatsConnected() { return engine::Application::isDevelopment
 
 CheatsBinder& CheatsBinder::BindInjections(engine::inject::IInjectionBinder& injectionBinder) {
   if (!CheatsConnected()) {
-    engine::Debug::Log("CheatsBinder.BindInjections: release build, the cheat menu is not connected: no cheat class "
+    engine::Debug::Log(std::string(kShortName) + ".BindInjections: release build, the cheat menu is not connected: no cheat class "
                        "registered (start with --dev to connect it)");
     return *this;
   }
   injectionBinder.Bind<Api::ICheatService, ExtendedCheatService>().To<ExtendedCheatService>().ToSingleton().CrossContext();
-  engine::Debug::Log("CheatsBinder.BindInjections: development build, the cheat menu is connected");
+  engine::Debug::Log(std::string(kShortName) + ".BindInjections: development build, the cheat menu is connected");
   return *this;
 }
 

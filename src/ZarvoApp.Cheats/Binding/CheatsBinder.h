@@ -6,13 +6,14 @@
 // first among its module binders. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/InjectionBinder.h"
 
 namespace ZarvoApp::Cheats::Binding {
 
 class CheatsBinder {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Binding.CheatsBinder";
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Binding.CheatsBinder")
   /// Whether this run connects the cheat menu (a development build).
   static bool CheatsConnected();
   CheatsBinder& BindInjections(engine::inject::IInjectionBinder& injectionBinder);

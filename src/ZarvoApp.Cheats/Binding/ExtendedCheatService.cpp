@@ -14,7 +14,7 @@ void ExtendedCheatService::ClassInstanceHandler(engine::inject::Injectable& inst
   try {
     _injectionBinder->Inject(instance);
   } catch (const engine::inject::InjectionException& e) {
-    engine::Debug::LogError(std::string("ExtendedCheatService.ClassInstanceHandler: ") + e.what());
+    engine::Debug::LogError(std::string(kShortName) + ".ClassInstanceHandler: " + e.what());
   }
 }
 

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "ZarvoApp.Cheats/Impl/CheatService.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/InjectionBinder.h"
 
 namespace ZarvoApp::Cheats::Binding {
 
 class ExtendedCheatService : public Impl::CheatService {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Binding.ExtendedCheatService";
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Binding.ExtendedCheatService")
   using CheatService::CheatService;
 
   /// The binder that injects later cheat class objects; returns the service.

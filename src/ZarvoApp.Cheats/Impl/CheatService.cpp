@@ -140,7 +140,7 @@ void CheatService::ResolveDependencies(CheatGroupReference& group) {
         ++k;
       }
     } else if (!values.IsAbsent()) {
-      engine::Debug::LogWarning(engine::Str::Format("CheatService.RegisterCheats: enumerator \"{0}\" (id \"{1}\") returned no sequence",
+      engine::Debug::LogWarning(engine::Str::Format(std::string(kShortName) + ".RegisterCheats: enumerator \"{0}\" (id \"{1}\") returned no sequence",
                                                     e->Name(), e->Id()));
     }
     expanded.insert(expanded.end(), direct.begin(), direct.end());

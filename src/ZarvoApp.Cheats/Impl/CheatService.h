@@ -7,6 +7,7 @@
 
 #include "ZarvoApp.Cheats/Api/ICheatService.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 
 #include <optional>
 #include <set>
@@ -17,7 +18,7 @@ namespace ZarvoApp::Cheats::Impl {
 
 class CheatService : public Api::ICheatService {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Impl.CheatService";
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.CheatService")
   static constexpr const char* DataPrefix = "@cheats_";
   static constexpr const char* SHOW_ON_START_KEY = "@cheats_show_on_start";
 

@@ -109,9 +109,9 @@ bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& d
     fail(message);
     std::string error;
     if (auto copy = engine::FileSystem::KeepUnreadableCopy(fileName, *text, &error))
-      engine::Debug::LogWarning("JsonFileSaveService.Load: kept a copy of the unreadable file as " + copy->string() + ".");
+      engine::Debug::LogWarning(std::string(kShortName) + ".Load: kept a copy of the unreadable file as " + copy->string() + ".");
     else
-      engine::Debug::LogError("JsonFileSaveService.Load: couldn't keep a copy of the unreadable file: " + error);
+      engine::Debug::LogError(std::string(kShortName) + ".Load: couldn't keep a copy of the unreadable file: " + error);
     return false;
   };
 

@@ -10,7 +10,7 @@ EngineApiProvider::~EngineApiProvider() {
 
 void EngineApiProvider::Attach(engine::GameObject* view) {
   if (!view) {
-    engine::Debug::LogError("EngineApiProvider.Attach: no context view object to put the relay on!");
+    engine::Debug::LogError(std::string(kShortName) + ".Attach: no context view object to put the relay on!");
     return;
   }
   if (_behaviour) return;
@@ -20,7 +20,7 @@ void EngineApiProvider::Attach(engine::GameObject* view) {
 
 engine::RoutineHandle EngineApiProvider::StartRoutine(engine::Routine routine) {
   if (!_behaviour) {
-    engine::Debug::LogError("EngineApiProvider.StartRoutine: the relay component is gone!");
+    engine::Debug::LogError(std::string(kShortName) + ".StartRoutine: the relay component is gone!");
     return {};
   }
   return _behaviour->StartRoutine(std::move(routine));

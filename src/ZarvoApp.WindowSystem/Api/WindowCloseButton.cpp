@@ -11,7 +11,7 @@ namespace ZarvoApp::WindowSystem::Api {
 void WindowCloseButton::Start() {
   auto* button = GetComponent<engine::Button>();
   if (!button) {
-    engine::Debug::LogWarning("WindowCloseButton.Start: no Button on " + gameObject()->name());
+    engine::Debug::LogWarning(std::string(kShortName) + ".Start: no Button on " + gameObject()->name());
     return;
   }
   _listener = button->onClick.AddListener([this] {

@@ -1,8 +1,8 @@
 // WindowType: identifies a kind of window by the managed-style full name of its component class
 // ("Game.Core.Public.UI.SimplePopup"). Log lines print either the full name or the short name
-// (the part after the last dot). A component class that is a window declares
-//   static constexpr std::string_view kFullName = "Namespace.With.Dots.ClassName";
-// and WindowTypeOf<T>() turns that into a WindowType.
+// (the part after the last dot). A component class that is a window declares its names with
+// ENGINE_CLASS_NAME("Namespace.With.Dots.ClassName") (engine/core/ClassName.h), and
+// WindowTypeOf<T>() turns its kFullName into a WindowType.
 #pragma once
 
 #include <compare>

@@ -69,7 +69,7 @@ void WindowService::OpenWindow(std::shared_ptr<OpenWindowRequest> request) { Try
 
 bool WindowService::TryOpenWindow(std::shared_ptr<OpenWindowRequest> request) {
   if (!request) {
-    Debug::LogError("WindowService.OpenWindow: window request cannot be null!");
+    Debug::LogError(std::string(kShortName) + ".OpenWindow: window request cannot be null!");
     return false;
   }
   // 1. One window per type.

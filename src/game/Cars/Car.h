@@ -7,6 +7,7 @@
 
 #include "Snackora.UI/Api/CustomerMood.h"
 #include "Snackora.UI/Api/LoaderBar.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +29,7 @@ class IVehicle {
 
 /// A path for a car: waypoints (world space), how they are joined, how far it looks ahead.
 struct CarPath {
+  ENGINE_CLASS_NAME("Cars.CarPath")
   std::vector<engine::Vector3> waypoints;
   engine::PathType pathType = engine::PathType::CatmullRom;
   float lookAhead = 0.01f;
@@ -35,7 +37,7 @@ struct CarPath {
 
 class Car : public engine::Component, public IVehicle {
  public:
-  static constexpr const char* FULL_NAME = "Cars.Car";
+  ENGINE_CLASS_NAME("Cars.Car")
 
   CarPath _path;
   float _duration = 20.0f;  ///< used as the speed along the path [Units: m/s]
@@ -58,7 +60,6 @@ class Car : public engine::Component, public IVehicle {
   void Start() override;
   void FixedUpdate() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   std::shared_ptr<engine::PathTween> _pathtween;
@@ -68,7 +69,7 @@ class Car : public engine::Component, public IVehicle {
 
 class DriveInCabin : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Cars.DriveInCabin";
+  ENGINE_CLASS_NAME("Cars.DriveInCabin")
 
   engine::Ref<UI::LoaderBar> _loaderBar;
   engine::Ref<engine::ParticleSystem> _bucksVfx;
@@ -80,7 +81,6 @@ class DriveInCabin : public engine::Component {
 
   void Start() override;
   void OnTriggerEnter(engine::Collider* other) override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   IVehicle* _car = nullptr;

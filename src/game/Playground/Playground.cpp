@@ -22,7 +22,7 @@ void RunnerKid::Awake() {
   if (_area)
     for (int i = 0; i < 5; ++i) _destinations.push_back(_area->GetRandomPoint());
   else
-    engine::Debug::LogWarning(std::string(FULL_NAME) + ".Awake: '" + name() + "' has no area to run in");
+    engine::Debug::LogWarning(std::string(kFullName) + ".Awake: '" + name() + "' has no area to run in");
   if (_agent) _agent->autoBraking = false;
 }
 

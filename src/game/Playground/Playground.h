@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Snackora.Area/Api/WaypointArea.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -14,18 +15,17 @@ namespace Playground {
 
 class Catcher : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Playground.Catcher";
+  ENGINE_CLASS_NAME("Playground.Catcher")
   engine::Ref<engine::NavMeshAgent> _agent;
   engine::Ref<engine::Transform> _target;
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class RunnerKid : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Playground.RunnerKid";
+  ENGINE_CLASS_NAME("Playground.RunnerKid")
   engine::Ref<engine::NavMeshAgent> _agent;
   engine::Ref<Crowd::WaypointArea> _area;
   int32_t _currentPoint = 0;
@@ -33,7 +33,6 @@ class RunnerKid : public engine::Component {
 
   void Awake() override;
   void Update() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Playground

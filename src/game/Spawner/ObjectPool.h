@@ -3,6 +3,7 @@
 // a scene belongs to that scene's field. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Asset.h"
@@ -15,7 +16,7 @@ namespace Spawner {
 
 class TemplatesCollection : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "Spawner.TemplatesCollection";
+  ENGINE_CLASS_NAME("Spawner.TemplatesCollection")
   /// Entries whose template file is missing stay empty (the loader logs them) and are skipped.
   std::vector<engine::Ref<engine::GameObject>> _templates;
 
@@ -23,13 +24,11 @@ class TemplatesCollection : public engine::Asset {
   engine::GameObject* GetObject(int32_t index) const;
   /// A template chosen uniformly among the present ones, or nullptr.
   engine::GameObject* GetRandom() const;
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class ObjectPool : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "Spawner.ObjectPool";
+  ENGINE_CLASS_NAME("Spawner.ObjectPool")
 
   std::shared_ptr<TemplatesCollection> _templates;
   int32_t _size = 1;
@@ -43,8 +42,6 @@ class ObjectPool : public engine::Asset {
   engine::GameObject* GetObject();
   engine::GameObject* GetRandomTemplate() const;
   int32_t GetActiveObjectsCount() const;
-
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace Spawner

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Snackora.Area/Api/WaypointArea.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/Spawner/ObjectPool.h"
@@ -16,13 +17,14 @@
 namespace Spawner {
 
 struct SpawnArea {
+  ENGINE_CLASS_NAME("Spawner.SpawnArea")
   engine::Ref<Crowd::WaypointArea> Area;
   int32_t Amount = 0;
 };
 
 class SpawnManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Spawner.SpawnManager";
+  ENGINE_CLASS_NAME("Spawner.SpawnManager")
 
   std::vector<SpawnArea> _spawnAreas;
   engine::Ref<Crowd::WaypointArea> _respawnArea;
@@ -34,7 +36,6 @@ class SpawnManager : public engine::Component {
   int32_t SpawnObjects(const Crowd::WaypointArea* area, int32_t amount);
 
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine Respawn();
@@ -44,7 +45,7 @@ class SpawnManager : public engine::Component {
 
 class Spawner : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Spawner.Spawner";
+  ENGINE_CLASS_NAME("Spawner.Spawner")
 
   engine::Ref<Crowd::WaypointArea> _area;
   int32_t _amount = 0;
@@ -54,7 +55,6 @@ class Spawner : public engine::Component {
   int32_t SpawnObjects(int32_t amount);
 
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine Respawn();
@@ -65,13 +65,12 @@ class Spawner : public engine::Component {
 /// (`_standIn`) is hidden once a look is there.
 class Character : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Spawner.Character";
+  ENGINE_CLASS_NAME("Spawner.Character")
 
   std::shared_ptr<TemplatesCollection> _templates;
   engine::Ref<engine::GameObject> _standIn;
 
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 /// Activates up to `amount` objects of `pool` at random points of `area`; the number placed.

@@ -37,7 +37,7 @@ void ObjectPool::Create(engine::Transform* parent) {
   for (int32_t i = 0; i < _size; ++i) {
     engine::GameObject* original = GetRandomTemplate();
     if (!original) {
-      engine::Debug::LogError(std::string(FULL_NAME) + ".Create: pool '" + name() + "' has no template to copy");
+      engine::Debug::LogError(std::string(kFullName) + ".Create: pool '" + name() + "' has no template to copy");
       break;
     }
     engine::GameObject* copy = engine::Instantiate(original, parent);
@@ -99,7 +99,7 @@ int32_t SpawnManager::SpawnObjects(const Crowd::WaypointArea* area, int32_t amou
 void SpawnManager::Start() {
   _wait = engine::WaitForSeconds{_interval};
   if (!_pool) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: '" + name() + "' has no pool");
+    engine::Debug::LogError(std::string(kFullName) + ".Start: '" + name() + "' has no pool");
     return;
   }
   _pool->Create(transform());
@@ -125,7 +125,7 @@ int32_t Spawner::SpawnObjects(int32_t amount) {
 void Spawner::Start() {
   _wait = engine::WaitForSeconds{_interval};
   if (!_pool) {
-    engine::Debug::LogError(std::string(FULL_NAME) + ".Start: '" + name() + "' has no pool");
+    engine::Debug::LogError(std::string(kFullName) + ".Start: '" + name() + "' has no pool");
     return;
   }
   _pool->Create(transform());

@@ -6,6 +6,7 @@
 
 #include "Game.Core.Public/IUpdateableComponent.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -49,12 +50,11 @@ class Audience : public engine::Component {
 
 class AudienceManager : public Audience {
  public:
-  static constexpr const char* FULL_NAME = "Static_Crowd.AudienceManager";
+  ENGINE_CLASS_NAME("Static_Crowd.AudienceManager")
   std::vector<engine::Ref<engine::Transform>> _seats;
   bool _randomRotation = false;
 
   std::vector<engine::GameObject*> InstantiateCrowd() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   std::vector<engine::Transform*> _vacantSeats;
@@ -62,24 +62,22 @@ class AudienceManager : public Audience {
 
 class StaticSeat : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Static_Crowd.StaticSeat";
+  ENGINE_CLASS_NAME("Static_Crowd.StaticSeat")
   engine::Ref<engine::Transform> _foodPos;
   std::shared_ptr<Spawner::TemplatesCollection> _templatesCollection;
 
   void ActivateFood();
-  std::string_view TypeName() const override { return FULL_NAME; }
 
   engine::Ref<engine::GameObject> _food;  ///< the dish ActivateFood made
 };
 
 class StaticCustomersManager : public Audience {
  public:
-  static constexpr const char* FULL_NAME = "Static_Crowd.StaticCustomersManager";
+  ENGINE_CLASS_NAME("Static_Crowd.StaticCustomersManager")
   std::vector<engine::Ref<StaticSeat>> _seats;
   bool _randomRotation = false;
 
   std::vector<engine::GameObject*> InstantiateCrowd() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  protected:
   bool IsPlaced(size_t i) override;
@@ -92,7 +90,7 @@ class StaticCustomersManager : public Audience {
 /// Fires a random idle trigger of its animator every few seconds.
 class AudienceCharacter : public engine::Component, public Game::Core::Public::IUpdateableComponent {
  public:
-  static constexpr const char* FULL_NAME = "Static_Crowd.AudienceCharacter";
+  ENGINE_CLASS_NAME("Static_Crowd.AudienceCharacter")
   engine::Ref<engine::Animator> _animator;
   engine::Vector2 _stateUpdateRange{4.0f, 6.0f};
   std::vector<std::string> _animParameters;
@@ -107,7 +105,6 @@ class AudienceCharacter : public engine::Component, public Game::Core::Public::I
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   float _stateUpdateInterval = 5.0f;
@@ -116,14 +113,13 @@ class AudienceCharacter : public engine::Component, public Game::Core::Public::I
 /// Switches tracked objects on while the camera sees them.
 class CullingGroupManager : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "Static_Crowd.CullingGroupManager";
+  ENGINE_CLASS_NAME("Static_Crowd.CullingGroupManager")
   std::vector<engine::Ref<engine::GameObject>> _trackedObjects;
   float _sphereRadius = 1.0f;
   float _verticalOffset = 0.0f;
 
   void Start() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   std::unique_ptr<engine::CullingGroup> _cullingGroup;

@@ -2,6 +2,7 @@
 // and the press animation. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,7 @@ namespace Tramwick::UI {
 
 class LabledButtonView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.LabledButtonView";
+  ENGINE_CLASS_NAME("Tramwick.UI.LabledButtonView")
 
   engine::Ref<engine::Text> _label;     ///< editable
   engine::Ref<engine::Button> _button;  ///< editable
@@ -38,7 +39,6 @@ class LabledButtonView : public engine::inject::View {
   void AddListener(std::function<void()> action) {
     if (_button) _button->onClick.AddListener(std::move(action));
   }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::UI

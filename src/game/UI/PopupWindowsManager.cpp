@@ -10,7 +10,7 @@ namespace Tramwick::UI {
 void PopupWindowsManager::ExtendedStart() {
   auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (soft) _currency = std::make_shared<::UI::CurrencyAdapter>(soft);
-  else engine::Debug::LogWarning("PopupWindowsManager.ExtendedStart: no soft currency registered; purchases stay closed.");
+  else engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no soft currency registered; purchases stay closed.");
   if (_upgradeWindow) _upgradeWindow->gameObject()->SetActive(false);
   if (UpgradeWindowSignal)
     _listener = UpgradeWindowSignal->AddListener([this](Tramwick::Upgrades::AreaUpgradeData data) { OpenUpgradeWindow(data); });
@@ -23,7 +23,7 @@ void PopupWindowsManager::OnDestroy() {
 
 void PopupWindowsManager::OpenUpgradeWindow(const Tramwick::Upgrades::AreaUpgradeData& data) {
   if (!_upgradeWindow) return;
-  if (!_upgradeWindow->isOpen()) engine::Debug::Log("PopupWindowsManager.OpenUpgradeWindow: " + data.Name + ".");
+  if (!_upgradeWindow->isOpen()) engine::Debug::Log(std::string(kShortName) + ".OpenUpgradeWindow: " + data.Name + ".");
   _upgradeWindow->gameObject()->SetActive(true);
   _upgradeWindow->Initilize(data.Name, data.Mediators, _currency);
 }

@@ -10,6 +10,7 @@
 #include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Core/ExtendedView.h"
+#include "engine/core/ClassName.h"
 
 #include <memory>
 #include <string_view>
@@ -22,7 +23,7 @@ class WorkerWindowView;
 
 class PopupWindowsManager : public ZarvoApp::Core::ExtendedView<> {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.PopupWindowsManager";
+  ENGINE_CLASS_NAME("Tramwick.UI.PopupWindowsManager")
 
   engine::Ref<UpgradeWindowView> _upgradeWindow;       ///< editable
   engine::Ref<RoomUnlockPopupView> _roomUnlockPopup;  ///< editable
@@ -37,7 +38,6 @@ class PopupWindowsManager : public ZarvoApp::Core::ExtendedView<> {
   void OpenUpgradeWindow(const Tramwick::Upgrades::AreaUpgradeData& data);
 
   const std::shared_ptr<Tramwick::Economics::ICurrency>& currency() const { return _currency; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   std::shared_ptr<Tramwick::Economics::ICurrency> _currency;

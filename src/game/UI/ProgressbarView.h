@@ -3,6 +3,7 @@
 // empty bar at 0%. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,7 @@ namespace Tramwick::UI {
 
 class ProgressbarView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.ProgressbarView";
+  ENGINE_CLASS_NAME("Tramwick.UI.ProgressbarView")
   static constexpr const char* _percentText = "%";
 
   engine::Ref<engine::Image> _fillArea;  ///< editable
@@ -21,7 +22,6 @@ class ProgressbarView : public engine::inject::View {
   float MaxValue = 1.0f;
 
   void SetValue(float value);
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::UI

@@ -8,6 +8,7 @@
 
 #include "Tramwick.Economics/ICurrency.h"
 #include "Tramwick.Economics/IPurchaser.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Event.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Button.h"
@@ -23,7 +24,7 @@ namespace Tramwick::UI {
 
 class PurchaseButtonView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.PurchaseButtonView";
+  ENGINE_CLASS_NAME("Tramwick.UI.PurchaseButtonView")
   static constexpr const char* PRICE_PREFIX = "<sprite index=0>     ";
 
   engine::Ref<engine::Text> _priceText;            ///< editable
@@ -42,8 +43,6 @@ class PurchaseButtonView : public engine::inject::View {
 
   double price() const { return _price; }
   bool interactable() const { return _button && _button->interactable(); }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void CheckFunds();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +21,7 @@ namespace Tramwick::UI {
 
 class RoomUnlockPopupView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.RoomUnlockPopupView";
+  ENGINE_CLASS_NAME("Tramwick.UI.RoomUnlockPopupView")
 
   engine::Ref<PurchaseButtonView> _purchaseButton;  ///< editable
   engine::Ref<TimerView> _timer;                    ///< editable
@@ -41,7 +42,6 @@ class RoomUnlockPopupView : public engine::inject::View {
   void Initilize(std::shared_ptr<Tramwick::Economics::ICurrency> currency, double price, std::function<void()> action) {
     if (_purchaseButton) _purchaseButton->Initilize(std::move(currency), price, std::move(action));
   }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   bool _subscribed = false;
@@ -53,7 +53,7 @@ namespace Pellworth::Preview::View::Impl {
 
 class ProjectVersionView : public engine::Component, public engine::IPointerClickHandler {
  public:
-  static constexpr std::string_view kFullName = "Pellworth.Preview.View.Impl.ProjectVersionView";
+  ENGINE_CLASS_NAME("Pellworth.Preview.View.Impl.ProjectVersionView")
 
   engine::Ref<engine::RectTransform> _versionFolderRect;  ///< editable
   engine::Ref<engine::Text> _versionText;                 ///< editable
@@ -64,7 +64,6 @@ class ProjectVersionView : public engine::Component, public engine::IPointerClic
   void OnPointerClick(engine::PointerEventData&) override { Toggle(); }
   void Toggle();
   bool isActive() const { return _isActive; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   bool _isActive = true;

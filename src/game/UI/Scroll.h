@@ -2,6 +2,7 @@
 // object (keeping its local placement); RemoveAllItems destroys every item. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,7 +13,7 @@ namespace Tramwick::UI {
 
 class Scroll : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.Scroll";
+  ENGINE_CLASS_NAME("Tramwick.UI.Scroll")
 
   engine::Ref<engine::ScrollRect> _scrollView;        ///< editable
   engine::Ref<engine::GameObject> _scrollContent;     ///< editable: holds the items
@@ -27,7 +28,6 @@ class Scroll : public engine::Component {
     if (!_scrollContent) return;
     for (engine::Transform* child : _scrollContent->transform()->children()) engine::Object::Destroy(child->gameObject());
   }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::UI

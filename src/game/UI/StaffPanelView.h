@@ -6,6 +6,7 @@
 
 #include "Tramwick.Economics/ICurrency.h"
 #include "Tramwick.Upgrades/Api/Worker.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,7 @@ namespace Tramwick::UI {
 
 class StaffPanelView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.StaffPanelView";
+  ENGINE_CLASS_NAME("Tramwick.UI.StaffPanelView")
 
   engine::Ref<engine::Image> _icon;               ///< editable
   engine::Ref<PurchaseButtonView> _hireButton;    ///< editable
@@ -36,12 +37,11 @@ class StaffPanelView : public engine::inject::View {
   void SetFireButton(std::function<void()> action);
   void ActivateHireButton(bool value);
   void ActivateFireButton(bool value) { ActivateHireButton(!value); }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 class WorkerWindowView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.WorkerWindowView";
+  ENGINE_CLASS_NAME("Tramwick.UI.WorkerWindowView")
 
   engine::Ref<engine::Image> _icon;                 ///< editable
   engine::Ref<engine::Text> _header;                ///< editable
@@ -58,7 +58,6 @@ class WorkerWindowView : public engine::inject::View {
                            std::shared_ptr<Tramwick::Economics::ICurrency> currency);
   void OnDisable() override { _isActive = false; }
   bool isActive() const { return _isActive; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   bool _isActive = false;

@@ -2,6 +2,7 @@
 // _blockedColor / _blockedTextColor while off. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,7 @@ namespace Tramwick::UI {
 
 class TabView : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.TabView";
+  ENGINE_CLASS_NAME("Tramwick.UI.TabView")
 
   engine::Ref<engine::Image> _background;  ///< editable
   engine::Ref<engine::Text> _text;         ///< editable
@@ -29,7 +30,6 @@ class TabView : public engine::Component {
     if (_toggle) _toggle->set_isOn(value);
     else Show(value);
   }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void Show(bool on) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ namespace Tramwick::UI {
 
 class UpgradeButtonView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradeButtonView";
+  ENGINE_CLASS_NAME("Tramwick.UI.UpgradeButtonView")
 
   engine::Ref<engine::Toggle> _toggle;              ///< editable
   engine::Ref<engine::Image> _icon;                 ///< editable
@@ -45,7 +46,6 @@ class UpgradeButtonView : public engine::inject::View {
   void ActivatePlusSign(bool value);
 
   bool isLocked() const { return _isLocked; }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void SetBackground(const std::shared_ptr<engine::Sprite>& sprite);

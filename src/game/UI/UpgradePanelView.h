@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ namespace Tramwick::UI {
 
 class UpgradePanelView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradePanelView";
+  ENGINE_CLASS_NAME("Tramwick.UI.UpgradePanelView")
   static constexpr const char* _buyText = "Purchase";
   static constexpr const char* _upgradeText = "Upgrade";
 
@@ -58,7 +59,6 @@ class UpgradePanelView : public engine::inject::View {
   void SetPurchaseLabel(bool buy) {
     if (_button) _button->SetLabel(buy ? _buyText : _upgradeText);
   }
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   static void Set(engine::Text* t, const std::string& text) {

@@ -3,6 +3,7 @@
 // open the window). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -12,7 +13,7 @@ namespace Tramwick::UI {
 
 class UpgradeWindowCloseButton : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradeWindowCloseButton";
+  ENGINE_CLASS_NAME("Tramwick.UI.UpgradeWindowCloseButton")
 
   engine::Ref<engine::GameObject> _window;  ///< editable: the window's object
 
@@ -22,7 +23,6 @@ class UpgradeWindowCloseButton : public engine::Component {
   void Close() {
     if (_window) _window->SetActive(false);
   }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace Tramwick::UI

@@ -83,7 +83,7 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
   if (index < 0 || index >= static_cast<int>(Upgradables.size()) || !Upgradables[index]) return;
   Mediator& m = *Upgradables[index];
   _currentSelectedObject = &m;
-  engine::Debug::Log(engine::Str::Format("UpgradeWindowView.SetPanel: {0} shows level {1}, price {2}.", m.Name(),
+  engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".SetPanel: {0} shows level {1}, price {2}.", m.Name(),
                                          m.CurrentLevel(), m.Price()));
   if (_panel) {
     _panel->ActivateLevelProgression(true);
@@ -101,7 +101,7 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
 }
 
 void UpgradeWindowView::OnUpgrade(Mediator& m) {
-  engine::Debug::Log(engine::Str::Format("UpgradeWindowView.OnUpgrade: {0} shows level {1}, price {2}.", m.Name(),
+  engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".OnUpgrade: {0} shows level {1}, price {2}.", m.Name(),
                                          m.CurrentLevel(), m.Price()));
   const int index = IndexOf(m);
   if (index >= 0 && index < static_cast<int>(_buttons.size()) && _buttons[index]) {

@@ -11,6 +11,7 @@
 
 #include "Tramwick.Economics/ICurrency.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/inject/View.h"
 #include "engine/ui/Text.h"
 #include "game/UI/ProgressbarView.h"
@@ -31,7 +32,7 @@ namespace Tramwick::UI {
 
 class UpgradeWindowView : public engine::inject::View {
  public:
-  static constexpr std::string_view kFullName = "Tramwick.UI.UpgradeWindowView";
+  ENGINE_CLASS_NAME("Tramwick.UI.UpgradeWindowView")
   using Mediator = ::Upgrades::UpgradableMediator;
 
   engine::Ref<engine::Text> _headerText;                    ///< editable
@@ -50,8 +51,6 @@ class UpgradeWindowView : public engine::inject::View {
 
   bool isOpen() const { return _isOpen; }
   Mediator* currentSelectedObject() const { return _currentSelectedObject.get(); }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void SetUpButtons();

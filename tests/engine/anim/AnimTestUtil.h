@@ -35,6 +35,7 @@ inline std::vector<std::string>& Seen() {
 
 class ProbeBehaviour : public StateMachineBehaviour {
  public:
+  ENGINE_CLASS_NAME("Tests.Anim.ProbeBehaviour")
   void OnStateEnter(Animator& a, const AnimatorStateInfo& info, int32_t layer) override { Note("enter", a, info, layer); }
   void OnStateExit(Animator& a, const AnimatorStateInfo& info, int32_t layer) override { Note("exit", a, info, layer); }
   int updates = 0;
@@ -53,7 +54,7 @@ class AnimTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
-    StateMachineBehaviour::Register<ProbeBehaviour>("Tests.Anim.ProbeBehaviour");
+    StateMachineBehaviour::Register<ProbeBehaviour>();
     Seen().clear();
     rt = std::make_unique<Runtime>();
     rt->CreateScene("Test");

@@ -278,6 +278,7 @@ TEST_F(AnimTest, ACrossFadeEntersTheNewStateAtOnceAndLeavesTheOldOneWhenItEnds) 
 /// Swaps its animator's controller for another one when its state is left.
 class SwapBehaviour : public StateMachineBehaviour {
  public:
+  ENGINE_CLASS_NAME("Tests.Anim.SwapBehaviour")
   static inline std::shared_ptr<AnimatorController> next;
   void OnStateExit(Animator& a, const AnimatorStateInfo&, int32_t) override {
     a.controller = next;
@@ -286,7 +287,7 @@ class SwapBehaviour : public StateMachineBehaviour {
 };
 
 TEST_F(AnimTest, ABehaviourMayRebindItsAnimatorInTheMiddleOfATransition) {
-  StateMachineBehaviour::Register<SwapBehaviour>("Tests.Anim.SwapBehaviour");
+  StateMachineBehaviour::Register<SwapBehaviour>();
   SwapBehaviour::next = AssetFromJson<AnimatorController>(kCharacter);
   Animator* a = MakeAnimated(AssetFromJson<AnimatorController>(R"({"$type": "Engine.AnimatorController",
     "parameters": [{"name": "go", "type": "Trigger"}],

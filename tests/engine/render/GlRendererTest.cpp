@@ -243,8 +243,9 @@ TEST_F(GlRendererTest, WorldTextFacesACameraOnItsFrontSide) {
 }
 
 // With back faces culled, a wrongly wound primitive would show its inside, which faces away
-// from a light shining along the view: dark. Every side of every primitive must come out lit;
-// mirrored placements too; planes and quads show only their front.
+// from a light shining along the view: dark. Every side of every primitive, and of each of its
+// coarser stand-ins, must come out lit; mirrored placements too; planes and quads show only their
+// front.
 TEST_F(GlRendererTest, EveryPrimitiveShowsItsLitOutsideFromEverySide) {
   RenderSettings::ambientLight = Color(0, 0, 0);
   Camera* cam = MakeCamera({0, 0, -8}, {0, 0, 0}, Color(0, 0, 0));
@@ -260,14 +261,20 @@ TEST_F(GlRendererTest, EveryPrimitiveShowsItsLitOutsideFromEverySide) {
     auto px = Render(16, 16);
     return Pixel(px, 16, 8, 8).g;
   };
-  struct Case { const char* name; PrimitiveType type; Vector3 scale; };
-  const Case closed[] = {{"Cube", PrimitiveType::Cube, {1, 1, 1}}, {"Sphere", PrimitiveType::Sphere, {1, 1, 1}},
-                         {"Cylinder", PrimitiveType::Cylinder, {1, 1, 1}}, {"Capsule", PrimitiveType::Capsule, {1, 1, 1}},
-                         {"mirrored Cube", PrimitiveType::Cube, {-1, 1, 1}},
-                         {"mirrored Cylinder", PrimitiveType::Cylinder, {1, -1, 1}}};
+  struct Case { std::string name; std::shared_ptr<Mesh> mesh; Vector3 scale; };
+  std::vector<Case> closed;
+  for (PrimitiveType t : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule}) {
+    std::shared_ptr<Mesh> m = Mesh::GetBuiltin(t);
+    // Seen this small the built-in mesh is drawn as its coarsest stand-in; the finer ones are
+    // set as meshes of their own (a stand-in has none).
+    closed.push_back({m->name(), m, {1, 1, 1}});
+    for (const Mesh::Lod& lod : m->lods) closed.push_back({lod.mesh->name(), lod.mesh, {1, 1, 1}});
+  }
+  closed.push_back({"mirrored Cube", Mesh::GetBuiltin(PrimitiveType::Cube), {-1, 1, 1}});
+  closed.push_back({"mirrored Cylinder", Mesh::GetBuiltin(PrimitiveType::Cylinder), {1, -1, 1}});
   for (const Case& c : closed) {
-    filter->SetPrimitive(c.type);
-    r->transform()->set_localScale(c.scale);
+    filter->set_mesh(c.mesh);
+    r->transform()->set_localScale(c.scale * 4.0f);  // large enough that the middle pixel looks at the middle
     for (const Vector3& side : sides) EXPECT_GT(greenSeenFrom(side), 0.5f) << c.name << " from " << side.ToString();
   }
   r->transform()->set_localScale({1, 1, 1});

@@ -90,14 +90,40 @@ class BuiltinMeshTest : public ::testing::TestWithParam<PrimitiveCase> {};
 TEST_P(BuiltinMeshTest, IsWellFormedAndHasTheConventionalSize) {
   auto m = Mesh::GetBuiltin(GetParam().type);
   ASSERT_TRUE(m);
-  ASSERT_FALSE(m->triangles.empty());
-  EXPECT_EQ(m->triangles.size() % 3, 0u);
-  EXPECT_EQ(m->normals.size(), m->vertices.size());
-  EXPECT_EQ(m->uv.size(), m->vertices.size());
-  for (uint32_t i : m->triangles) ASSERT_LT(i, m->vertices.size());
-  for (auto& n : m->normals) ASSERT_NEAR(n.magnitude(), 1.0f, 1e-3f);
-  Vector3 size = m->bounds().size();
-  for (int k = 0; k < 3; ++k) EXPECT_NEAR(size[k], GetParam().size[k], 1e-3f) << GetParam().name << " axis " << k;
+  // The mesh and each coarser stand-in: well formed, of the same size, each coarser than the last
+  // and taking over at a smaller size on screen.
+  const Mesh* finer = nullptr;
+  float lastBelow = INFINITY;
+  auto check = [&](const Mesh& mesh, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(mesh.triangles.empty());
+    EXPECT_EQ(mesh.triangles.size() % 3, 0u);
+    EXPECT_EQ(mesh.normals.size(), mesh.vertices.size());
+    EXPECT_EQ(mesh.uv.size(), mesh.vertices.size());
+    for (uint32_t i : mesh.triangles) ASSERT_LT(i, mesh.vertices.size());
+    for (auto& n : mesh.normals) ASSERT_NEAR(n.magnitude(), 1.0f, 1e-3f);
+    // A stand-in's facets lie within the round outline, a little inside at most.
+    Vector3 size = mesh.bounds().size();
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_LE(size[k], GetParam().size[k] + 1e-3f) << "axis " << k;
+      EXPECT_GE(size[k], GetParam().size[k] * (finer ? 0.85f : 1.0f) - 1e-3f) << "axis " << k;
+    }
+    if (finer) {
+      EXPECT_LT(mesh.triangles.size(), finer->triangles.size());
+    }
+    finer = &mesh;
+  };
+  check(*m, GetParam().name);
+  for (const Mesh::Lod& lod : m->lods) {
+    ASSERT_TRUE(lod.mesh);
+    check(*lod.mesh, lod.mesh->name());
+    EXPECT_TRUE(lod.mesh->lods.empty());
+    EXPECT_LT(lod.belowPixels, lastBelow);
+    EXPECT_GT(lod.belowPixels, 2.0f) << "a stand-in takes over only where its facets cannot show";
+    lastBelow = lod.belowPixels;
+  }
+  EXPECT_EQ(m->ForPixels(1e6f), m.get());
+  EXPECT_EQ(m->ForPixels(0.0f), m->lods.empty() ? m.get() : m->lods.back().mesh.get());
   EXPECT_EQ(Mesh::GetBuiltin(GetParam().type), m) << "built-in meshes are shared";
 }
 

@@ -142,6 +142,34 @@ TEST_F(RenderQueueTest, ShadowsReachAsFarAsTheGroundTheCameraSees) {
   EXPECT_LE(Build().shadow.distance, _queue.maxShadowDistance + 50.0f);
 }
 
+TEST_F(RenderQueueTest, RoundMeshesSmallOnScreenOrInTheShadowMapAreDrawnWithFewerFacets) {
+  MakeLight(LightType::Directional, Vector3::zero(), Vector3(50, 30, 0));
+  const Mesh* sphere = Mesh::GetBuiltin(PrimitiveType::Sphere).get();
+  ASSERT_FALSE(sphere->lods.empty());
+  MeshRenderer* nearBall = MakeCube("Near", Vector3(0, 8, -7), Vector3(1, 1, 1), nullptr, PrimitiveType::Sphere);
+  MeshRenderer* farBall = MakeCube("Far", Vector3(0, 0.5f, 15), Vector3(0.2f, 0.2f, 0.2f), nullptr, PrimitiveType::Sphere);
+  MeshRenderer* box = MakeCube("Box", Vector3(1, 0.5f, 15), Vector3(0.2f, 0.2f, 0.2f));
+  auto meshOf = [](const std::vector<DrawItem>& items, const MeshRenderer* r) -> const Mesh* {
+    for (const DrawItem& it : items)
+      if (it.model == r->transform()->localToWorldMatrix()) return it.mesh;
+    return nullptr;
+  };
+
+  const CameraView& v = Build();
+  EXPECT_EQ(meshOf(v.opaque, nearBall), sphere) << "a metre-wide ball close to the camera keeps every facet";
+  EXPECT_EQ(meshOf(v.opaque, farBall), sphere->lods.back().mesh.get()) << "a few pixels across: the coarsest";
+  EXPECT_EQ(meshOf(v.opaque, box), Mesh::GetBuiltin(PrimitiveType::Cube).get()) << "meshes without stand-ins stay";
+  ASSERT_TRUE(v.shadow.enabled);
+  const Mesh* nearCaster = meshOf(v.shadow.casters, nearBall);
+  ASSERT_TRUE(nearCaster);
+  // The shadow map's texels decide there, not the screen's pixels.
+  EXPECT_EQ(nearCaster, sphere->ForPixels(2.0f * nearBall->bounds().extents.magnitude() / v.shadow.texelSize));
+
+  // The same ball drawn larger (a zoom) gets finer again; the chain is the mesh's own.
+  _cam->fieldOfView = 5.0f;
+  EXPECT_NE(meshOf(Build().opaque, farBall), sphere->lods.back().mesh.get());
+}
+
 TEST_F(RenderQueueTest, OpaqueBatchesJoinEqualMaterialMeshAndHandedness) {
   auto red = std::make_shared<Material>();
   auto blue = std::make_shared<Material>();

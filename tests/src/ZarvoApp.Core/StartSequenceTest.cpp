@@ -11,11 +11,19 @@
 #include "Game.Core.Public/GameContext.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/data/Resources.h"
+#include "engine/nav/NavMeshStore.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +100,40 @@ TEST_F(StartSequenceTest, StartingInTheGameSceneSwitchesToTheLauncherFirst) {
   GameRoot* gameRoot = FindGameRoot();
   ASSERT_TRUE(gameRoot && gameRoot->context);
   EXPECT_TRUE(gameRoot->context->injectionBinder().GetInstance<GameStateModel>()->IsInitialized());
+}
+
+TEST_F(StartSequenceTest, TheRestaurantTakesItsStoredNavMeshWhichIsTheBakeOfItNow) {
+  const std::string rebake = "; after changing the restaurant, run build/app/snackora_bake_navmesh";
+  {
+    engine::Runtime rt;
+    ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
+    rt.RunSeconds(0.5);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene()->name(), "MainScene");
+    const std::string taken = "NavMeshSurface.BuildNavMesh: 'Restaurant' took its bake of ";
+    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [&](const engine::CaptureLogSink::Line& l) {
+      return l.text.rfind(taken, 0) == 0 && l.text.find(" polygons from 'NavMeshes/") != std::string::npos;
+    })) << "the restaurant has no stored bake" << rebake << "\n" << log->Dump();
+  }
+  // Baked now, as the bake tool bakes it, on a new player's start: the stored file byte for byte.
+  std::filesystem::remove_all(data.dir);
+  std::filesystem::create_directories(data.dir);
+  const std::filesystem::path out = data.dir.string() + "-bakes";
+  engine::NavMeshStore::SetOutputFolder(out.string());
+  std::vector<std::string> written;
+  {
+    engine::Runtime rt;
+    EXPECT_TRUE(rt.LoadSceneNow("AppLauncher"));
+    rt.RunSeconds(0.5);
+    written = engine::NavMeshStore::written();
+  }
+  engine::NavMeshStore::SetOutputFolder("");
+  ASSERT_EQ(written.size(), 1u);
+  auto fresh = engine::FileSystem::ReadFile(out / written[0]);
+  auto stored = engine::FileSystem::ReadFile(engine::Resources::FilePath("NavMeshes/" + written[0]));
+  std::filesystem::remove_all(out);
+  ASSERT_TRUE(fresh);
+  ASSERT_TRUE(stored) << "no stored NavMeshes/" << written[0] << rebake;
+  EXPECT_TRUE(*fresh == *stored) << "NavMeshes/" << written[0] << " is not what a bake makes now" << rebake;
 }
 
 TEST_F(StartSequenceTest, AppContextThatIsNotFirstMakesNoStartBindings) {

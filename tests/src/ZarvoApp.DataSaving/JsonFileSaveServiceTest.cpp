@@ -33,6 +33,7 @@ struct ExplicitWallet : Wallet {
   bool IsExplicitSavingEnabled() const override { return true; }
 };
 struct NotUtf8 : ISaveable {
+  ENGINE_CLASS_NAME("Tests.Saving.NotUtf8")
   std::string Id = "\xff\xfe";
   std::string GetPath() const override { return "balance/currency/soft"; }
   bool IsExplicitSavingEnabled() const override { return false; }
@@ -64,7 +65,7 @@ class JsonFileSaveServiceTest : public ::testing::Test {
     engine::TypeRegistry::Struct<Wallet>()
         .Field("Id", &Wallet::Id).Field("Amount", &Wallet::Amount).Field("Level", &Wallet::Level);
     engine::TypeRegistry::Struct<ExplicitWallet>().Base<Wallet>();
-    engine::TypeRegistry::Struct<NotUtf8>("Tests.Saving.NotUtf8").Field("Id", &NotUtf8::Id);
+    engine::TypeRegistry::Struct<NotUtf8>().Field("Id", &NotUtf8::Id);
     engine::TypeRegistry::Struct<Item>().Field("Name", &Item::Name).Field("Count", &Item::Count);
     SaveTypes::Register<ExplicitWallet>("Tests.Saving");
     SaveTypes::Register<Item>("Tests.Saving");

@@ -6,6 +6,7 @@
 #include "Core.SDKBundleLite/Api/IDs.h"
 #include "Core.SDKBundleLite/Api/ModuleTemplate.h"
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
+#include "engine/core/ClassName.h"
 
 #include <memory>
 #include <optional>
@@ -55,7 +56,7 @@ class TenjinSdkStandIn : public ITenjinSdk, public ITenjinInstance {
 
 class TenjinSDK : public AcquisitionSDK {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AcquisitionModule.TenjinSDK";
+  ENGINE_CLASS_NAME("ZarvoSDK.AcquisitionModule.TenjinSDK")
   TenjinSDK();
   explicit TenjinSDK(std::shared_ptr<ITenjinSdk> sdk) : sdk(std::move(sdk)) {}
   void InitSDK() override;
@@ -68,13 +69,12 @@ class TenjinSDK : public AcquisitionSDK {
 
 class AcquisitionModule : public ModuleWithConsent {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AcquisitionModule.AcquisitionModule";
+  ENGINE_CLASS_NAME("ZarvoSDK.AcquisitionModule.AcquisitionModule")
   std::string Identifier() const override { return _identifier; }
   void SetIdentifier(const std::string& id) override { _identifier = id; }
   void ConsentUpdate(bool status) override;
   void TrackEvent(const std::string& event_name, const SDKStringMap* paramater);
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
   std::unique_ptr<AcquisitionSDK> acquisitionSDK;
   bool isInit = false;

@@ -3,6 +3,7 @@
 // until the stand-in reveals it; a click on it calls `onClose`. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,7 @@ namespace ZarvoSDK {
 
 class AdPlaceholderView : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AdsMediationModule.AdPlaceholderView";
+  ENGINE_CLASS_NAME("ZarvoSDK.AdsMediationModule.AdPlaceholderView")
   engine::Ref<engine::Text> label;
   engine::Ref<engine::Button> closeButton;
   std::function<void()> onClose;
@@ -22,7 +23,6 @@ class AdPlaceholderView : public engine::Component {
   void SetLabel(const std::string& text);
   void RevealClose();
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace ZarvoSDK

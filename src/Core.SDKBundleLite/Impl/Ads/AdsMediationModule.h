@@ -7,6 +7,7 @@
 #include "Core.SDKBundleLite/Api/ModuleTemplate.h"
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationUnit.h"
+#include "engine/core/ClassName.h"
 
 #include <map>
 #include <memory>
@@ -16,7 +17,7 @@ namespace ZarvoSDK {
 
 class AdsMediationModule : public ModuleWithConsent, public IAdsMediationCallbacks {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AdsMediationModule.AdsMediationModule";
+  ENGINE_CLASS_NAME("ZarvoSDK.AdsMediationModule.AdsMediationModule")
 
   std::string Identifier() const override { return _identifier; }
   void SetIdentifier(const std::string& id) override { _identifier = id; }
@@ -39,7 +40,6 @@ class AdsMediationModule : public ModuleWithConsent, public IAdsMediationCallbac
 
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
   IAdsMediationModuleCallbacks* callbacks = nullptr;
   std::unique_ptr<AdsMediationUnit> unit;

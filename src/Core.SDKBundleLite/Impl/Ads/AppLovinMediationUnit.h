@@ -5,6 +5,7 @@
 
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationUnit.h"
 #include "Core.SDKBundleLite/Impl/Ads/AppLovinSdk.h"
+#include "engine/core/ClassName.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ class AppLovinBannerUnit : public BannerUnit {
 
 class AppLovinMediationUnit : public AdsMediationUnit {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AdsMediationModule.AppLovinMediationUnit";
+  ENGINE_CLASS_NAME("ZarvoSDK.AdsMediationModule.AppLovinMediationUnit")
   /// The stand-in SDK unless a test hands its own.
   AppLovinMediationUnit();
   explicit AppLovinMediationUnit(std::shared_ptr<IAppLovinSdk> sdk) : sdk(std::move(sdk)) {}
@@ -66,14 +67,13 @@ class AppLovinMediationUnit : public AdsMediationUnit {
 
 class AppLovinEventListener : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AdsMediationModule.AppLovinEventListener";
+  ENGINE_CLASS_NAME("ZarvoSDK.AdsMediationModule.AppLovinEventListener")
   static constexpr const char* OBJECT_NAME = "AppLovinEventListener";
   /// Acts on the first marker the text contains; a text with none is ignored.
   void onAppLovinEventReceived(const std::string& text);
 
   AppLovinMediationUnit* appLovinMediationUnit = nullptr;
   IAdsMediationCallbacks* alCallbacks = nullptr;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 }  // namespace ZarvoSDK

@@ -6,6 +6,7 @@
 // text to the listener's onAppLovinEventReceived, in a later frame. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/data/Asset.h"
 
@@ -41,7 +42,7 @@ class IAppLovinSdk {
 /// The stand-in's schedule and timings.
 class AdsStandInConfig : public engine::Asset {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AdsStandInConfig";
+  ENGINE_CLASS_NAME("ZarvoSDK.AdsStandInConfig")
   static constexpr const char* RESOURCE_PATH = "ZarvoSDK/AdsStandInConfig";
   /// The n-th load of a format succeeds when entry n (cycling) is not 0; empty: always.
   std::vector<int32_t> interstitialLoads;  ///< 1 succeeds, 0 fails
@@ -50,7 +51,6 @@ class AdsStandInConfig : public engine::Asset {
   float loadSeconds = 1.0f;         ///< [Units: s of game time] from a load to its answer
   float closeAfterSeconds = 3.0f;   ///< [Units: s] before a full-screen placeholder can be closed
   bool showPlaceholders = true;     ///< false: shown ads stay invisible (tests)
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class AppLovinSdkStandIn : public IAppLovinSdk {

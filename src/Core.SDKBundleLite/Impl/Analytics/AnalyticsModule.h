@@ -5,6 +5,7 @@
 
 #include "Core.SDKBundleLite/Api/ModuleTemplate.h"
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
+#include "engine/core/ClassName.h"
 
 #include <functional>
 #include <memory>
@@ -64,14 +65,14 @@ class FacebookSdkStandIn : public IFacebookSdk {
 
 class FacebookAnalyticsSDK : public AnalyticsSDK {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AnalyticsModule.FacebookAnalyticsSDK";
+  ENGINE_CLASS_NAME("ZarvoSDK.AnalyticsModule.FacebookAnalyticsSDK")
   FacebookAnalyticsSDK();
   explicit FacebookAnalyticsSDK(std::shared_ptr<IFacebookSdk> sdk) : sdk(std::move(sdk)) {}
   std::string ID() const override { return "Facebook"; }
   void Init() override;
   void LogEvent(const std::string& eventName, const SDKObjectMap* eventParam) override;
   bool CheckIfNetworkAvailable() override;
-  std::string FullName() const override { return FULL_NAME; }
+  std::string FullName() const override { return std::string(kFullName); }
   std::shared_ptr<IFacebookSdk> sdk;
   /// The stand-in every new adapter uses (tests swap it).
   static std::shared_ptr<IFacebookSdk>& SharedSdk();
@@ -79,14 +80,13 @@ class FacebookAnalyticsSDK : public AnalyticsSDK {
 
 class AnalyticsModule : public ModuleWithConsent {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.AnalyticsModule.AnalyticsModule";
+  ENGINE_CLASS_NAME("ZarvoSDK.AnalyticsModule.AnalyticsModule")
   std::string Identifier() const override { return "Analytics"; }
   void SetIdentifier(const std::string&) override {}
   void ConsentUpdate(bool status) override;
   void Init();
   void TrackEvent(const std::string& eventName, const SDKObjectMap* eventParam,
                   const std::optional<std::string>& specificNetwork = std::nullopt);
-  std::string_view TypeName() const override { return FULL_NAME; }
 
   std::vector<std::unique_ptr<AnalyticsSDK>> networks;
 };

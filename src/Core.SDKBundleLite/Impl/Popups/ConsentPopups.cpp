@@ -150,7 +150,7 @@ void GDPROptOutPopup::Start() {
                                         ? engine::Resources::Load<engine::GameObject>(ROW_TEMPLATE)
                                         : nullptr;
   if (!rowTemplate) {
-    ZvLog::Log("GDPROptOutPopup.Start: no \"UserConsent/GDPR/ModuleConsentSlider\" template", ZvLogLevel::ERROR);
+    ZvLog::Log(std::string(kShortName) + ".Start: no \"UserConsent/GDPR/ModuleConsentSlider\" template", ZvLogLevel::ERROR);
     return;
   }
   for (auto& [module, consent] : moduleConsents) {

@@ -11,6 +11,7 @@
 
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
 #include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -42,7 +43,7 @@ class ConsentLawPopup : public engine::Component {
 
 class GDPRConsentPopup : public ConsentLawPopup {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.GDPRConsentPopup";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.GDPRConsentPopup")
   static constexpr const char* BTN_OK = "UserConsent/GDPR/btn_gdpr_ok";
   static constexpr const char* BTN_OK_GREY = "UserConsent/GDPR/btn_gdpr_ok_grey";
   static constexpr const char* PRIVACY_PATH = "/en/privacy_policy";
@@ -68,7 +69,6 @@ class GDPRConsentPopup : public ConsentLawPopup {
 
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void SetValidation(bool enabled);
@@ -76,7 +76,7 @@ class GDPRConsentPopup : public ConsentLawPopup {
 
 class ConsentSliderController : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.ConsentSliderController";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.ConsentSliderController")
   engine::Ref<engine::Slider> consentSlider;
   engine::Ref<engine::Text> moduleName;
   engine::Ref<engine::Button> consentSwitch;  ///< click area that flips the row's switch
@@ -85,12 +85,11 @@ class ConsentSliderController : public engine::Component {
   void SetSliderValue(bool on);
   float GetSliderValue() const;
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class GDPROptOutPopup : public ConsentLawPopup {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.GDPROptOutPopup";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.GDPROptOutPopup")
   static constexpr const char* ROW_TEMPLATE = "UserConsent/GDPR/ModuleConsentSlider";
   engine::Ref<engine::Button> validateBtn;
   engine::Ref<engine::RectTransform> popupTransform;
@@ -101,19 +100,17 @@ class GDPROptOutPopup : public ConsentLawPopup {
   void ValidateClick();
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 class CCPAConsentPopup : public ConsentLawPopup {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.CCPAConsentPopup";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.CCPAConsentPopup")
   engine::Ref<engine::Button> validateBtn;
   void ValidateClick() { Conclude(ConsentData::Status::OPTIN); }
   void ChangeCurrentConsent(bool enabled) {
     for (auto& [k, v] : moduleConsents) v = enabled;
   }
   void Awake() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 };
 
 /// Opens an http or https address in the system browser ("xdg-open" on the desktop, started

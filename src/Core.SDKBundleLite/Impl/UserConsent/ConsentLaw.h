@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
+#include "engine/core/ClassName.h"
 
 #include <string>
 
@@ -25,7 +26,7 @@ class ConsentLaw {
 
 class GDPRConsentLaw : public ConsentLaw {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.GDPRConsentLaw";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.GDPRConsentLaw")
   static constexpr const char* CONSENT_TEMPLATE = "UserConsent/GDPR/GDPRCanvas";
   static constexpr const char* OPTOUT_TEMPLATE = "UserConsent/GDPR/GDPROptOutCanvas";
   void DisplayConsentPopup(const ModuleConsents& currentModuleConsents) override;
@@ -34,7 +35,7 @@ class GDPRConsentLaw : public ConsentLaw {
 
 class CCPAConsentLaw : public ConsentLaw {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.CCPAConsentLaw";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.CCPAConsentLaw")
   void DisplayConsentPopup(const ModuleConsents&) override {}
   void DisplayOptOutPopup(const ModuleConsents&) override {}
 };

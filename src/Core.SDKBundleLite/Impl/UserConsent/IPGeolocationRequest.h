@@ -6,6 +6,7 @@
 // HTTP errors and network errors (the time-out included) all count as failures.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ struct IPLocApplicableLaw {
 
 class IPGeolocationRequest : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.IPGeolocationRequest";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.IPGeolocationRequest")
   static constexpr const char* PATH = "/iploc/";
   static constexpr size_t MAX_BODY_BYTES = 16 * 1024;
   static constexpr size_t MAX_LAW_CHARS = 256;
@@ -31,7 +32,6 @@ class IPGeolocationRequest : public engine::Component {
   void GeolocateUser(std::function<void(const IPLocApplicableLaw&)> completion, std::function<void(const std::string&)> failure);
   /// The law of a response body, or absent (with `error` set) when the body is not acceptable.
   static std::optional<IPLocApplicableLaw> ParseAnswer(const std::string& body, std::string& error);
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   engine::Routine Request(std::function<void(const IPLocApplicableLaw&)> completion, std::function<void(const std::string&)> failure);

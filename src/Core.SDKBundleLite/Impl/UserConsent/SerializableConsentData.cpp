@@ -344,7 +344,7 @@ class Reader {
   std::map<int32_t, ClassLayout> _layouts;
 };
 
-bool EndsWithName(const std::string& full, const std::string& shortName) {
+bool EndsWithName(std::string_view full, std::string_view shortName) {
   if (full == shortName) return true;
   return full.size() > shortName.size() && full.compare(full.size() - shortName.size(), shortName.size(), shortName) == 0 &&
          full[full.size() - shortName.size() - 1] == '.';
@@ -399,7 +399,7 @@ std::string WriteConsentRecord(const SerializableConsentData& data) {
   w.Str(SerializableConsentData::LIBRARY_NAME);
   w.U8(ClassWithMembersAndTypes);
   w.I32(1);
-  w.Str(SerializableConsentData::CLASS_NAME);
+  w.Str(std::string(SerializableConsentData::kFullName));
   w.I32(4);
   for (const char* m : {"applicableLaw", "consentStatus", "keys", "values"}) w.Str(m);
   w.U8(BtString);
@@ -457,7 +457,7 @@ ConsentReadResult ReadConsentRecord(std::span<const uint8_t> bytes) {
     const Object* rootObject = r.Find(r.rootId());
     const ClassObject* root = rootObject ? std::get_if<ClassObject>(rootObject) : nullptr;
     if (!root) throw Refused("the root is not an object");
-    if (!EndsWithName(root->name, "SerializableConsentData")) throw Refused("the root is a " + root->name);
+    if (!EndsWithName(root->name, SerializableConsentData::kShortName)) throw Refused("the root is a " + root->name);
     SerializableConsentData data;
     data.applicableLaw = StringOf(r, Member(*root, "applicableLaw")).value_or("");
     auto status = StringOf(r, Member(*root, "consentStatus"));

@@ -10,6 +10,8 @@
 // Pure functions, any thread.
 #pragma once
 
+#include "engine/core/ClassName.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,7 +22,7 @@
 namespace ZarvoSDK {
 
 struct SerializableConsentData {
-  static constexpr const char* CLASS_NAME = "ZarvoSDK.SerializableConsentData";
+  ENGINE_CLASS_NAME("ZarvoSDK.SerializableConsentData")
   static constexpr const char* LIBRARY_NAME = "Core.SDKBundleLite, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
   std::string applicableLaw;
   std::string consentStatus;

@@ -11,6 +11,7 @@
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentLaw.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ class OldVersionChecker {
 
 class UserConsentFeature : public engine::Component {
  public:
-  static constexpr const char* FULL_NAME = "ZarvoSDK.UserConsent.UserConsentFeature";
+  ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.UserConsentFeature")
 
   ConsentData userData;
   std::unique_ptr<ConsentLaw> applicableLaw;
@@ -48,7 +49,6 @@ class UserConsentFeature : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void RequestGeolocation();

@@ -11,7 +11,7 @@ namespace Game::Core::Public::UI::Buttons {
 void SaveBtn::Start() {
   View::Start();
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnClick(); });
-  else engine::Debug::LogWarning("SaveBtn.Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
+  else engine::Debug::LogWarning(std::string(kShortName) + ".Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
 }
 
 void SaveBtn::OnClick() {

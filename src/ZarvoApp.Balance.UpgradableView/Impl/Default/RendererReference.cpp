@@ -7,7 +7,7 @@ namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
 void RendererReference::Refresh() {
   _refreshed = true;
   if (!Renderer) {
-    engine::Debug::LogError(std::string(CLASS_NAME) + ".Refresh: cannot get materials because renderer is null!");
+    engine::Debug::LogError(std::string(kShortName) + ".Refresh: cannot get materials because renderer is null!");
     return;
   }
   DefaultMaterials = Renderer->sharedMaterials;

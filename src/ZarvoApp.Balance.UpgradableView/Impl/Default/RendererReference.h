@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -16,7 +17,7 @@
 namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
 
 struct RendererReference {
-  static constexpr const char* CLASS_NAME = "RendererReference";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.RendererReference")
 
   engine::Ref<engine::Renderer> Renderer;
   std::vector<std::shared_ptr<engine::Material>> DefaultMaterials;

@@ -11,14 +11,14 @@ namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
 bool UpgradableView::IsMissing(const Skin::SkinReference* ref, size_t index, const char* operation) const {
   // A reference whose skin was never set (or was destroyed) is reported and takes no part.
   if (ref && ref->Skin) return false;
-  engine::Debug::LogError(engine::Str::Format("{0}.{1}: upgradable skin reference at index {2} is null! (\"{3}\")", CLASS_NAME,
+  engine::Debug::LogError(engine::Str::Format("{0}.{1}: upgradable skin reference at index {2} is null! (\"{3}\")", kShortName,
                                               operation, index, gameObject()->name()));
   return true;
 }
 
 void UpgradableView::UpdateSkin(int32_t level, bool immediately) {
   if (Skins.empty()) {
-    engine::Debug::LogWarning(std::string(CLASS_NAME) + ".UpdateSkin: upgradable view \"" + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".UpdateSkin: upgradable view \"" + gameObject()->name() +
                               "\" has no skins set.");
     return;
   }
@@ -84,7 +84,7 @@ void UpgradableView::OnActivationFinished() {
     std::string shown;
     for (const auto& ref : Skins)
       if (ref.IsActive()) shown += (shown.empty() ? "" : ", ") + ref.Skin->gameObject()->name();
-    engine::Debug::Log(engine::Str::Format("{0}.UpdateSkin: \"{1}\" shows level {2} ({3}).", CLASS_NAME, gameObject()->name(),
+    engine::Debug::Log(engine::Str::Format("{0}.UpdateSkin: \"{1}\" shows level {2} ({3}).", kShortName, gameObject()->name(),
                                            _currentLevel, shown));
   }
   _onSkinUpdated.Notify(_currentLevel);
@@ -132,7 +132,7 @@ void UpgradableView::FetchSkins() {
     Skins.push_back(ref);
     ++added;
   }
-  engine::Debug::Log(std::string(CLASS_NAME) + ".FetchSkins: " +
+  engine::Debug::Log(std::string(kShortName) + ".FetchSkins: " +
                      engine::Str::Format("{0} skins found in children ({1}). ", found.size(), gameObject()->name()) +
                      engine::Str::Format("{0} new skins added to list.", added));
 }

@@ -12,6 +12,7 @@
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/Skin/AUpgradableSkin.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/Skin/Selection/SelectionMaterialSet.h"
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -22,8 +23,7 @@ namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
 
 class UpgradableView : public engine::Component, public Api::IUpgradableView {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.Balance.UpgradableView.Impl.Default.UpgradableView";
-  static constexpr const char* CLASS_NAME = "UpgradableView";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.UpgradableView")
 
   int32_t MaxLevel = 50;                                                 ///< editable
   std::vector<Skin::SkinReference> Skins;                                ///< editable
@@ -40,8 +40,6 @@ class UpgradableView : public engine::Component, public Api::IUpgradableView {
 
   int32_t currentLevel() const { return _currentLevel; }
   bool isSelected() const { return _isSelected; }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void OnDeactivationFinished();

@@ -66,13 +66,13 @@ bool CheatOperationView::Execute() {
   std::vector<CheatValue> values;
   for (ACheatInputView* input : _inputFields) {
     if (!input->IsValid()) {
-      engine::Debug::LogWarning("CheatOperationView.Execute: cheat \"" + _cheatReference->Name() +
+      engine::Debug::LogWarning(std::string(kShortName) + ".Execute: cheat \"" + _cheatReference->Name() +
                                 "\" not run: an input is not valid");
       return false;
     }
     values.push_back(input->InputValue());
   }
-  engine::Debug::Log("CheatOperationView.Execute: running cheat \"" + _cheatReference->Name() + "\" (id \"" +
+  engine::Debug::Log(std::string(kShortName) + ".Execute: running cheat \"" + _cheatReference->Name() + "\" (id \"" +
                      _cheatReference->Id() + "\")");
   _cheatReference->Execute(values);
   return true;
@@ -103,7 +103,7 @@ void CheatToggleView::Initialize(const MethodRef& cheatEntry, CheatViewBuilder* 
 
 void CheatToggleView::Toggle() {
   if (!_cheatReference) return;
-  engine::Debug::Log("CheatToggleView.Toggle: running cheat \"" + _cheatReference->Name() + "\" (id \"" +
+  engine::Debug::Log(std::string(kShortName) + ".Toggle: running cheat \"" + _cheatReference->Name() + "\" (id \"" +
                      _cheatReference->Id() + "\")");
   _cheatReference->Execute({});
 }

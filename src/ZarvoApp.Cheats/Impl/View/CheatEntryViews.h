@@ -18,6 +18,7 @@ namespace ZarvoApp::Cheats::Impl::View {
 
 class CheatEntryView : public CheatViewBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatEntryView")
   using CheatViewBase::Initialize;
   engine::Ref<engine::Text> _cheatNameText;
 
@@ -25,7 +26,6 @@ class CheatEntryView : public CheatViewBase {
   void OnDestroy() override;
   virtual void Refresh() = 0;
   const Api::MethodRef& entry() const { return _cheatReference; }
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatEntryView"; }
 
  protected:
   /// The entry's first dependency of a kind, or nullptr.
@@ -46,6 +46,7 @@ using ::ZarvoApp::Cheats::Impl::View::CheatViewBuilder;
 /// The input field of one parameter of an operation.
 class ACheatInputView : public CheatEntryView, public engine::IPointerDownHandler {
  public:
+  ENGINE_CLASS_NAME("Core.Cheats.View.ACheatInputView")
   using CheatEntryView::Initialize;
   engine::Ref<engine::RectTransform> _cheatNameContainer;
 
@@ -60,7 +61,6 @@ class ACheatInputView : public CheatEntryView, public engine::IPointerDownHandle
   /// A press makes this object the UI's selected object.
   void Select();
   void OnPointerDown(engine::PointerEventData& e) override { Select(); }
-  std::string_view TypeName() const override { return "Core.Cheats.View.ACheatInputView"; }
 
  protected:
   engine::Vector2 _defaultNamePos, _defaultNameSize;
@@ -70,6 +70,7 @@ class ACheatInputView : public CheatEntryView, public engine::IPointerDownHandle
 
 class CheatBooleanInputView : public ACheatInputView {
  public:
+  ENGINE_CLASS_NAME("Core.Cheats.View.CheatBooleanInputView")
   using ACheatInputView::Initialize;
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::GameObject> _toggleOn;
@@ -81,7 +82,6 @@ class CheatBooleanInputView : public ACheatInputView {
   bool IsValid() const override { return true; }
   void Initialize(const Api::CheatParameterInfo& info) override;
   void Awake() override;
-  std::string_view TypeName() const override { return "Core.Cheats.View.CheatBooleanInputView"; }
 
  private:
   bool _isOn = false;
@@ -90,13 +90,13 @@ class CheatBooleanInputView : public ACheatInputView {
 
 class CheatTextInputView : public ACheatInputView {
  public:
+  ENGINE_CLASS_NAME("Core.Cheats.View.CheatTextInputView")
   using ACheatInputView::Initialize;
   engine::Ref<engine::InputField> _inputField;
 
   Api::CheatValue InputValue() const override;
   bool IsValid() const override;
   void Initialize(const Api::CheatParameterInfo& info) override;
-  std::string_view TypeName() const override { return "Core.Cheats.View.CheatTextInputView"; }
 
  private:
   bool _canBeEmpty = false;
@@ -105,18 +105,18 @@ class CheatTextInputView : public ACheatInputView {
 
 class CheatDataGetterView : public CheatEntryView {
  public:
+  ENGINE_CLASS_NAME("Core.Cheats.View.CheatDataGetterView")
   engine::Ref<engine::Text> _dataText;
   void Refresh() override;
-  std::string_view TypeName() const override { return "Core.Cheats.View.CheatDataGetterView"; }
 };
 
 class CheatMessageView : public CheatDataGetterView {
  public:
+  ENGINE_CLASS_NAME("Core.Cheats.View.CheatMessageView")
   engine::Ref<engine::GameObject> _infoStyle;
   engine::Ref<engine::GameObject> _warningStyle;
   engine::Ref<engine::GameObject> _errorStyle;
   void Refresh() override;
-  std::string_view TypeName() const override { return "Core.Cheats.View.CheatMessageView"; }
 };
 
 }  // namespace Core::Cheats::View
@@ -125,6 +125,7 @@ namespace ZarvoApp::Cheats::Impl::View {
 
 class CheatOperationView : public CheatEntryView {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatOperationView")
   engine::Ref<engine::Button> _applyButton;
   engine::Ref<engine::RectTransform> _root;  ///< where the input fields go
 
@@ -133,7 +134,6 @@ class CheatOperationView : public CheatEntryView {
   /// Runs the entry with the inputs' values, when every input is valid; false otherwise.
   bool Execute();
   const std::vector<Core::Cheats::View::ACheatInputView*>& inputFields() const { return _inputFields; }
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatOperationView"; }
 
  private:
   std::vector<Core::Cheats::View::ACheatInputView*> _inputFields;
@@ -141,14 +141,15 @@ class CheatOperationView : public CheatEntryView {
 
 class CheatImageGetterView : public CheatEntryView {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatImageGetterView")
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::Text> _errorText;
   void Refresh() override;
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatImageGetterView"; }
 };
 
 class CheatToggleView : public CheatEntryView {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatToggleView")
   engine::Ref<engine::Button> _toggleButton;
   engine::Ref<engine::GameObject> _toggleOn;
   engine::Ref<engine::GameObject> _toggleOff;
@@ -157,16 +158,15 @@ class CheatToggleView : public CheatEntryView {
   void Refresh() override;
   /// What the toggle button does: runs the entry.
   void Toggle();
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatToggleView"; }
 };
 
 class CheatSliderView : public CheatEntryView {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatSliderView")
   engine::Ref<engine::Slider> _slider;
 
   void Initialize(const Api::MethodRef& cheatEntry, CheatViewBuilder* viewBuilder) override;
   void Refresh() override;
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatSliderView"; }
 };
 
 }  // namespace ZarvoApp::Cheats::Impl::View

@@ -232,14 +232,14 @@ void CheatScreenView::HideCheats(const CheatClassGroups& cheats) {
 void CheatScreenView::Show() {
   SetShown(true);
   if (_activePage) _activePage->Show();
-  engine::Debug::Log("CheatScreenView.Show: cheat screen opened");
+  engine::Debug::Log(std::string(kShortName) + ".Show: cheat screen opened");
   OnShow.Invoke(true);
 }
 
 void CheatScreenView::Hide() {
   SetShown(false);
   if (_activePage) _activePage->Hide();
-  engine::Debug::Log("CheatScreenView.Hide: cheat screen closed");
+  engine::Debug::Log(std::string(kShortName) + ".Hide: cheat screen closed");
   OnShow.Invoke(false);
 }
 

@@ -27,6 +27,7 @@ class CheatEntryViewFactory;
 /// A view that shows and hides by enabling the canvas and the UI ray caster on its own object.
 class CheatScreenBase : public CheatViewBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatScreenBase")
   engine::Ref<engine::RectTransform> _root;  ///< where child views go (this object without one)
 
   engine::Transform* Root() const;
@@ -34,7 +35,6 @@ class CheatScreenBase : public CheatViewBase {
   virtual void Hide();
   /// Active while its canvas is enabled.
   bool IsActive() const;
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatScreenBase"; }
 
  protected:
   void SetShown(bool shown);
@@ -44,6 +44,7 @@ class CheatScreenBase : public CheatViewBase {
 
 class CheatButtonView : public CheatViewBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatButtonView")
   engine::Ref<engine::Text> _text;
 
   std::string Text() const { return _text ? _text->text() : std::string(); }
@@ -52,7 +53,6 @@ class CheatButtonView : public CheatViewBase {
   /// The button's click event (a stand-in that never fires when the template has no button).
   engine::Event<>& OnClick();
   engine::Button* button() const { return GetComponent<engine::Button>(); }
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatButtonView"; }
 
  private:
   engine::Event<> _noButton;
@@ -60,11 +60,12 @@ class CheatButtonView : public CheatViewBase {
 
 class CheatSplitterView : public CheatViewBase {
  public:
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatSplitterView"; }
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatSplitterView")
 };
 
 class CheatGroupView : public CheatViewBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatGroupView")
   using CheatViewBase::Initialize;
   engine::Ref<engine::Text> _titleText;
   engine::Ref<engine::RectTransform> _root;
@@ -73,7 +74,6 @@ class CheatGroupView : public CheatViewBase {
   /// The view of one entry under this group's root (none for hidden, None and Listener
   /// entries; enumerators lay out their expanded dependencies between splitters).
   void CreateCheatView(const Api::MethodRef& entry);
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatGroupView"; }
 
  private:
   engine::Transform* Root() const { return _root ? static_cast<engine::Transform*>(_root.get()) : transform(); }
@@ -81,15 +81,16 @@ class CheatGroupView : public CheatViewBase {
 
 class CheatPageView : public CheatScreenBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatPageView")
   using CheatViewBase::Initialize;
   engine::Ref<engine::Text> _titleText;
 
   void Initialize(const Api::ClassRef& cheatClass, const std::vector<Api::GroupRef>& groups, CheatViewBuilder* builder);
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatPageView"; }
 };
 
 class CheatMainPageView : public CheatScreenBase {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatMainPageView")
   using CheatViewBase::Initialize;
   engine::Ref<CheatPageView> _quickAccessPage;
   /// Raised with the class whose button was tapped.
@@ -101,7 +102,6 @@ class CheatMainPageView : public CheatScreenBase {
   CheatButtonView* ButtonOf(const Api::ClassRef& cheatClass) const;
   void Show() override;
   void Hide() override;
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatMainPageView"; }
 
  private:
   struct ClassButton {
@@ -114,6 +114,7 @@ class CheatMainPageView : public CheatScreenBase {
 
 class CheatScreenView : public CheatScreenBase, public Api::IMainCheatView, public Api::ICheatPanelView {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatScreenView")
   using CheatViewBase::Initialize;
   static constexpr int32_t SORTING_ORDER = 15000;
 
@@ -139,7 +140,6 @@ class CheatScreenView : public CheatScreenBase, public Api::IMainCheatView, publ
 
   void Update() override;
   void OnDestroy() override;
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatScreenView"; }
 
  private:
   void UpdateNavigation();

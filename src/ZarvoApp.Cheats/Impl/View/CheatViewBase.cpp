@@ -19,18 +19,18 @@ void CheatViewConfig::BuildViewsByType() {
   _built = true;
   for (auto& templ : _views) {
     if (!templ) {
-      engine::Debug::LogError(std::string(FULL_NAME) + " '" + resourcePath() + "': a view template is missing");
+      engine::Debug::LogError(std::string(kFullName) + " '" + resourcePath() + "': a view template is missing");
       continue;
     }
     auto* view = templ->GetComponent<CheatViewBase>();
     if (!view) {
-      engine::Debug::LogError(std::string(FULL_NAME) + " '" + resourcePath() + "': template " + templ->name() +
+      engine::Debug::LogError(std::string(kFullName) + " '" + resourcePath() + "': template " + templ->name() +
                               " holds no cheat view");
       continue;
     }
     std::type_index type = typeid(*view);
     if (_viewsByType.count(type)) {
-      engine::Debug::LogError(std::string(FULL_NAME) + " '" + resourcePath() + "': a second template of " +
+      engine::Debug::LogError(std::string(kFullName) + " '" + resourcePath() + "': a second template of " +
                               std::string(view->TypeName()) + " (" + templ->name() + ") is skipped");
       continue;
     }
@@ -42,7 +42,7 @@ CheatViewBase* CheatViewConfig::GetView(std::type_index viewClass) {
   if (!_built) BuildViewsByType();
   auto it = _viewsByType.find(viewClass);
   if (it == _viewsByType.end()) {
-    engine::Debug::LogError(std::string(FULL_NAME) + " '" + resourcePath() + "': no view template of " +
+    engine::Debug::LogError(std::string(kFullName) + " '" + resourcePath() + "': no view template of " +
                             engine::CppTypeName(viewClass));
     return nullptr;
   }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ZarvoApp.Cheats/Api/CheatAttributes.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/data/Asset.h"
@@ -26,13 +27,13 @@ class CheatViewBuilder;
 
 class CheatViewBase : public engine::Component {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatViewBase")
   std::vector<engine::Ref<engine::Graphic>> _primaryGraphics;
   std::vector<engine::Ref<engine::Graphic>> _secondaryGraphics;
 
   virtual void Initialize(CheatViewBuilder* viewBuilder) { _viewBuilder = viewBuilder; }
   /// Colours every present primary graphic with `primary`, every secondary one with `secondary`.
   void ApplyColors(const engine::Color& primary, const engine::Color& secondary);
-  std::string_view TypeName() const override { return "ZarvoApp.Cheats.Impl.View.CheatViewBase"; }
 
  protected:
   CheatViewBuilder* _viewBuilder = nullptr;
@@ -40,8 +41,8 @@ class CheatViewBase : public engine::Component {
 
 class CheatViewConfig : public engine::Asset {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.View.CheatViewConfig")
   static constexpr const char* RESOURCE_PATH = "CheatViewConfig";
-  static constexpr const char* FULL_NAME = "ZarvoApp.Cheats.Impl.View.CheatViewConfig";
 
   std::vector<engine::Ref<engine::GameObject>> _views;
 
@@ -51,7 +52,6 @@ class CheatViewConfig : public engine::Asset {
   T* GetView() {
     return dynamic_cast<T*>(GetView(typeid(T)));
   }
-  std::string_view TypeName() const override { return FULL_NAME; }
 
  private:
   void BuildViewsByType();

@@ -33,7 +33,7 @@ engine::Routine CallAfter(float seconds, Api::CameraCallback fn) {
 
 void IdleCameraController::Awake() {
   if (!_mainCamera) _mainCamera = GetComponentInChildren<engine::Camera>(true);
-  if (!_mainCamera) engine::Debug::LogError("IdleCameraController.Awake: " + name() + " carries no camera; it cannot pan or zoom.");
+  if (!_mainCamera) engine::Debug::LogError(std::string(kShortName) + ".Awake: " + name() + " carries no camera; it cannot pan or zoom.");
   _inputManager = GetComponent<InputManager>();
   if (_inputManager) {
     _handlers[0] = _inputManager->OnSingleTouchBegin.AddListener([this](Vector3 p) { BeginSingleTouch(p); });
@@ -41,7 +41,7 @@ void IdleCameraController::Awake() {
     _handlers[2] = _inputManager->OnSingleTouchEnded.AddListener([this](Vector3 p) { EndSingleTouch(p); });
     _handlers[3] = _inputManager->OnPanZoom.AddListener([this](float a) { PanZoom(a); });
   } else {
-    engine::Debug::LogWarning("IdleCameraController.Awake: no InputManager on " + name() + "; touches will not move the camera.");
+    engine::Debug::LogWarning(std::string(kShortName) + ".Awake: no InputManager on " + name() + "; touches will not move the camera.");
   }
   _targetZoom = _zoomOutMinMax.y;  // start by gliding to full zoom-out
   _targetPosition = transform()->position();

@@ -20,7 +20,7 @@ void InputManager::Awake() {
   _eventSystem = UiHitTest::FindEventSystem();
   if (!_eventSystem) {
     engine::Debug::LogError(
-        "InputManager.Awake: the scene has no UI event system, so touches cannot be told apart from UI "
+        std::string(kShortName) + ".Awake: the scene has no UI event system, so touches cannot be told apart from UI "
         "clicks; add an object with an EventSystem component to the scene. Touch input is disabled.");
     set_enabled(false);
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/RendererReference.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -45,8 +46,7 @@ class AUpgradableSkin : public engine::Component {
 
 class UpgradableSkin : public AUpgradableSkin {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.UpgradableSkin";
-  static constexpr const char* CLASS_NAME = "UpgradableSkin";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.UpgradableSkin")
 
   void Activate(bool activate, Action callback, bool immediately, bool force = false) override;
   void Upgrade(Action callback, bool immediately) override;
@@ -56,8 +56,6 @@ class UpgradableSkin : public AUpgradableSkin {
 
   /// Authoring: adds a reference for every renderer among the children that none holds yet.
   void FetchRenderers();
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   Animation::SkinAnimation* animation();
@@ -73,6 +71,7 @@ class UpgradableSkin : public AUpgradableSkin {
 
 /// The level range a skin is shown for: MinLevel <= level <= MaxLevel.
 struct SkinReference {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.SkinReference")
   int32_t MinLevel = 0;
   int32_t MaxLevel = 1;
   engine::Ref<AUpgradableSkin> Skin;

@@ -69,7 +69,7 @@ void UpgradableSkin::Activate(bool activate, Action callback, bool immediately, 
 
 void UpgradableSkin::Upgrade(Action callback, bool /*immediately: a pulse is never cut short*/) {
   if (!_isActive) {
-    engine::Debug::LogWarning(std::string(CLASS_NAME) + ".Upgrade: skin \"" + gameObject()->name() +
+    engine::Debug::LogWarning(std::string(kShortName) + ".Upgrade: skin \"" + gameObject()->name() +
                               "\" is not active. Skipping upgrade animation...");
     if (callback) callback();
     return;
@@ -110,7 +110,7 @@ void UpgradableSkin::FetchRenderers() {
     Renderers.push_back(std::move(ref));
     ++added;
   }
-  engine::Debug::Log(std::string(CLASS_NAME) + ".FetchRenderers: " +
+  engine::Debug::Log(std::string(kShortName) + ".FetchRenderers: " +
                      engine::Str::Format("{0} renderers found in children ({1}). ", found.size(), gameObject()->name()) +
                      engine::Str::Format("{0} new renderers added to list.", added));
 }

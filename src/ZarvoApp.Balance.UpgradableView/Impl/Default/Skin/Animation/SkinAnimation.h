@@ -5,6 +5,7 @@
 // With _active false each only runs its completion action. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ namespace ZarvoApp::Balance::UpgradableView::Impl::Default::Skin::Animation {
 
 class SkinAnimation : public engine::Component {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Animation.SkinAnimation";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Animation.SkinAnimation")
   static constexpr float DURATION = 0.25f;  ///< [Units: s] of each step
 
   bool _active = true;  ///< editable: false skips every animation
@@ -26,8 +27,6 @@ class SkinAnimation : public engine::Component {
   void ResetState();
   /// Completes running animations (their completion actions run) and leaves the scale as they end.
   void Complete() { StopRunning(); }
-
-  std::string_view TypeName() const override { return kFullName; }
 
  private:
   void StopRunning();

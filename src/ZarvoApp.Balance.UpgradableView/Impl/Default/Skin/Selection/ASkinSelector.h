@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/RendererReference.h"
+#include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ class ASkinSelector : public engine::Component {
 /// Every renderer takes the selection material; Deselect gives the defaults back.
 class SkinSelector : public ASkinSelector {
  public:
-  static constexpr std::string_view kFullName = "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SkinSelector";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SkinSelector")
   void Select(const std::shared_ptr<engine::Material>& material) override {
     if (_renderers)
       for (auto& r : *_renderers) r.SetMaterial(material);
@@ -39,7 +40,6 @@ class SkinSelector : public ASkinSelector {
       for (auto& r : *_renderers) r.ResetMaterial();
     _isSelected = false;
   }
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace ZarvoApp::Balance::UpgradableView::Impl::Default::Skin::Selection

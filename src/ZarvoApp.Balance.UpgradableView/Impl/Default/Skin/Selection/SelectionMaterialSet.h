@@ -3,6 +3,7 @@
 // next level adds (not shown yet). A configuration asset, resources/Materials/Selection/.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
 #include "engine/render/Material.h"
 
@@ -12,16 +13,15 @@
 namespace ZarvoApp::Balance::UpgradableView::Impl::Default::Skin::Selection {
 
 struct SelectionMaterialSet {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SelectionMaterialSet")
   std::shared_ptr<engine::Material> PreviewMaterial;
   std::shared_ptr<engine::Material> SelectedMaterial;
 };
 
 class UpgradableSelectionProfile : public engine::Asset {
  public:
-  static constexpr std::string_view kFullName =
-      "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.UpgradableSelectionProfile";
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.UpgradableSelectionProfile")
   SelectionMaterialSet MaterialSet;
-  std::string_view TypeName() const override { return kFullName; }
 };
 
 }  // namespace ZarvoApp::Balance::UpgradableView::Impl::Default::Skin::Selection

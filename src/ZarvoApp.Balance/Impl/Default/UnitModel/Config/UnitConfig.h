@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Common/ValueCalcMethod.h"
+#include "engine/core/ClassName.h"
 
 #include <cstdint>
 #include <string>
@@ -12,12 +13,14 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Config {
 
 /// One currency figure: a currency key ("soft", "hard") and an amount.
 struct UnitCostRawConfig {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Config.UnitCostRawConfig")
   std::string type;
   double amount = 0.0;
 };
 
 /// One currency's share of a price, as a series over the level.
 struct UnitCostSeriesConfig {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Config.UnitCostSeriesConfig")
   std::string type;       ///< currency key
   double startValue = 0.0;
   double valueStep = 0.0;
@@ -30,17 +33,20 @@ struct UnitCostSeriesConfig {
 
 /// A price by level; an empty list means the unit has no price at all.
 struct UnitCostConfig {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Config.UnitCostConfig")
   std::vector<UnitCostSeriesConfig> calculated;
 };
 
 /// A timed lock at one level: starting the step to the next level takes unlockTime seconds.
 struct UnitLockConfig {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Config.UnitLockConfig")
   int32_t level = 0;
   double unlockTime = 0.0;                   ///< [Units: s]
   std::vector<UnitCostRawConfig> unlockCost;  ///< fixed price of starting the unlock; empty: the level cost
 };
 
 struct UnitConfig {
+  ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Config.UnitConfig")
   std::string id;  ///< key in the register and part of the save path
   int32_t initialLevel = 0;
   int32_t maxLevel = 0;

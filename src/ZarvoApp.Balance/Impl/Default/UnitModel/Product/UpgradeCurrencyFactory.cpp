@@ -13,11 +13,11 @@ std::map<std::string, std::unique_ptr<IUpgradeCurrencyBuilder>>& UpgradeCurrency
 
 bool UpgradeCurrencyFactory::CanAssign(const std::string& key, bool forceOverwrite) {
   if (key.empty()) {
-    Debug::LogError("UpgradeCurrencyFactory.Assign: currency key cannot be empty!");
+    Debug::LogError(std::string(kShortName) + ".Assign: currency key cannot be empty!");
     return false;
   }
   if (!forceOverwrite && Table().count(key)) {
-    Debug::LogError("UpgradeCurrencyFactory.Assign: key \"" + key +
+    Debug::LogError(std::string(kShortName) + ".Assign: key \"" + key +
                     "\" already exists in the configuration! Assign will be skipped. Pass \"forceOverwrite\" as True "
                     "to overwrite the existing key.");
     return false;
@@ -28,14 +28,14 @@ bool UpgradeCurrencyFactory::CanAssign(const std::string& key, bool forceOverwri
 void UpgradeCurrencyFactory::Store(const std::string& key, std::unique_ptr<IUpgradeCurrencyBuilder> builder,
                                    const std::string& className) {
   Table()[key] = std::move(builder);
-  Debug::Log("UpgradeCurrencyFactory.Assign: currency " + className + " is assigned to key \"" + key + "\".");
+  Debug::Log(std::string(kShortName) + ".Assign: currency " + className + " is assigned to key \"" + key + "\".");
 }
 
 std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> UpgradeCurrencyFactory::Create(const std::string& key,
                                                                                                double amount) {
   auto it = Table().find(key);
   if (it == Table().end()) {
-    Debug::LogError("UpgradeCurrencyFactory.Create: no currency assigned to key \"" + key + "\" found!");
+    Debug::LogError(std::string(kShortName) + ".Create: no currency assigned to key \"" + key + "\" found!");
     return nullptr;
   }
   return it->second->Create(amount);
