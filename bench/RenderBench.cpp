@@ -7,6 +7,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "bench/GameStart.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/platform/gl/GlContext.h"

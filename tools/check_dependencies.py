@@ -17,6 +17,11 @@ Engine layers (engine/<layer>/, each a target made by snackora_engine_layer):
   - no cycle between layers; nothing in engine/ includes src/, and no layer includes the
     engine's aggregate headers (engine/*.h) except the platform.
 
+Headers (everywhere under engine/ and src/):
+  - only the headers in JSON_HEADERS include <nlohmann/json.hpp>; every other header names JSON
+    by <nlohmann/json_fwd.hpp>, so that the files which only look types up or pass JSON values
+    along do not read the library (source files include the full header where they use it).
+
 Prints one line per violation ("path:line: message") and exits with 1 when there is any.
 Usage: check_dependencies.py [--root DIR] (default: the folder above tools/).
 """
@@ -42,7 +47,13 @@ COMPOSITION_ROOTS = {"ZarvoApp.Core", "Game.Core.Public"}
 # Folders of a module's implementation (named after its namespaces: Impl, Impl/Default, Imp/Default).
 IMPLEMENTATION_FOLDERS = {"Impl", "Imp"}
 
+# The headers that may read the whole JSON library: the field conversions and the builder that
+# the registration files (<Name>Types.cpp) include.
+JSON_HEADERS = {"engine/data/TypeFields.h"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+JSON_INCLUDE = re.compile(r'^\s*#\s*include\s*<nlohmann/json\.hpp>')
+HEADER_SUFFIXES = (".h", ".hpp", ".inl")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 
 
@@ -179,6 +190,21 @@ class Checker:
         if cycle:
             self.error(engine, 0, "engine layers include each other: %s" % " -> ".join(cycle))
 
+    # ---- headers ----
+
+    def check_headers(self):
+        for top in ("engine", "src"):
+            for path in sources(os.path.join(self.root, top)):
+                rel = os.path.relpath(path, self.root).replace(os.sep, "/")
+                if not path.endswith(HEADER_SUFFIXES) or rel in JSON_HEADERS:
+                    continue
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for number, line in enumerate(f, 1):
+                        if JSON_INCLUDE.match(line):
+                            self.error(path, number, "a header includes <nlohmann/json.hpp>; name JSON by "
+                                       "<nlohmann/json_fwd.hpp> (the full header is for %s and source files)"
+                                       % ", ".join(sorted(JSON_HEADERS)))
+
     # ---- game modules ----
 
     def check_modules(self):
@@ -237,12 +263,13 @@ def main():
     checker = Checker(os.path.abspath(args.root))
     checker.check_engine()
     checker.check_modules()
+    checker.check_headers()
     for line in checker.errors:
         print(line)
     if checker.errors:
         print("%d dependency violation(s)." % len(checker.errors))
         return 1
-    print("Dependencies: game modules and engine layers follow the rules.")
+    print("Dependencies: game modules, engine layers and headers follow the rules.")
     return 0
 
 

@@ -3,7 +3,7 @@
 #include "engine/anim/AnimatorPreset.h"
 #include "engine/anim/Timeline.h"
 #include "engine/anim/AnimTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace engine {
 

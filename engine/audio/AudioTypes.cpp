@@ -2,7 +2,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/PlacedSound.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace engine {
 

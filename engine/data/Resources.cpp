@@ -7,6 +7,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeNames.h"
 #include "engine/data/Resources.h"
+#include "engine/data/TypeFields.h"
 
 
 #include <cstdlib>

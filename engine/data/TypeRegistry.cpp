@@ -1,5 +1,6 @@
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
+#include "engine/core/Debug.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Registers the nav module's component types with the type registry.
 #include "engine/nav/NavTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 

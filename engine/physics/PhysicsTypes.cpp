@@ -1,6 +1,6 @@
 // Registers the physics module's component types with the type registry.
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 

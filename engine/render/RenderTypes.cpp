@@ -2,7 +2,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/data/Resources.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Light.h"

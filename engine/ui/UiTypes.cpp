@@ -1,6 +1,6 @@
 // Registration of the UI toolkit's component types and records, with their editor fields.
 #include "engine/ui/UiTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/PhysicsRaycaster.h"

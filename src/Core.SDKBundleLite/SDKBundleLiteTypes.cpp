@@ -12,7 +12,7 @@
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/IPGeolocationRequest.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/UserConsentFeature.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoSDK {
 

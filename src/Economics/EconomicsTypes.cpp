@@ -1,7 +1,7 @@
 #include "Economics/EconomicsTypes.h"
 
 #include "Economics/ProfitCalculator.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <string>
 

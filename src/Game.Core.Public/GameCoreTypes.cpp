@@ -10,7 +10,7 @@
 #include "Game.Core.Public/UI/SimpleWindowShading.h"
 #include "Game.Core.Public/UI/SimpleWindows.h"
 #include "ZarvoApp.DataSaving/Api/SaveTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace Game::Core::Public {

@@ -7,7 +7,7 @@
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Seat.h"
 #include "Snackora.AI/Api/Shop.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace AI {
 

@@ -1,7 +1,7 @@
 #include "Snackora.Area/AreaTypes.h"
 
 #include "Snackora.Area/Api/WayPointsManager.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace Crowd {
 

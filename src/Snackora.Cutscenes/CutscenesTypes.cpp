@@ -3,7 +3,7 @@
 #include "Snackora.Cutscenes/Api/ExplosionForce.h"
 #include "Snackora.Cutscenes/Api/UnluckyCustomer.h"
 #include "Snackora.Cutscenes/Api/UnluckyCustomerScene.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace Cutscenes {
 

@@ -7,7 +7,7 @@
 #include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "Snackora.Economy/Api/SessionClock.h"
 #include "ZarvoApp.DataSaving/Api/SaveTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "Snackora.UI/Api/InfiniteLoaderBar.h"
 #include "Snackora.UI/Api/LoaderBar.h"
 #include "Snackora.UI/Api/SpritesCollection.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #include "Tramwick.Cutscene/CutsceneTypes.h"
 
 #include "Tramwick.Cutscene/Api/CutsceneController.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::Cutscene {
 

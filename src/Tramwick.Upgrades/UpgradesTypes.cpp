@@ -7,7 +7,7 @@
 #include "Tramwick.Upgrades/Api/Upgradable.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "Tramwick.Upgrades/Api/Worker.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <string>
 

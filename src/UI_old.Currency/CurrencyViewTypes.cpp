@@ -2,7 +2,7 @@
 
 #include "UI_old.Currency/HardCurrencyCounterView.h"
 #include "UI_old.Currency/SoftCurrencyCounterView.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/ui/Text.h"
 
 #include <string>

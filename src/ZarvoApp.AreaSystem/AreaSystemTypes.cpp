@@ -1,7 +1,7 @@
 #include "ZarvoApp.AreaSystem/AreaSystemTypes.h"
 
 #include "ZarvoApp.AreaSystem/Api/Area.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::AreaSystem {
 

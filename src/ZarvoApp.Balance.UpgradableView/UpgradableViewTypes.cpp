@@ -3,7 +3,7 @@
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/Skin/Animation/SkinAnimation.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/Skin/Selection/ASkinSelector.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::Balance::UpgradableView {
 

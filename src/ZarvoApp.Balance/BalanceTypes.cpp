@@ -6,7 +6,24 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/ConfigAsset/UnitConfigAsset.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "ZarvoApp.DataSaving/Api/SaveTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
+
+namespace ZarvoApp::Balance::Impl::Default::Currency {
+
+template <class T>
+void ACurrency::RegisterSavedType() {
+  engine::TypeRegistry::Struct<T>()
+      .template Property<double>(
+          "_amount", [](const T& c) { return c._amount; },
+          [](T& c, const double& v) {
+            c._amount = v;
+            c._hasSavedAmount = true;
+          })
+      .template Property<std::string>(
+          "Id", [](const T& c) { return c.Id(); }, [](T&, const std::string&) {});  // the class fixes the id
+}
+
+}  // namespace ZarvoApp::Balance::Impl::Default::Currency
 
 namespace ZarvoApp::Balance {
 

@@ -4,7 +4,7 @@
 #include "ZarvoApp.Cheats/Impl/CheatSettings.h"
 #include "ZarvoApp.Cheats/Impl/View/CheatEntryViews.h"
 #include "ZarvoApp.Cheats/Impl/View/CheatScreenViews.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::Cheats {
 

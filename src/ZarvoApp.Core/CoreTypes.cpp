@@ -1,7 +1,7 @@
 #include "ZarvoApp.Core/CoreTypes.h"
 
 #include "ZarvoApp.Core/AppRoot.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::Core {
 

@@ -1,7 +1,7 @@
 #include "ZarvoApp.EngineBridge/EngineBridgeTypes.h"
 
 #include "ZarvoApp.EngineBridge/Impl/EngineEventRelay.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::EngineBridge {
 

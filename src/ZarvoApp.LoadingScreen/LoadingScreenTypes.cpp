@@ -3,7 +3,7 @@
 #include "ZarvoApp.LoadingScreen/Api/LoadingScreenRoot.h"
 #include "ZarvoApp.LoadingScreen/Impl/LoadingScreen.h"
 
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/ui/Image.h"
 
 namespace ZarvoApp::LoadingScreen {

@@ -2,7 +2,7 @@
 
 #include "ZarvoApp.TopDownCamera/Api/CameraController.h"
 #include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::TopDownCamera {
 

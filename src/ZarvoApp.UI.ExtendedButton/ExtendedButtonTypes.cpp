@@ -5,7 +5,7 @@
 #include "ZarvoApp.UI.ExtendedButton/Impl/AudioButtonSound.h"
 #include "ZarvoApp.UI.ExtendedButton/Impl/SilentButtonSound.h"
 
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "engine/ui/Graphic.h"
 
 namespace ZarvoApp::UI::ExtendedButton {

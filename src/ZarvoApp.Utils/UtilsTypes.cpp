@@ -1,7 +1,7 @@
 #include "ZarvoApp.Utils/UtilsTypes.h"
 
 #include "ZarvoApp.Utils/DebugView.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::Utils {
 

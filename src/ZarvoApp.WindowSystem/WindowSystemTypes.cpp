@@ -5,7 +5,7 @@
 #include "ZarvoApp.WindowSystem/Api/WindowCloseButton.h"
 #include "ZarvoApp.WindowSystem/Api/WindowLayers.h"
 
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 namespace ZarvoApp::WindowSystem {
 

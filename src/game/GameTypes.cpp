@@ -27,7 +27,7 @@
 #include "ZarvoApp.UI.ExtendedButton/ExtendedButtonTypes.h"
 #include "ZarvoApp.Utils/UtilsTypes.h"
 #include "ZarvoApp.WindowSystem/WindowSystemTypes.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "game/SimulationOverlay.h"
 #include "game/UI/UpgradeWindowTypes.h"
 

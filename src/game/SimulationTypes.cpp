@@ -1,7 +1,7 @@
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "game/Cars/Car.h"
 #include "game/KitchenFireDrill.h"
 #include "game/Playground/Playground.h"

@@ -24,7 +24,9 @@ GOOD = {
     "engine/CMakeLists.txt": ENGINE_CMAKE,
     "engine/core/Object.h": '#include "engine/math/Vector.h"\n',
     "engine/math/Vector.h": "",
-    "engine/data/Loader.h": '#include "engine/core/Object.h"\n',
+    "engine/data/Loader.h": '#include "engine/core/Object.h"\n#include <nlohmann/json_fwd.hpp>\n',
+    "engine/data/TypeFields.h": '#include "engine/data/Loader.h"\n#include <nlohmann/json.hpp>\n',
+    "engine/data/Loader.cpp": '#include "engine/data/Loader.h"\n#include <nlohmann/json.hpp>\n',
     "engine/render/Camera.h": '#include "engine/data/Loader.h"\n',
     "engine/ui/Canvas.h": '#include "engine/render/Camera.h"\n',
     "engine/platform/Window.h": '#include "engine/ui/Canvas.h"\n#include "engine/EngineTypes.h"\n',
@@ -51,6 +53,7 @@ def run(files):
         checker = check_dependencies.Checker(root)
         checker.check_engine()
         checker.check_modules()
+        checker.check_headers()
         return checker.errors
 
 
@@ -107,6 +110,9 @@ class CheckDependenciesTest(unittest.TestCase):
             ("the engine including the game",
              {"engine/ui/Canvas.h": '#include "Shop/Api/IShop.h"\n'},
              "the engine includes the game module Shop"),
+            ("a header reading the whole JSON library",
+             {"src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n#include <nlohmann/json.hpp>\n'},
+             "src/Money/Api/IWallet.h:2: a header includes <nlohmann/json.hpp>; name JSON by <nlohmann/json_fwd.hpp>"),
             ("a layer including the aggregate header",
              {"engine/ui/Canvas.h": '#include "engine/EngineTypes.h"\n'},
              "engine/ui includes the engine's aggregate header engine/EngineTypes.h"),

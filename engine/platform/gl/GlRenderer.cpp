@@ -17,6 +17,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace engine::gl {
@@ -71,11 +73,10 @@ uniform vec3 uAmbient;
 uniform float uLit;
 uniform float uEmission;
 uniform float uShadowStrength;
-uniform float uUseShadow;
 uniform vec2 uShadowBias;  // constant and slope parts, in map depth units
 uniform float uShadowScale;  // the part of the map the view uses, from its corner
 uniform vec3 uCameraPos;
-uniform vec4 uFog;        // start, end, enabled, unused
+uniform vec4 uFog;        // start, end, unused, unused
 uniform vec3 uFogColor;
 uniform int uLocalCount;
 uniform vec4 uLocalPos[4];    // position, range
@@ -95,6 +96,7 @@ float ShadowFactor(vec3 n) {
   return texture(uShadow, vec3(p.xy, z));
 }
 
+#if LOCAL_LIGHTS
 vec3 LocalLights(vec3 n) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < uLocalCount; ++i) {
@@ -111,6 +113,7 @@ vec3 LocalLights(vec3 n) {
   }
   return sum;
 }
+#endif
 
 void main() {
   vec4 albedo = texture(uTex, vUv) * uColor * vTint;
@@ -120,20 +123,24 @@ void main() {
     float diffuse = max(dot(n, uToLight), 0.0);
     // A face turned from the light gets none of it: no shadow lookup there.
     float shadow = 1.0;
-    if (diffuse > 0.0 && uUseShadow > 0.5 && vReceive > 0.5 && uShadowStrength > 0.0)
+#if SHADOWS
+    if (diffuse > 0.0 && vReceive > 0.5 && uShadowStrength > 0.0)
       shadow = mix(1.0, ShadowFactor(n), uShadowStrength);
+#endif
     // A soft sky-to-ground ambient keeps faces turned away from the light readable.
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 light = ambient + uLightColor * diffuse * shadow;
-    if (uLocalCount > 0) light += LocalLights(n);
+#if LOCAL_LIGHTS
+    light += LocalLights(n);
+#endif
     vec3 lit = rgb * light;
     rgb = mix(lit, rgb, uEmission);
   }
-  if (uFog.z > 0.5) {
-    float d = distance(vWorld, uCameraPos);
-    float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    rgb = mix(rgb, uFogColor, f);
-  }
+#if FOG
+  float d = distance(vWorld, uCameraPos);
+  float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+  rgb = mix(rgb, uFogColor, f);
+#endif
   fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -295,7 +302,8 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [k, t] : _textures) glDeleteTextures(1, &t.id);
-  if (_litProgram) glDeleteProgram(_litProgram);
+  for (const LitProgram& lit : _lit)
+    if (lit.program) glDeleteProgram(lit.program);
   if (_depthProgram) glDeleteProgram(_depthProgram);
   if (_uiProgram) glDeleteProgram(_uiProgram);
   if (_shadowFbo) glDeleteFramebuffers(1, &_shadowFbo);
@@ -313,18 +321,12 @@ bool GlRenderer::Init(std::string* error) {
   }
   _gles = std::strstr(version, "OpenGL ES") != nullptr;
   std::string header = _gles ? "#version 300 es\n" : "#version 330 core\n";
-  _litProgram = Link(header, kLitVertex, kLitFragment, error);
+  _header = header;
+  // The variant most frames draw with (the sun's shadow, no fog, no local lights) is ready
+  // before the first frame; the others are compiled when a view first needs them.
   _depthProgram = Link(header, kDepthVertex, kDepthFragment, error);
   _uiProgram = Link(header, kUiVertex, kUiFragment, error);
-  if (!_litProgram || !_depthProgram || !_uiProgram) return false;
-  glUseProgram(_litProgram);
-  glUniform1i(U(_litProgram, "uTex"), 0);
-  glUniform1i(U(_litProgram, "uShadow"), 1);
-  const GLuint lp = _litProgram;
-  _u = LitUniforms{U(lp, "uViewProj"), U(lp, "uLightViewProj"), U(lp, "uUvST"), U(lp, "uColor"), U(lp, "uToLight"),
-                   U(lp, "uLightColor"), U(lp, "uAmbient"), U(lp, "uLit"), U(lp, "uEmission"), U(lp, "uShadowStrength"),
-                   U(lp, "uUseShadow"), U(lp, "uShadowBias"), U(lp, "uShadowScale"), U(lp, "uCameraPos"), U(lp, "uFog"),
-                   U(lp, "uFogColor"), U(lp, "uLocalCount"), U(lp, "uLocalPos"), U(lp, "uLocalColor"), U(lp, "uLocalDir")};
+  if (!_depthProgram || !_uiProgram || !Lit(kLitShadows, error)) return false;
   _depthViewProj = U(_depthProgram, "uViewProj");
   glUseProgram(_uiProgram);
   glUniform1i(U(_uiProgram, "uTex"), 0);
@@ -344,6 +346,41 @@ bool GlRenderer::Init(std::string* error) {
   return true;
 }
 
+const GlRenderer::LitProgram* GlRenderer::Lit(unsigned features, std::string* error) {
+  LitProgram& lit = _lit[features & (kLitVariants - 1)];
+  if (lit.program || lit.failed) return lit.program ? &lit : nullptr;
+  // What a view does not use is left out of its program, not skipped by a branch: a software
+  // rasteriser runs both sides of a branch (and every iteration of the lights loop).
+  const auto start = std::chrono::steady_clock::now();
+  std::string defines = std::string("#define SHADOWS ") + ((features & kLitShadows) ? "1" : "0") + "\n#define FOG " +
+                        ((features & kLitFog) ? "1" : "0") + "\n#define LOCAL_LIGHTS " +
+                        ((features & kLitLocalLights) ? "1" : "0") + "\n";
+  std::string why;
+  const GLuint p = Link(_header + defines, kLitVertex, kLitFragment, &why);
+  if (!p) {
+    lit.failed = true;
+    Debug::LogError("GlRenderer: the lit shader (" + defines.substr(0, defines.size() - 1) + ") failed: " + why);
+    if (error) *error = why;
+    return nullptr;
+  }
+  glUseProgram(p);
+  glUniform1i(U(p, "uTex"), 0);
+  glUniform1i(U(p, "uShadow"), 1);
+  lit.program = p;
+  lit.u = LitUniforms{U(p, "uViewProj"), U(p, "uLightViewProj"), U(p, "uUvST"), U(p, "uColor"), U(p, "uToLight"),
+                      U(p, "uLightColor"), U(p, "uAmbient"), U(p, "uLit"), U(p, "uEmission"), U(p, "uShadowStrength"),
+                      U(p, "uShadowBias"), U(p, "uShadowScale"), U(p, "uCameraPos"), U(p, "uFog"),
+                      U(p, "uFogColor"), U(p, "uLocalCount"), U(p, "uLocalPos"), U(p, "uLocalColor"), U(p, "uLocalDir")};
+  if (_litCompiled++ > 0) {
+    char line[160];
+    std::snprintf(line, sizeof line, "GlRenderer: compiled the lit shader with%s%s%s in %.0f ms",
+                  (features & kLitShadows) ? " shadows" : "", (features & kLitFog) ? " fog" : "",
+                  (features & kLitLocalLights) ? " local lights" : "",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    Debug::Log(line);
+  }
+  return &lit;
+}
 
 const GlRenderer::GpuMesh* GlRenderer::Upload(const Mesh& mesh) {
   auto it = _meshes.find(&mesh);
@@ -505,15 +542,22 @@ void GlRenderer::Submit(const CameraView& v) {
   if (clear) glClear(clear);
   glDisable(GL_SCISSOR_TEST);
 
-  // the view's lights
-  glUseProgram(_litProgram);
+  // the view's lights, with the program variant that has what the view uses
+  const int lights = static_cast<int>(std::min<size_t>(v.lights.size(), RenderQueue::kMaxLocalLights));
+  const unsigned features = (useShadow ? kLitShadows : 0u) | (RenderSettings::fog ? kLitFog : 0u) |
+                            (lights > 0 ? kLitLocalLights : 0u);
+  const LitProgram* lit = Lit(features);
+  if (!lit) lit = Lit(features & kLitShadows);  // a variant that would not build: draw without its extras
+  if (!lit) return;
+  _u = lit->u;
+  glUseProgram(lit->program);
   const Color amb = RenderSettings::ambientLight;
   glUniform3f(_u.ambient, amb.r, amb.g, amb.b);
   glUniform3f(_u.toLight, v.toLight.x, v.toLight.y, v.toLight.z);
   glUniform3f(_u.lightColor, v.lightColor.r, v.lightColor.g, v.lightColor.b);
   glUniform1f(_u.shadowStrength, v.shadowStrength);
   glUniform3f(_u.cameraPos, v.position.x, v.position.y, v.position.z);
-  glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, RenderSettings::fog ? 1.0f : 0.0f, 0);
+  glUniform4f(_u.fog, RenderSettings::fogStart, RenderSettings::fogEnd, 0, 0);
   glUniform3f(_u.fogColor, RenderSettings::fogColor.r, RenderSettings::fogColor.g, RenderSettings::fogColor.b);
   glUniform1f(_u.shadowScale, v.shadow.resolution > 0 && _shadowTexSize > 0
                                   ? static_cast<float>(std::min(v.shadow.resolution, _shadowTexSize)) / static_cast<float>(_shadowTexSize)
@@ -522,12 +566,10 @@ void GlRenderer::Submit(const CameraView& v) {
   // map spans.
   const float range = std::max(1.0f, v.shadow.depthRange);
   glUniform2f(_u.shadowBias, 0.3f / range, 0.6f / range);
-  glUniform1f(_u.useShadow, useShadow ? 1.0f : 0.0f);
   glUniformMatrix4fv(_u.viewProj, 1, GL_FALSE, glm::value_ptr(v.viewProj));
   glUniformMatrix4fv(_u.lightViewProj, 1, GL_FALSE, glm::value_ptr(v.shadow.lightViewProj));
   float pos[4 * RenderQueue::kMaxLocalLights] = {}, col[4 * RenderQueue::kMaxLocalLights] = {},
         dir[4 * RenderQueue::kMaxLocalLights] = {};
-  const int lights = static_cast<int>(std::min<size_t>(v.lights.size(), RenderQueue::kMaxLocalLights));
   for (int i = 0; i < lights; ++i) {
     const LocalLight& l = v.lights[i];
     float* p = pos + 4 * i;

@@ -15,6 +15,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -123,10 +124,21 @@ class GlRenderer {
   /// Uniform locations of the lit program, looked up once.
   struct LitUniforms {
     GLint viewProj = -1, lightViewProj = -1, uvST = -1, color = -1, toLight = -1, lightColor = -1, ambient = -1;
-    GLint lit = -1, emission = -1, shadowStrength = -1, useShadow = -1, shadowBias = -1, shadowScale = -1;
+    GLint lit = -1, emission = -1, shadowStrength = -1, shadowBias = -1, shadowScale = -1;
     GLint cameraPos = -1, fog = -1, fogColor = -1;
     GLint localCount = -1, localPos = -1, localColor = -1, localDir = -1;
   };
+
+  /// The lit program has a variant per set of features a view may use; each is compiled when
+  /// first needed (kLitShadows alone by Init).
+  static constexpr unsigned kLitShadows = 1, kLitFog = 2, kLitLocalLights = 4, kLitVariants = 8;
+  struct LitProgram {
+    GLuint program = 0;
+    bool failed = false;
+    LitUniforms u;
+  };
+  /// The variant with `features`, compiled on first use; nullptr (logged once) if it fails.
+  const LitProgram* Lit(unsigned features, std::string* error = nullptr);
 
   const GpuMesh* Upload(const Mesh& mesh);
   GLuint TextureId(const Texture* texture);
@@ -140,8 +152,11 @@ class GlRenderer {
 
   bool _gles = false;
   GLuint _targetFbo = 0;
-  GLuint _litProgram = 0, _depthProgram = 0, _uiProgram = 0;
-  LitUniforms _u;
+  GLuint _depthProgram = 0, _uiProgram = 0;
+  std::string _header;  ///< the GLSL version line
+  std::array<LitProgram, kLitVariants> _lit;
+  int _litCompiled = 0;
+  LitUniforms _u;       ///< of the variant the current view draws with
   GLint _depthViewProj = -1, _uiMvp = -1;
   GLuint _shadowFbo = 0, _shadowTex = 0;
   int _shadowTexSize = 0;

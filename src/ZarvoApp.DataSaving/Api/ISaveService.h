@@ -18,8 +18,6 @@
 #include <string>
 #include <typeindex>
 
-#include <nlohmann/json.hpp>
-
 namespace ZarvoApp::DataSaving::Api {
 
 class ISaveService {

@@ -1,5 +1,7 @@
 #include "ZarvoApp.DataSaving/Api/SaveTypes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unordered_map>
 
 namespace ZarvoApp::DataSaving::Api {
@@ -86,6 +88,81 @@ bool SaveTypes::Plain(std::type_index type, nlohmann::json& value, std::string& 
       if (auto m = value.find(f.name); m != value.end())
         if (!Plain(f.valueType, *m, error)) return false;
   }
+  return true;
+}
+
+namespace {
+/// Calls f with a typed pointer of the plain value at `obj`; false for a type that is not one.
+template <class F>
+bool WithPlain(std::type_index type, F&& f) {
+  if (type == typeid(bool)) return f(static_cast<bool*>(nullptr)), true;
+  if (type == typeid(int32_t)) return f(static_cast<int32_t*>(nullptr)), true;
+  if (type == typeid(int64_t)) return f(static_cast<int64_t*>(nullptr)), true;
+  if (type == typeid(uint32_t)) return f(static_cast<uint32_t*>(nullptr)), true;
+  if (type == typeid(float)) return f(static_cast<float*>(nullptr)), true;
+  if (type == typeid(double)) return f(static_cast<double*>(nullptr)), true;
+  if (type == typeid(std::string)) return f(static_cast<std::string*>(nullptr)), true;
+  return false;
+}
+}  // namespace
+
+void SaveTypes::WritePlain(std::type_index type, const void* obj, OrderedJson& out) {
+  WithPlain(type, [&](auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    out = *static_cast<const T*>(obj);
+  });
+}
+
+bool SaveTypes::ReadPlain(std::type_index type, const nlohmann::json& in, void* obj, std::string& error) {
+  bool ok = false;
+  WithPlain(type, [&](auto* tag) {
+    using T = std::remove_pointer_t<decltype(tag)>;
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (!in.is_string()) return void(error = "expected a string, got " + std::string(in.type_name()));
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!in.is_boolean()) return void(error = "expected a boolean, got " + std::string(in.type_name()));
+    } else {
+      if (!in.is_number()) return void(error = "expected a number, got " + std::string(in.type_name()));
+    }
+    *static_cast<T*>(obj) = in.get<T>();
+    ok = true;
+  });
+  return ok;
+}
+
+bool SaveTypes::WriteList(size_t count, const std::function<bool(size_t, OrderedJson&)>& writeElement, bool isExplicit,
+                          const std::string& name, OrderedJson& out, std::string& error) {
+  OrderedJson values = OrderedJson::array();
+  for (size_t i = 0; i < count; ++i) {
+    OrderedJson j;
+    if (!writeElement(i, j)) return false;
+    values.push_back(std::move(j));
+  }
+  if (isExplicit) {
+    out = OrderedJson::object();
+    out["$type"] = name;
+    out["$values"] = std::move(values);
+  } else {
+    out = std::move(values);
+  }
+  return true;
+}
+
+bool SaveTypes::ReadList(const nlohmann::json& in, const std::string& name, const std::function<void(size_t)>& reserve,
+                         const std::function<bool(const nlohmann::json&)>& readElement, std::string& error) {
+  const nlohmann::json* values = &in;
+  if (in.is_object()) {
+    auto t = in.find("$type");
+    if (t != in.end() && !(t->is_string() && t->get<std::string>() == name))
+      return error = "the file describes " + t->dump() + ", not " + name, false;
+    auto v = in.find("$values");
+    if (v == in.end()) return error = "a list object without \"$values\"", false;
+    values = &*v;
+  }
+  if (!values->is_array()) return error = "expected a list, got " + std::string(values->type_name()), false;
+  reserve(values->size());
+  for (const auto& j : *values)
+    if (!readElement(j)) return false;
   return true;
 }
 

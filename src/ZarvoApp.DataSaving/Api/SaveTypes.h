@@ -5,12 +5,14 @@
 // object) and the module name of the "$type" value ("Namespace.Type, Module"). Lists
 // (std::vector) and plain values get their codec from the element type. The typed forms of
 // ISaveService fill the table on first use; a module names its types' module once with
-// SaveTypes::Register<T>("Module.Name") in its registration function.
+// SaveTypes::Register<T>("Module.Name") in its registration function. The codecs do their JSON
+// work out of line (SaveTypes.cpp), so this header names JSON only by its forward declaration.
 // Main thread only.
 #pragma once
 
 #include "engine/data/TypeRegistry.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +20,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ZarvoApp::DataSaving::Api {
 
@@ -68,6 +70,16 @@ class SaveTypes {
   // ---- building blocks of the codecs ----
   static bool WriteRecord(std::type_index type, const void* obj, bool isExplicit, OrderedJson& out, std::string& error);
   static bool ReadRecord(std::type_index type, const nlohmann::json& in, bool isExplicit, void* obj, std::string& error);
+  /// A plain value (one of the types of detail::IsSavedPlain) of `type`.
+  static void WritePlain(std::type_index type, const void* obj, OrderedJson& out);
+  static bool ReadPlain(std::type_index type, const nlohmann::json& in, void* obj, std::string& error);
+  /// A list of `count` elements written by writeElement(i, out), as an array or, explicit, as
+  /// {"$type": name, "$values": [...]}.
+  static bool WriteList(size_t count, const std::function<bool(size_t, OrderedJson&)>& writeElement, bool isExplicit,
+                        const std::string& name, OrderedJson& out, std::string& error);
+  /// Reads an array (or the explicit object of `name`): reserve(size), then readElement for each.
+  static bool ReadList(const nlohmann::json& in, const std::string& name, const std::function<void(size_t)>& reserve,
+                       const std::function<bool(const nlohmann::json&)>& readElement, std::string& error);
   static const SaveTypeCodec* Add(SaveTypeCodec codec);
 
  private:
@@ -81,6 +93,12 @@ template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type 
 
 template <class T>
 constexpr bool IsPlainValue = std::is_arithmetic_v<T> || std::is_same_v<T, std::string>;
+/// The plain values a save file holds, the serialiser's Boolean, Int32, Int64, UInt32, Single,
+/// Double and String (SaveTypes::WritePlain and ReadPlain know these).
+template <class T>
+constexpr bool IsSavedPlain = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t> ||
+                              std::is_same_v<T, uint32_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+                              std::is_same_v<T, std::string>;
 
 }  // namespace detail
 
@@ -93,22 +111,13 @@ SaveTypeCodec SaveTypes::Make() {
     c.create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
 
   if constexpr (detail::IsPlainValue<T>) {
+    static_assert(detail::IsSavedPlain<T>, "a save file holds bool, int32_t, int64_t, uint32_t, float, double and std::string");
     c.typeName = [] { return std::string(); };
     c.write = [](const void* obj, bool, OrderedJson& out, std::string&) {
-      out = *static_cast<const T*>(obj);
+      WritePlain(typeid(T), obj, out);
       return true;
     };
-    c.read = [](const nlohmann::json& in, bool, void* obj, std::string& error) {
-      if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) return error = "expected a string, got " + std::string(in.type_name()), false;
-      } else if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) return error = "expected a boolean, got " + std::string(in.type_name()), false;
-      } else {
-        if (!in.is_number()) return error = "expected a number, got " + std::string(in.type_name()), false;
-      }
-      *static_cast<T*>(obj) = in.get<T>();
-      return true;
-    };
+    c.read = [](const nlohmann::json& in, bool, void* obj, std::string& error) { return ReadPlain(typeid(T), in, obj, error); };
   } else if constexpr (detail::IsVector<T>::value) {
     using E = typename T::value_type;
     const SaveTypeCodec* element = Ensure<E>();
@@ -118,41 +127,28 @@ SaveTypeCodec SaveTypes::Make() {
       return "System.Collections.Generic.List`1[[" + e + "]], mscorlib";
     };
     c.write = [element, name = c.typeName](const void* obj, bool isExplicit, OrderedJson& out, std::string& error) {
-      OrderedJson values = OrderedJson::array();
-      for (const E& e : *static_cast<const T*>(obj)) {
-        OrderedJson j;
-        if (!element->write(&e, isExplicit, j, error)) return false;
-        values.push_back(std::move(j));
-      }
-      if (isExplicit) {
-        out = OrderedJson::object();
-        out["$type"] = name();
-        out["$values"] = std::move(values);
-      } else {
-        out = std::move(values);
-      }
-      return true;
+      const T& list = *static_cast<const T*>(obj);
+      return WriteList(
+          list.size(),
+          [&](size_t i, OrderedJson& j) {
+            const E& e = list[i];
+            return element->write(&e, isExplicit, j, error);
+          },
+          isExplicit, name(), out, error);
     };
     c.read = [element, name = c.typeName](const nlohmann::json& in, bool isExplicit, void* obj, std::string& error) {
-      const nlohmann::json* values = &in;
-      if (in.is_object()) {
-        auto t = in.find("$type");
-        if (t != in.end() && !(t->is_string() && t->get<std::string>() == name()))
-          return error = "the file describes " + t->dump() + ", not " + name(), false;
-        auto v = in.find("$values");
-        if (v == in.end()) return error = "a list object without \"$values\"", false;
-        values = &*v;
-      }
-      if (!values->is_array()) return error = "expected a list, got " + std::string(values->type_name()), false;
       T out;
-      out.reserve(values->size());
-      for (const auto& j : *values) {
-        E e{};
-        if (!element->read(j, isExplicit, &e, error)) return false;
-        out.push_back(std::move(e));
-      }
-      *static_cast<T*>(obj) = std::move(out);
-      return true;
+      bool ok = ReadList(
+          in, name(), [&](size_t n) { out.reserve(n); },
+          [&](const nlohmann::json& j) {
+            E e{};
+            if (!element->read(j, isExplicit, &e, error)) return false;
+            out.push_back(std::move(e));
+            return true;
+          },
+          error);
+      if (ok) *static_cast<T*>(obj) = std::move(out);
+      return ok;
     };
   } else {
     c.typeName = [] { return RecordTypeName(typeid(T)); };

@@ -4,6 +4,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <filesystem>
 

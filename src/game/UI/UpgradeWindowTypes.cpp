@@ -1,6 +1,6 @@
 #include "game/UI/UpgradeWindowTypes.h"
 
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 #include "game/UI/PopupWindowsManager.h"
 #include "game/UI/RoomUnlockPopupView.h"
 #include "game/UI/StaffPanelView.h"

@@ -7,7 +7,7 @@
 #include "engine/anim/Timeline.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <filesystem>
 #include <random>

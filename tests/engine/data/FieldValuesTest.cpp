@@ -1,7 +1,7 @@
 // Field values as files show them: floats in their shortest text, numbers checked against the
 // member's range.
 #include "engine/core/Debug.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <gtest/gtest.h>
 

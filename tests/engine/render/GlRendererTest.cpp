@@ -38,8 +38,19 @@ class GlRendererTest : public ::testing::Test {
     _rt.reset();
     _renderer.reset();
     _ctx.reset();
-    RenderSettings::ambientLight = RenderSettings().ambientLight;
+    // Scene-wide settings are process-wide: each test leaves them as it found them.
+    RenderSettings::ambientLight = _saved.ambient;
+    RenderSettings::fog = _saved.fog;
+    RenderSettings::fogColor = _saved.fogColor;
+    RenderSettings::fogStart = _saved.fogStart;
+    RenderSettings::fogEnd = _saved.fogEnd;
   }
+  struct Saved {
+    Color ambient = RenderSettings::ambientLight;
+    bool fog = RenderSettings::fog;
+    Color fogColor = RenderSettings::fogColor;
+    float fogStart = RenderSettings::fogStart, fogEnd = RenderSettings::fogEnd;
+  } _saved;
 
   Camera* MakeCamera(Vector3 pos, Vector3 euler, Color background) {
     GameObject* go = GameObject::Create("Camera");
@@ -161,6 +172,40 @@ TEST_F(GlRendererTest, PointAndSpotLightsLightTheGroundWithinTheirReach) {
   EXPECT_NEAR(underSpot.r, 0.2f, 0.04f);
   EXPECT_COLOR_NEAR(between, 0.2f, 0.2f, 0.2f, 0.04f);  // beyond both ranges: ambient only
   EXPECT_LT(spotEdge.g, 0.3f) << "outside the spot's cone (2 m off its axis, 1 m below it)";
+}
+
+// The lit program is built per set of features a view uses (shadows, fog, local lights): turning
+// each on and off between frames must switch what is drawn, with nothing left over from the last.
+TEST_F(GlRendererTest, FogAndLocalLightsComeAndGoBetweenFrames) {
+  MakeCamera({0, 20, 0}, {90, 0, 0}, Color(0, 0, 0));  // no sun: ambient 0.2 only
+  MakeCube({0, -0.5f, 0}, {20, 1, 20}, Color(1, 1, 1));
+  const Color ambientOnly(0.2f, 0.2f, 0.2f);
+  auto centre = [&] { return Pixel(Render(32, 32), 32, 16, 16); };
+  EXPECT_COLOR_NEAR(centre(), ambientOnly.r, ambientOnly.g, ambientOnly.b, 0.04f);
+
+  RenderSettings::fog = true;
+  RenderSettings::fogColor = Color(0, 0, 1);
+  RenderSettings::fogStart = 0.0f;
+  RenderSettings::fogEnd = 20.0f;  // the ground is 20 m away: all fog
+  EXPECT_COLOR_NEAR(centre(), 0.0f, 0.0f, 1.0f, 0.05f);
+
+  GameObject* go = GameObject::Create("Lamp");
+  go->transform()->set_position({0, 1, 0});
+  auto* lamp = go->AddComponent<Light>();
+  lamp->type = LightType::Point;
+  lamp->color = Color(1, 0, 0);
+  lamp->range = 4.0f;
+  RenderSettings::fogEnd = 1000.0f;  // fog still on, hardly any of it at 20 m
+  const Color lampAndFog = centre();
+  EXPECT_GT(lampAndFog.r, 0.6f);
+  EXPECT_GT(lampAndFog.b, lampAndFog.g) << "a little fog tints it blue";
+
+  RenderSettings::fog = false;
+  const Color lampOnly = centre();
+  EXPECT_GT(lampOnly.r, 0.6f);
+  EXPECT_NEAR(lampOnly.b, lampOnly.g, 0.02f);
+  go->SetActive(false);
+  EXPECT_COLOR_NEAR(centre(), ambientOnly.r, ambientOnly.g, ambientOnly.b, 0.04f);
 }
 
 TEST_F(GlRendererTest, ParticlesOfABurstAreDrawn) {

@@ -1,6 +1,7 @@
 // The program's cheat registrations: which pages each context gets, in which order.
 #include "ZarvoApp.Cheats/Impl/CheatService.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
+#include "engine/core/Debug.h"
 
 #include <gtest/gtest.h>
 

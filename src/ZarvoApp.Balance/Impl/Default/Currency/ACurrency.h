@@ -47,7 +47,7 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
   bool HasSavedAmount() const { return _hasSavedAmount; }
 
   /// Registers the saved form of a concrete currency class ("_amount", then "Id") under the
-  /// class's own name.
+  /// class's own name. Defined where the balance registers its types (BalanceTypes.cpp).
   template <class T>
   static void RegisterSavedType();
 
@@ -59,24 +59,5 @@ class ACurrency : public Balance::Currency::Api::ICurrency,
   ::ZarvoApp::Utils::ObserverList<ICurrency&, double> _onAmountChange;
   ::ZarvoApp::Utils::ObserverList<ICurrencyValidation&, double, bool> _onValidated;
 };
-
-}  // namespace ZarvoApp::Balance::Impl::Default::Currency
-
-#include "engine/data/TypeRegistry.h"
-
-namespace ZarvoApp::Balance::Impl::Default::Currency {
-
-template <class T>
-void ACurrency::RegisterSavedType() {
-  engine::TypeRegistry::Struct<T>()
-      .template Property<double>(
-          "_amount", [](const T& c) { return c._amount; },
-          [](T& c, const double& v) {
-            c._amount = v;
-            c._hasSavedAmount = true;
-          })
-      .template Property<std::string>(
-          "Id", [](const T& c) { return c.Id(); }, [](T&, const std::string&) {});  // the class fixes the id
-}
 
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency

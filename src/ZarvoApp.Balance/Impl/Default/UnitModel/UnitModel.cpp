@@ -4,7 +4,7 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
-#include "engine/data/TypeRegistry.h"
+#include "engine/data/TypeFields.h"
 
 #include <algorithm>
 #include <cmath>
