@@ -8,6 +8,9 @@
 //     Inject<ICheatService> Cheats{this, Optional};              // absent when not bound
 //   };
 //
+// An Inject member owns its value. A member that points back at its own owner (directly or
+// through others) is an InjectWeak, so that the two do not keep each other alive.
+//
 // The owner derives from Injectable; its PostConstruct() runs right after its members were
 // filled. Injectables are not copied or moved (their Inject members point back at them).
 // Main thread only.
@@ -93,6 +96,31 @@ class Inject final : public InjectPoint {
 
  private:
   std::shared_ptr<T> _value;
+};
+
+/// An injected back reference that does not own: for an object owned, directly or not, by what
+/// it points at (a page of the cheat registry that calls the registry), where an owning member
+/// would make a cycle that keeps both alive for ever. lock() gives the value while it lives.
+///
+///   InjectWeak<ICheatService> CheatService{this};
+///   if (auto service = CheatService.lock()) service->SetShowOnStart(true);
+template <class T>
+class InjectWeak final : public InjectPoint {
+ public:
+  explicit InjectWeak(Injectable* owner, std::string name = {}) : InjectPoint(owner, typeid(T), std::move(name), false) {}
+  InjectWeak(Injectable* owner, OptionalTag) : InjectPoint(owner, typeid(T), {}, true) {}
+  InjectWeak(Injectable* owner, std::string name, OptionalTag) : InjectPoint(owner, typeid(T), std::move(name), true) {}
+
+  std::shared_ptr<T> lock() const { return _value.lock(); }
+  bool expired() const { return _value.expired(); }
+  InjectWeak& operator=(const std::shared_ptr<T>& v) {
+    _value = v;
+    return *this;
+  }
+  void SetErased(std::shared_ptr<void> value) override { _value = std::static_pointer_cast<T>(std::move(value)); }
+
+ private:
+  std::weak_ptr<T> _value;
 };
 
 inline InjectPoint::InjectPoint(Injectable* owner, std::type_index type, std::string name, bool optional)

@@ -2,6 +2,8 @@
 // benchmark. Made with EGL on Mesa's surfaceless platform (no X server, no GPU needed: llvmpipe
 // renders), falling back to EGL's default display. The context is current on the calling thread
 // from creation to destruction. Rendering goes to a framebuffer object (see GlRenderTarget).
+// The contexts share the process's one EGL display, initialised with the first of them and left
+// so until the process ends.
 #pragma once
 
 #include <memory>

@@ -71,6 +71,10 @@ class ZarvoSDKCore : public engine::Component {
   void SetProtocol(ConsentLawProtocol* pProtocol);
   void TriggerOptOut();
   void SetBundleCallback(IBundlePublicCallback* callbacks);
+  /// The bundle calls the game back through plain pointers (the protocol, the bundle callback,
+  /// the reward delegates). The object that connects itself that way hands its ownership here, so
+  /// it lives exactly as long as the core and goes with it. A later one replaces an earlier one.
+  void KeepConnected(std::shared_ptr<void> connected) { _connected = std::move(connected); }
 
   UserConsentFeature* userConsentFeature() const { return _userConsentFeature.get(); }
   ModuleInterpreter* moduleInterpreter() const { return _moduleInterpreter.get(); }
@@ -92,6 +96,7 @@ class ZarvoSDKCore : public engine::Component {
   std::vector<ModuleWithConsent*> _consentModules;
   std::map<std::string, engine::Ref<ModuleTemplate>> _optionalModules;
   bool _isInstance = false;
+  std::shared_ptr<void> _connected;  ///< last, so it goes after everything that points at it
 };
 
 }  // namespace ZarvoSDK

@@ -26,11 +26,9 @@ void SDKBundleLiteService::Initialize() {
     engine::Debug::LogError(std::string(kShortName) + ".Initialize: no live ZarvoSDKCore; the bundle is not connected!");
     return;
   }
-  try {
-    _self = shared_from_this();
-  } catch (const std::bad_weak_ptr&) {
-    // Owned by the caller (a test's own object): the caller keeps it alive.
-  }
+  // The core calls back into this service through plain pointers, so the core owns it from now
+  // on. A service not made by a shared_ptr (a test's own object) stays its caller's.
+  if (auto self = weak_from_this().lock()) _core->KeepConnected(std::move(self));
   _core->SetProtocol(this);
   _core->SetBundleCallback(this);
   _core->AddRewardDelegate(REWARD_KEY, [this](const sdk::SDKObjectMap* parameters) { OnRewardReceived(parameters); });

@@ -2,7 +2,8 @@
 // ISDKInitialization). Initialize connects it to the live bundle core as the consent protocol,
 // the receiver of ad notifications and the owner of the rewarded-video reward delegate; after
 // that it turns the game's calls into core calls and keeps three readiness flags from the
-// bundle's notifications. Every call but Initialize needs Initialize to have run on the same
+// bundle's notifications. Once connected it is owned by the core (ZarvoSDKCore::KeepConnected)
+// and goes when the core does. Every call but Initialize needs Initialize to have run on the same
 // instance: before that a call logs an error and asks the bundle nothing. The observer lists
 // start empty (present), so ShowAd callbacks are kept. Main thread.
 #pragma once
@@ -88,9 +89,6 @@ class SDKBundleLiteService : public ZarvoSDK::ConsentLawProtocol,
   bool _isRewardVideoReady = false;
   bool _isInterstitialReady = false;
   bool _isBannerDisplayed = false;
-  /// The bundle keeps plain pointers to this service: once connected, it keeps itself alive
-  /// for the rest of the run, as the bundle does.
-  std::shared_ptr<SDKBundleLiteService> _self;
 };
 
 }  // namespace core::Runtime::Services

@@ -25,17 +25,21 @@ const CheatClassDeclaration& CheatSettings::Declaration() {
 }
 
 void CheatSettings::ToggleShowOnStart() {
-  if (CheatService) CheatService->SetShowOnStart(!CheatService->ShowOnStart());
+  if (auto service = CheatService.lock()) service->SetShowOnStart(!service->ShowOnStart());
 }
 
-bool CheatSettings::GetShowOnStart() { return CheatService && CheatService->ShowOnStart(); }
+bool CheatSettings::GetShowOnStart() {
+  auto service = CheatService.lock();
+  return service && service->ShowOnStart();
+}
 
 void CheatSettings::ShowOnStartHandler(CheatCallback callback, bool subscribe) {
-  if (!CheatService) return;
+  auto service = CheatService.lock();
+  if (!service) return;
   if (subscribe)
-    CheatService->AddShowOnStartChanged(callback);
+    service->AddShowOnStartChanged(callback);
   else
-    CheatService->RemoveShowOnStartChanged(callback);
+    service->RemoveShowOnStartChanged(callback);
 }
 
 }  // namespace ZarvoApp::Cheats::Impl

@@ -12,7 +12,8 @@ class CheatSettings : public engine::inject::Injectable {
  public:
   static const Api::CheatClassDeclaration& Declaration();
 
-  engine::inject::Inject<Api::ICheatService> CheatService{this};
+  /// The registry that made this page and owns it: not owned back.
+  engine::inject::InjectWeak<Api::ICheatService> CheatService{this};
 
   void ToggleShowOnStart();
   bool GetShowOnStart();

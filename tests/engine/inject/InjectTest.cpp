@@ -74,6 +74,44 @@ TEST(InjectionBinder, BindingAKeyTwiceIsLoggedWithTheTypeAndTheLaterWins) {
   EXPECT_NE(log->lines[0].text.find("std::"), std::string::npos) << log->Dump();
 }
 
+// A singleton that owns the objects it makes, each of which points back at it: with an owning
+// member the two keep each other alive after their binder is gone; with InjectWeak the owner
+// goes with its binder and takes its children along.
+struct Registry;
+struct Page : inj::Injectable {
+  inj::InjectWeak<Registry> registry{this};
+};
+struct Registry : inj::Injectable {
+  inj::Inject<inj::InjectionBinder> binder{this};
+  std::vector<std::shared_ptr<Page>> pages;
+  void AddPage() {
+    auto page = std::make_shared<Page>();
+    binder->Inject(*page);
+    pages.push_back(page);
+  }
+};
+
+TEST(InjectionBinder, AWeakBackReferenceIsFilledButDoesNotKeepItsOwnerAlive) {
+  std::weak_ptr<Registry> registry;
+  std::weak_ptr<Page> page;
+  {
+    inj::InjectionBinder b;
+    b.Bind<inj::InjectionBinder>().ToValue(inj::NonOwning(&b));
+    b.Bind<Registry>().ToSingleton();
+    auto r = b.GetInstance<Registry>();
+    r->AddPage();
+    registry = r;
+    page = r->pages[0];
+    EXPECT_EQ(r->pages[0]->registry.lock(), r) << "the back reference is injected like any member";
+  }
+  EXPECT_TRUE(registry.expired()) << "the singleton goes with its binder";
+  EXPECT_TRUE(page.expired()) << "and the page it owned goes with it";
+
+  Page alone;
+  inj::InjectionBinder none;
+  EXPECT_THROW(none.Inject(alone), inj::InjectionException) << "a weak member is required unless marked Optional";
+}
+
 // ---- signals and commands ---------------------------------------------------------------------
 
 struct Recorder {

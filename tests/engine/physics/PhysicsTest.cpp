@@ -12,6 +12,7 @@
 #include "tests/engine/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>

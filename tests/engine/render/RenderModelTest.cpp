@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <functional>

@@ -79,6 +79,14 @@ TEST_F(SDKBundleLiteServiceTest, AFailureInsideACustomEventIsLoggedAndTheCallerG
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No internet connection"));
 }
 
+TEST_F(SDKBundleLiteServiceTest, TheCoreKeepsTheConnectedServiceAsLongAsItLivesAndNoLonger) {
+  std::weak_ptr<SDKBundleLiteService> weak = service;
+  service.reset();
+  EXPECT_FALSE(weak.expired()) << "the bundle calls it back through plain pointers: it must stay";
+  engine::Object::DestroyImmediate(ZarvoSDK::ZarvoSDKCore::Instance()->gameObject());
+  EXPECT_TRUE(weak.expired()) << "the service kept itself alive after its core was gone";
+}
+
 TEST_F(SDKFixture, CallsBeforeInitializeAreRefusedWithAnErrorAndDoNothing) {
   SDKBundleLiteService service;
   bool called = false;

@@ -11,6 +11,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <string>
 #include <vector>

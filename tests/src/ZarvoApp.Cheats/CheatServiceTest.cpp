@@ -2,6 +2,7 @@
 // linked to their dependencies (enumerators expanded), how arguments convert, and its log lines.
 #include "ZarvoApp.Cheats/Binding/ExtendedCheatService.h"
 #include "ZarvoApp.Cheats/Impl/CheatService.h"
+#include "ZarvoApp.Cheats/Impl/CheatSettings.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -302,6 +303,32 @@ TEST(ExtendedCheatServiceTest, InjectsEveryNewClassObjectFromItsBinder) {
   bool logged = false;
   for (auto& l : log->lines) logged = logged || (l.level == engine::LogLevel::Error && l.text.starts_with("ExtendedCheatService.ClassInstanceHandler: "));
   EXPECT_TRUE(logged) << log->Dump();
+}
+
+TEST(ExtendedCheatServiceTest, TheRegistryGoesWithItsContextThoughItsOwnSettingsPageCallsIt) {
+  spine_test::TempDataDir data;
+  engine::PlayerPrefs::Reload();
+  std::weak_ptr<ICheatService> weak;
+  std::weak_ptr<engine::inject::Injectable> page;
+  {
+    engine::inject::InjectionBinder binder;
+    auto made = std::make_shared<ZarvoApp::Cheats::Binding::ExtendedCheatService>(
+        std::vector<const CheatClassDeclaration*>{&ZarvoApp::Cheats::Impl::CheatSettings::Declaration()});
+    binder.Bind<ICheatService, ZarvoApp::Cheats::Binding::ExtendedCheatService>().ToValue(made);
+    made->SetInjectionBinder(&binder);
+    auto groups = made->RegisterCheats(std::nullopt);
+    ASSERT_EQ(groups.size(), 1u);
+    page = groups.begin()->first->Instance;
+    // The page reaches the registry: its toggle writes the registry's setting.
+    auto toggle = OnlyGroups(groups)[0]->CheatReferences[0];
+    EXPECT_TRUE(made->ShowOnStart());
+    toggle->Execute();
+    EXPECT_FALSE(made->ShowOnStart());
+    weak = made;
+  }
+  EXPECT_TRUE(weak.expired()) << "the registry and its settings page kept each other alive";
+  EXPECT_TRUE(page.expired());
+  engine::PlayerPrefs::Reload();
 }
 
 TEST(CheatColorSchemeTest, ResolvesEachSchemeToItsColours) {
