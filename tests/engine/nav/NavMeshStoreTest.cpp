@@ -11,6 +11,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/engine/nav/NavTestObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-GameObject* Box(const std::string& name, Transform* parent, const Vector3& pos, const Vector3& size) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->set_localPosition(pos);
-  go->transform()->set_localScale(size);
-  go->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
-  go->AddComponent<MeshRenderer>();
-  return go;
-}
+using navtest::Box;
 
 /// A 20 x 20 m floor with a wall across the middle (inactive until `Enable`: the surface then
 /// bakes or takes a stored bake in its OnEnable).

@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/engine/nav/NavTestObjects.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,15 +27,7 @@
 namespace engine {
 namespace {
 
-GameObject* Box(const std::string& name, Transform* parent, const Vector3& pos, const Vector3& size) {
-  GameObject* go = GameObject::Create(name);
-  go->transform()->SetParent(parent, false);
-  go->transform()->set_localPosition(pos);
-  go->transform()->set_localScale(size);
-  go->AddComponent<MeshFilter>()->SetPrimitive(PrimitiveType::Cube);
-  go->AddComponent<MeshRenderer>();
-  return go;
-}
+using navtest::Box;
 
 /// Distance across the ground; the baked mesh lies up to a few centimetres above the floor.
 float Flat(const Vector3& a, const Vector3& b) { return Vector2::Distance({a.x, a.z}, {b.x, b.z}); }
