@@ -10,6 +10,9 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/Screenshot.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 #include "game/GameTypes.h"
 
 #include <cerrno>
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
   }
 
   engine::Debug::SetLevel(options.logLevel);
+#ifdef __EMSCRIPTEN__
+  // The browser build's resources are preloaded into its file system (scripts/web).
+  if (options.resourcesDir.empty()) options.resourcesDir = "/resources";
+#endif
   if (!options.resourcesDir.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resourcesDir, ec)) {
@@ -77,5 +84,9 @@ int main(int argc, char** argv) {
   if (!options.inputFile.empty() &&
       !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
     return 2;
+#ifdef __EMSCRIPTEN__
+  return engine::RunBrowser(options);
+#else
   return engine::RunDesktop(options);
+#endif
 }

@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -91,6 +95,12 @@ void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
   Debug::Log("Application.OpenURL: " + url);
   if (S().headless) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build: a new tab, which gets no handle on the game's page.
+  if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return;
+#endif
   // Only web links are handed to the desktop; the argument is passed as one word, never parsed by a shell.
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;
   if (std::system(nullptr) == 0) return;
