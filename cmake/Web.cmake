@@ -33,7 +33,10 @@ include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/include ${SNA
 # Exceptions are off in Emscripten unless asked for (the JSON reader reports errors by them);
 # clang 14 emits tail calls for the coroutines' symmetric transfer (and warns that the
 # std::experimental names, which the header above aliases, go away in clang 15).
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fexceptions -mtail-call)
+# clang (not g++) also warns of typeid(*pointer), which the registries use on purpose (the
+# dynamic type). After -Wall, which would turn them on again.
+list(APPEND SNACKORA_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-potentially-evaluated-expression)
 add_link_options(-fexceptions -mtail-call)
 
 add_library(snackora_web_glm INTERFACE)

@@ -13,6 +13,12 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+namespace {
+EM_JS(void, snackora_open_tab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+}
+#endif
+
 namespace {
 struct AppState {
   std::string dataPath;
@@ -98,7 +104,7 @@ void Application::OpenURL(const std::string& url) {
 #ifdef __EMSCRIPTEN__
   // The browser build: a new tab, which gets no handle on the game's page.
   if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    snackora_open_tab(url.c_str());
   return;
 #endif
   // Only web links are handed to the desktop; the argument is passed as one word, never parsed by a shell.
