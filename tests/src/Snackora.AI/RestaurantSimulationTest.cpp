@@ -5,7 +5,9 @@
 //     (buying, eating, standing up, the bathroom) and the walks between the places;
 //   - nobody stands still outside a state that waits;
 //   - every walking agent is on the navigation surface;
-//   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded.
+//   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded;
+//   - nobody is on a shop's waiting list while it has a free place, and its places are held by
+//     exactly the customers of its queue.
 #include "Snackora.AI/Api/Customer.h"
 #include "Snackora.AI/Api/InteractionManager.h"
 #include "Snackora.AI/Api/Kitchen.h"
@@ -178,7 +180,16 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
       }
     };
     std::set<AI::ICustomer*> inQueue;
-    for (const auto* s : shops) inQueue.insert(s->_customersInQueue.begin(), s->_customersInQueue.end());
+    for (const auto* s : shops) {
+      inQueue.insert(s->_customersInQueue.begin(), s->_customersInQueue.end());
+      if (!s->_customers.empty() && s->GetPositionInQueue() >= 0)
+        fail(s->gameObject()->name() + " has " + std::to_string(s->_customers.size()) + " waiting while place " +
+             std::to_string(s->GetPositionInQueue()) + " is free");
+      for (size_t i = 1; i < s->_queuePoints.size(); ++i)
+        if (s->_queuePoints[i]->IsOccupied() != (i < s->_customersInQueue.size()))
+          fail(s->gameObject()->name() + " place " + std::to_string(i) + (s->_queuePoints[i]->IsOccupied() ? " is held with " : " is free with ") +
+               std::to_string(s->_customersInQueue.size()) + " in the queue");
+    }
     for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) {
       const bool active = c->gameObject()->activeInHierarchy();
       if (!active) {
