@@ -14,6 +14,7 @@
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "Snackora.AI/Api/States.h"
+#include "Snackora.AI/Api/Trace.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
@@ -29,6 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -303,6 +308,48 @@ TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
   EXPECT_GT(window->served(), 0);
   EXPECT_GT(queuedAtSecond, 0);
   EXPECT_GT(AI::RestaurantStats::Instance->counts().usedBathroom, 0) << AI::RestaurantStats::Instance->Summary();
+}
+
+}  // namespace
+
+namespace {
+
+// The QA trace: every line is a JSON object with the five fields, in time order, and each
+// customer's changes chain (a line's "from" is the previous line's "to") through the states the
+// customers go through.
+TEST_F(RestaurantSimulationTest, TheTraceHasOneLinePerStateChangeInOrder) {
+  const std::filesystem::path file = data.dir / "trace.jsonl";
+  ASSERT_TRUE(AI::Trace::Open(file.string()));
+  rt->RunSeconds(180.0);
+  AI::Trace::Close();
+  std::ifstream in(file);
+  std::string line;
+  std::map<std::string, std::string> lastTo;
+  std::set<std::string> reached;
+  double lastT = 0.0;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << line;
+    for (const char* key : {"t", "id", "from", "to", "place"}) ASSERT_TRUE(j.contains(key)) << key << " in " << line;
+    const double t = j["t"].get<double>();
+    EXPECT_GE(t, lastT) << line;
+    lastT = t;
+    const std::string id = j["id"].get<std::string>(), from = j["from"].get<std::string>(), to = j["to"].get<std::string>();
+    EXPECT_NE(from, to) << line;
+    if (auto it = lastTo.find(id); it != lastTo.end()) {
+      EXPECT_EQ(from, it->second) << line;
+    }
+    lastTo[id] = to;
+    if (id.rfind("Customer", 0) == 0) reached.insert(to);
+    if (to == "BuyingState") {
+      EXPECT_NE(j["place"].get<std::string>().find("/QueuePlace0"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(lines, 50);
+  for (const char* state : {"BuyingState", "GoToSeatState", "EatState", "GoFromSeatState", "GoAwayState", "Home"})
+    EXPECT_TRUE(reached.count(state)) << "no customer reached " << state;
 }
 
 }  // namespace
