@@ -8,7 +8,7 @@ portrait screen, the right half of a landscape one): a header with the area's ti
 its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
 badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
 title, description, level, the step to the next level and the purchase button with its price in
-soft currency). It leaves the top of the screen (the currency counters) and the view of the
+each of its currencies, coins and gems). It leaves the top of the screen (the currency counters) and the view of the
 focused object free. Run again after editing; the JSON is the shipped file."""
 import json
 import os
@@ -113,7 +113,7 @@ def build():
     ], [
         node("Label", rect(size=(280, 50), pos=(0, 30)), [text("Upgrade", 38, "#FFFFFFFF", bold=True, cid=buy_label)]),
         node("Price", rect(size=(280, 50), pos=(0, -24)), [text("<sprite index=0>     0", 34, "#FFFFFFFF", bold=True,
-                                                              cid=buy_price, richText=True, sprites=["Sprites/UI/coin"])]),
+                                                              cid=buy_price, richText=True, sprites=["Sprites/UI/coin", "Sprites/UI/gem"])]),
     ])
 
     detail = node("Panel", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1000, 330), pos=(0, 0)), [
