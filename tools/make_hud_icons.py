@@ -12,15 +12,16 @@ make_currency_icons.py).
 Run from anywhere:
   python3 tools/make_hud_icons.py [--out DIR]
 """
-import argparse
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_currency_icons import coin, hexc, in_polygon, render, write_png  # noqa: E402
+import gen_common as gen  # noqa: E402
+from gen_common import write_png  # noqa: E402
+from make_currency_icons import coin, hexc, in_polygon, render  # noqa: E402
 
-DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Sprites", "UI", "Hud")
+OUT = os.path.join("resources", "Sprites", "UI", "Hud")
 
 WHITE = hexc("#FFFFFF")
 DARK = hexc("#2B2F3A")
@@ -102,14 +103,10 @@ def affordable(x, y):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default=DEFAULT_OUT, help="folder for the pictures (default: the game's resources)")
-    args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
+    out = os.path.join(gen.out_root(__doc__), OUT)
     for name, size, shade in (("sound_on", 96, sound_on), ("sound_off", 96, sound_off), ("hand", 128, hand),
                               ("affordable", 96, affordable), ("coin_spark", 48, coin)):
-        write_png(os.path.join(args.out, name + ".png"), size, size, render(size, shade))
-        print("wrote", os.path.join(args.out, name + ".png"))
+        write_png(os.path.join(out, name + ".png"), size, size, render(size, shade))
 
 
 if __name__ == "__main__":
