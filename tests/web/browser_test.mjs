@@ -150,6 +150,17 @@ const softAmount = async page => {
   return m ? Number(m[1]) : 0;
 };
 
+/// On a failed check: a picture of the page to look at (its path in the output); false.
+let shots = 0;
+async function failureShot(page, what) {
+  const file = path.join(os.tmpdir(), `snackora-browser-${what}-${process.pid}-${shots++}.png`);
+  try {
+    await page.screenshot({path: file});
+    console.log(`  (the page at that moment: ${file})`);
+  } catch (e) {}
+  return false;
+}
+
 // ---- the run ---------------------------------------------------------------------------------
 const external = option('--url', '');
 let server = null;
@@ -180,14 +191,16 @@ try {
   const incomeFirst = log.find(/RestaurantIncome\.Apply: .* at (\d+) each/);
   const rich = await waitFor(async () => (await softAmount(page)) >= 500, 45000);
   check('the restaurant earns the plants\' price (500)', rich, `soft ${await softAmount(page)}`);
-  const opened = await tapUntil(page, log, [[30, 500], [60, 470], [330, 480]], /OpenUpgradeWindow: Dining room/);
-  check('a tap on a dining table opens its upgrade window', !!opened);
+  // Dining tables and floor (a customer walking by can take a tap: the next point is tried).
+  const dining = [[30, 500], [320, 495], [200, 440], [60, 470], [120, 420], [280, 400]];
+  const opened = await tapUntil(page, log, [...dining, ...dining], /OpenUpgradeWindow: Dining room/);
+  check('a tap on a dining table opens its upgrade window', !!opened || await failureShot(page, 'dining'));
   const sound = await page.evaluate(() => Module.snackoraAudio && Module.snackoraAudio.state);
   check('sound runs after the first touch', sound === 'running', sound);
   const plants = await tapUntil(page, log, [[207, 665], [190, 660], [225, 670], [207, 640]], /SetPanel: Plants shows level 0/);
-  check('a tap on the plants shows their panel', !!plants);
+  check('a tap on the plants shows their panel', !!plants || await failureShot(page, 'plants'));
   const bought = await tapUntil(page, log, [[303, 795], [300, 780], [320, 805]], /decoration_plants \(Plants\) is at level 1/);
-  check('a tap on the purchase button buys the plants', !!bought);
+  check('a tap on the purchase button buys the plants', !!bought || await failureShot(page, 'purchase'));
   const stored = await waitFor(() => readStoredFile(page, '/snackora/balance/upgrades/unit_model_decoration_plants.data'));
   check('the purchase is written to IndexedDB', !!stored,
         stored || `nothing stored; saves ${JSON.stringify(await page.evaluate(() => Module.snackoraSaves))}`);

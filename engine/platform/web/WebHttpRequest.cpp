@@ -7,7 +7,8 @@
 // What the browser decides: redirects are followed by it; a cross-origin address answers only
 // when its server allows this page (CORS), else the request fails as "Cannot connect to
 // destination host"; the HTTP version of an answer is not known to a page, so a protocol error
-// reads "HTTP/1.1 <code> <reason>". WaitForAnswer cannot block the page's only thread: it
+// reads "HTTP/1.1 <code> <reason>"; a body over maxBodyBytes has been read whole by the browser
+// before it is dropped (the outcome is the desktop's). WaitForAnswer cannot block the page's only thread: it
 // returns whether the answer is already in.
 #include "engine/net/HttpRequest.h"
 
@@ -35,6 +36,7 @@ struct HttpOutcome {
   std::string error;
   std::string body;
   Headers headers;
+  bool bodyOverLimit = false;
 };
 
 namespace {
@@ -81,6 +83,7 @@ Headers ParseHeaders(const std::string& block) {
 
 struct HttpTransfer {
   std::optional<SteadyClock::time_point> deadline;
+  size_t maxBodyBytes = 0;              ///< 0: no limit
   emscripten_fetch_t* fetch = nullptr;  ///< while the browser works on it
   std::optional<HttpOutcome> outcome;   ///< the first outcome counts: answer, time-out or abort
   bool taken = false;
@@ -123,7 +126,12 @@ void Finish(emscripten_fetch_t* f, HttpOutcome o) {
 HttpOutcome Answer(emscripten_fetch_t* f) {
   HttpOutcome o;
   o.responseCode = f->status;
-  if (f->data && f->numBytes > 0) o.body.assign(f->data, static_cast<size_t>(f->numBytes));
+  const HttpTransfer* t = TransferOf(f);
+  const size_t limit = t ? t->maxBodyBytes : 0;
+  // The browser has read the whole body by now (it cannot be stopped part way from here); one
+  // over the cap is dropped all the same, as on the desktop.
+  if (limit > 0 && f->numBytes > limit) o.bodyOverLimit = true;
+  else if (f->data && f->numBytes > 0) o.body.assign(f->data, static_cast<size_t>(f->numBytes));
   if (size_t n = emscripten_fetch_get_response_headers_length(f); n > 0) {
     std::string block(n + 1, '\0');
     emscripten_fetch_get_response_headers(f, block.data(), block.size());
@@ -134,6 +142,9 @@ HttpOutcome Answer(emscripten_fetch_t* f) {
     o.result = HttpResult::ProtocolError;
     o.error = "HTTP/1.1 " + std::to_string(f->status);
     if (f->statusText[0]) o.error += std::string(" ") + f->statusText;
+  } else if (o.bodyOverLimit) {
+    o.result = HttpResult::DataProcessingError;
+    o.error = "Response body larger than " + std::to_string(limit) + " bytes";
   } else {
     o.result = HttpResult::Success;
   }
@@ -235,6 +246,10 @@ void HttpRequest::set_chunkedTransfer(bool on) {
   if (CheckUnsent("set_chunkedTransfer")) _chunkedTransfer = on;
 }
 
+void HttpRequest::set_maxBodyBytes(size_t bytes) {
+  if (CheckUnsent("set_maxBodyBytes")) _maxBodyBytes = bytes;
+}
+
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   if (!CheckUnsent("SetRequestHeader")) return;
   auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
@@ -273,6 +288,7 @@ std::shared_ptr<HttpAsyncOperation> HttpRequest::SendWebRequest() {
     return op;
   }
   if (_timeout > 0) _transfer->deadline = SteadyClock::now() + std::chrono::seconds(_timeout);
+  _transfer->maxBodyBytes = _maxBodyBytes;
 
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
@@ -311,6 +327,7 @@ void HttpRequest::Show(HttpOutcome&& outcome) {
   _responseCode = outcome.responseCode;
   _error = std::move(outcome.error);
   _download._text = std::move(outcome.body);
+  _bodyOverLimit = outcome.bodyOverLimit;
   _download._done = outcome.result == HttpResult::Success || outcome.result == HttpResult::ProtocolError;
   _responseHeaders = std::move(outcome.headers);
   _result = outcome.result;
