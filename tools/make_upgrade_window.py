@@ -13,7 +13,9 @@ focused object free. Run again after editing; the JSON is the shipped file."""
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "UI", "UpgradeWindow.json")
+import gen_common as gen
+
+OUT = os.path.join(gen.out_root(__doc__), "resources", "UI", "UpgradeWindow.json")
 UI = "Sprites/UI/Upgrade/"
 BOLD = "Fonts/DejaVuSans-Bold"
 _ids = [100]
@@ -181,7 +183,7 @@ def build():
         {"type": "Tramwick.UI.PopupWindowsManager", "_upgradeWindow": view_id}], [window])
 
 
-with open(OUT, "w") as f:
+with gen.create(OUT) as f:
     json.dump(build(), f, indent=1)
     f.write("\n")
 print("wrote", OUT)
