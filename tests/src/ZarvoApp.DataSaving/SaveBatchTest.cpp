@@ -115,8 +115,8 @@ TEST_F(SaveBatchTest, AJournalLeftByAKilledRunIsFinishedBeforeAnythingIsReadOrWr
 }
 
 TEST_F(SaveBatchTest, AJournalThatDoesNotReadIsSetAsideAndTouchesNothing) {
-  for (const std::string bad : {std::string("[{\"path\":\"balance/curr"), std::string(R"([{"path":"../outside","text":"{}"}])"),
-                                std::string(R"({"path":"balance/currency/soft"})")}) {
+  for (const char* bad : {"[{\"path\":\"balance/curr", R"([{"path":"../outside","text":"{}"}])",
+                          R"({"path":"balance/currency/soft"})"}) {
     SCOPED_TRACE(bad);
     fs::remove_all(_dir);
     WriteRaw(_dir / "balance/currency/soft.data", R"({"Amount":7000.0})");
