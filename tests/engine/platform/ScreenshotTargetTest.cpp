@@ -41,9 +41,10 @@ TEST(ScreenshotTarget, OnlyARegularFileOrANewOneInAnExistingFolderTakesThePictur
     EXPECT_EQ(engine::ScreenshotTargetRefusal(c.file.string()), c.refusal);
     engine::ScopedLogCapture log;
     EXPECT_EQ(engine::WritePng(c.file.string(), 1, 1, pixel), c.refusal.empty());
-    if (!c.refusal.empty())
+    if (!c.refusal.empty()) {
       EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Screenshot: couldn't write '" + c.file.string() + "': " + c.refusal))
           << log->Dump();
+    }
   }
   EXPECT_EQ(engine::FileSystem::ReadFile(dir / "new.png").value_or("").substr(1, 3), "PNG");
   EXPECT_EQ(engine::FileSystem::ReadFile(dir / "old.png").value_or("").substr(1, 3), "PNG");
