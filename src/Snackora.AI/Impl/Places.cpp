@@ -181,6 +181,14 @@ void Shop::SendQueueToPlaces(size_t from) {
     if (_queuePoints[i] && _queuePoints[i]->IsOccupied()) _queuePoints[i]->UnOccupy();
 }
 
+void Shop::SetServiceSeconds(float seconds) {
+  if (_queuePoints.empty() || !_queuePoints[0]) return;
+  _queuePoints[0]->ServiceSeconds = seconds;
+  if (_loaderBar && seconds > 0.0f) _loaderBar->_duration = seconds;
+}
+
+float Shop::ServiceSeconds() const { return _queuePoints.empty() || !_queuePoints[0] ? 0.0f : _queuePoints[0]->ServiceSeconds; }
+
 std::vector<AI::ICustomer*> Shop::SendAway() {
   std::vector<AI::ICustomer*> out = std::move(_customersInQueue);
   out.insert(out.end(), _customers.begin(), _customers.end());
@@ -240,6 +248,12 @@ void ShopManager::Register(AI::ICustomer* customer) {
   }
   if (firstOpen >= 0) at = firstOpen;
   Shop* shop = count > 0 ? _shops[static_cast<size_t>(at)].get() : nullptr;
+  if (shop && _maxWaiting >= 0 && shop->IsOpen() && shop->GetPositionInQueue() < 0 &&
+      static_cast<int32_t>(shop->_customers.size()) >= _maxWaiting) {
+    customer->SetLeaveState();
+    index = (at + 1) % count;
+    return;
+  }
   if (!shop) {
     engine::Debug::LogError(std::string(kFullName) + ".Register: no shop to send the customer to, it strolls");
     customer->SetPatrolState();
