@@ -241,6 +241,13 @@ def till(name, queue, counter, bubble_pos, fx_pos, furniture=None):
 # short queue in the aisle in front of it.
 SECOND_TILL_X = 0.0
 MAX_WAITING = 6
+# Cashiers the counters add with their levels (the registers of tools/make_restaurant.py): the
+# till's name, its register, where it stands along the counter, its queue places and its unit.
+# Their queues stand closer than the rope line's (a short step up to the till); the one at the
+# counter's west end queues along the counter, clear of the rope line.
+EXTRA_TILLS = [("ThirdTill", "Register3", -7.3, 4, "counter_main", (-0.9, -0.25)),
+               ("FourthTill", "Register4", -2.5, 5, "counter_main", (0.0, -0.9)),
+               ("FifthTill", "Register5", 1.7, 3, "counter_second", (0.0, -0.9))]
 TILLS = []  # filled by shop_and_queue(): the tills and the units that pace them
 
 def shop_and_queue():
@@ -251,13 +258,22 @@ def shop_and_queue():
     shop2, children2 = till("SecondShop", queue2, (counter[0] + dx, 0, counter[2]),
                             (place("FoodBubble")[0][0] + dx,) + tuple(place("FoodBubble")[0][1:]),
                             (place("PurchaseParticles")[0][0] + dx,) + tuple(place("PurchaseParticles")[0][1:]), "Register2")
-    # A newcomer who finds both tills full and this many strolling already goes home (a lost sale).
+    # The counters' further cashiers (opened by their levels): each a till with a short queue.
+    extra, extra_shops = [], []
+    for name, register, x, length, unit, (sx, sz) in EXTRA_TILLS:
+        queue = [(x + i * sx, 0.1, counter[2] + i * sz) for i in range(length)]
+        s, kids = till(name, queue, (x, 0, counter[2]), (x, 2.6, counter[2] + 1.0), (x, 1.4, counter[2] + 0.6), register)
+        extra.append(obj(name, components=[s], children=kids))
+        extra_shops.append((s, unit))
+    # A newcomer who finds every till full and this many strolling already goes home (a lost sale).
     # Customers walk in from the street to the door, and join a till there.
     entrance = obj("Entrance", (place("EntranceArea")[0][0], 0, place("EntranceArea")[0][2] + 2.0))
-    manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]], _maxWaiting=MAX_WAITING, _entrance=entrance["id"])
-    TILLS[:] = [{"Shop": shop["id"], "Unit": "counter_main"}, {"Shop": shop2["id"], "Unit": "counter_second"}]
+    manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]] + [s["id"] for s, _ in extra_shops],
+                   _maxWaiting=MAX_WAITING, _entrance=entrance["id"])
+    TILLS[:] = [{"Shop": shop["id"], "Unit": "counter_main"}, {"Shop": shop2["id"], "Unit": "counter_second"}] + \
+        [{"Shop": s["id"], "Unit": unit} for s, unit in extra_shops]
     return obj("Shop", components=[shop, manager],
-               children=children + [obj("SecondTill", components=[shop2], children=children2), entrance])
+               children=children + [obj("SecondTill", components=[shop2], children=children2)] + extra + [entrance])
 
 def seat_destination(pos, yaw):
     """Where a customer stands before sitting down: in the aisle north of its chair, facing the
@@ -407,13 +423,13 @@ def waypoints_and_spawning():
     s2, sid2 = waypoint_area("SpawnEast", east, (4.0, 0, 1.0))
     # A few customers on the street at the start; then they come at the income's customers a
     # minute (CustomerFlow), from the two ends of the street in turn.
-    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 3}, {"Area": sid2, "Amount": 3}],
+    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 2}, {"Area": sid2, "Amount": 2}],
                  _respawnArea=sid1, _interval=7.0,
                  _pool={"$type": "Spawner.ObjectPool", "_size": pool_size(),
                         "_templates": {"$type": "Spawner.TemplatesCollection", "_templates": ["Characters/Customer"]}})
-    # A till of ability a serves a customer in 5 / a seconds (2.5 s for a new restaurant's till of
+    # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
     # ability 2); a customer who eats holds a chair about 30 s, walks included.
-    flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=5.0,
+    flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=4.0,
                 _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0)
     return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
 

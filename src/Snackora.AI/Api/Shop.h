@@ -90,8 +90,8 @@ class ShopManager : public engine::Component {
   /// and join a till there, so the queue holds those who are inside, in the order they came.
   engine::Ref<engine::Transform> _entrance;
 
-  /// To the first open shop from `index` on that has a free place, else the first open one,
-  /// then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a
+  /// To the open shop with a free place and the shortest queue (the first of equals from `index`
+  /// on), else the first open one, then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a
   /// shop the customer strolls (logged). With every open till full and `_maxWaiting` waiting at
   /// the chosen one, the customer goes home instead.
   void Register(AI::ICustomer* customer);
