@@ -253,7 +253,7 @@ def module_row():
     label = row["children"][1]
     label["components"][0]["id"] = 80
     row["components"].append({"type": "ZarvoSDK.UserConsent.ConsentSliderController", "consentSlider": 30,
-                              "moduleName": 80, "consentSwitch": 20})
+                              "consentSliderFill": 40, "moduleName": 80, "consentSwitch": 20})
     return row
 
 

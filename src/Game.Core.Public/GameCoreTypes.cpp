@@ -1,10 +1,10 @@
 #include "Game.Core.Public/GameCoreTypes.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
 #include "Game.Core.Public/GameRoot.h"
 #include "Game.Core.Public/UI/Buttons/OpenWindowButtons.h"
 #include "Game.Core.Public/UI/Buttons/SaveBtn.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "Game.Core.Public/UI/DevelopmentOnly.h"
 #include "Game.Core.Public/UI/SimplePopupAnimation.h"
 #include "Game.Core.Public/UI/SimpleWindowContainers.h"
 #include "Game.Core.Public/UI/SimpleWindowShading.h"
@@ -18,7 +18,6 @@ namespace Game::Core::Public {
 void RegisterGameCoreTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<GameRoot>();
-  TypeRegistry::Component<GameLoopUpdateManager>();
   TypeRegistry::Component<UI::Buttons::SaveBtn>();
 
   using UI::Buttons::SessionLength;
@@ -38,6 +37,7 @@ void RegisterGameCoreTypes() {
       .Field("_blocker", &SimpleWindowShading::_blocker)
       .Field("_shade", &SimpleWindowShading::_shade);
   TypeRegistry::Component<SimplePopupAnimation>();
+  TypeRegistry::Component<DevelopmentOnly>();
   TypeRegistry::Component<Buttons::OpenPopupBtn>();
   TypeRegistry::Component<Buttons::OpenWindowBtn>();
   TypeRegistry::Component<Buttons::OpenAnotherPopupBtn>();

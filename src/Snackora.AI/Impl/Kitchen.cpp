@@ -1,6 +1,6 @@
 #include "Snackora.AI/Api/Kitchen.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -11,6 +11,12 @@
 namespace AI::Kitchen {
 
 using Game::Core::Public::GameLoopUpdateManager;
+
+void Kitchen::SetFireActive(bool active) {
+  if (FireActive == active) return;
+  FireActive = active;
+  OnFireChanged.Invoke();
+}
 
 void Kitchen::Update() {
   if (_defaultState && _defaultState->activeSelf() == FireActive) _defaultState->SetActive(!FireActive);
