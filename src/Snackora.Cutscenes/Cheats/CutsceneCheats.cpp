@@ -37,7 +37,7 @@ const CheatClassDeclaration& CutsceneCheats::Declaration() {
 void CutsceneCheats::ActivateBuildingTimer() {
   bool& fire = AI::Kitchen::Kitchen::FireActive;
   fire = !fire;
-  engine::Debug::Log(std::string("CutsceneCheats.ActivateBuildingTimer: kitchen fire ") + (fire ? "on" : "off"));
+  engine::Debug::Log(engine::LogPrefix(CutsceneCheats::kShortName, "ActivateBuildingTimer") + "kitchen fire " + (fire ? "on" : "off"));
   OnKitchenFire.Notify();
 }
 
@@ -54,9 +54,9 @@ void CutsceneCheats::SetPlayerLevel() {
   using ::Cutscenes::Unlucky_Customer::UnluckyCustomerScene;
   if (auto* scene = engine::Object::FindObjectOfType<UnluckyCustomerScene>(true)) {
     scene->Activate();
-    engine::Debug::Log("CutsceneCheats.SetPlayerLevel: unlucky customer activated");
+    engine::Debug::Log(engine::LogPrefix(CutsceneCheats::kShortName, "SetPlayerLevel") + "unlucky customer activated");
   } else {
-    engine::Debug::LogWarning("CutsceneCheats.SetPlayerLevel: no UnluckyCustomerScene in the scene");
+    engine::Debug::LogWarning(engine::LogPrefix(CutsceneCheats::kShortName, "SetPlayerLevel") + "no UnluckyCustomerScene in the scene");
   }
   ZarvoApp::Cheats::Api::Cheats::ClosePanel();
 }
