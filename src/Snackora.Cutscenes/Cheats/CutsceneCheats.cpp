@@ -34,11 +34,15 @@ const CheatClassDeclaration& CutsceneCheats::Declaration() {
   return table;
 }
 
+CutsceneCheats::CutsceneCheats()
+    : _fireListener(AI::Kitchen::Kitchen::OnFireChanged.AddListener([this] { OnKitchenFire.Notify(); })) {}
+
+CutsceneCheats::~CutsceneCheats() { AI::Kitchen::Kitchen::OnFireChanged.RemoveListener(_fireListener); }
+
 void CutsceneCheats::ActivateBuildingTimer() {
-  bool& fire = AI::Kitchen::Kitchen::FireActive;
-  fire = !fire;
-  engine::Debug::Log(engine::LogPrefix(CutsceneCheats::kShortName, "ActivateBuildingTimer") + "kitchen fire " + (fire ? "on" : "off"));
-  OnKitchenFire.Notify();
+  const bool fire = !AI::Kitchen::Kitchen::FireActive;
+  engine::Debug::Log(engine::LogPrefix(kShortName, "ActivateBuildingTimer") + "kitchen fire " + (fire ? "on" : "off"));
+  AI::Kitchen::Kitchen::SetFireActive(fire);  // tells the listeners
 }
 
 bool CutsceneCheats::GetConsoleState() { return AI::Kitchen::Kitchen::FireActive; }
