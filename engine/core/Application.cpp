@@ -72,7 +72,7 @@ bool Application::OpenDataFolder(std::string* error) {
   }
   // With the lock held no other game writes here, so every temporary file is a dead run's.
   if (int removed = FileSystem::RemoveStaleTemporaries(folder); removed > 0)
-    Debug::Log("Application.OpenDataFolder: removed " + std::to_string(removed) + " temporary file" +
+    Debug::Log(engine::LogPrefix(Application::kShortName, "OpenDataFolder") + "removed " + std::to_string(removed) + " temporary file" +
                (removed == 1 ? "" : "s") + " left by an earlier run in " + folder);
   return true;
 }
@@ -99,7 +99,7 @@ void Application::ResetQuitRequest() { S().quit = false; }
 
 void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
-  Debug::Log("Application.OpenURL: " + url);
+  Debug::Log(engine::LogPrefix(Application::kShortName, "OpenURL") + url);
   if (S().headless) return;
 #ifdef __EMSCRIPTEN__
   // The browser build: a new tab, which gets no handle on the game's page.
