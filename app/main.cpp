@@ -1,4 +1,5 @@
 // snackora: the desktop game, or the same game headless on the simulated clock.
+#include "Snackora.AI/Api/Trace.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -68,14 +69,25 @@ int main(int argc, char** argv) {
                                 ? options.seed
                                 : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 
+  if (!options.traceFile.empty()) {
+    std::string traceError;
+    if (!AI::Trace::Open(options.traceFile, &traceError)) {
+      std::fprintf(stderr, "snackora: --trace: %s\n", traceError.c_str());
+      return 2;
+    }
+  }
+
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
 
-  if (!options.screenshot.empty()) return engine::RunScreenshot(options);
-  if (options.headless) return engine::RunHeadless(options);
+  int rc = 0;
+  if (!options.screenshot.empty()) rc = engine::RunScreenshot(options);
+  else if (options.headless) rc = engine::RunHeadless(options);
   // The headless runner loads the script itself, for the screen it simulates.
-  if (!options.inputFile.empty() &&
-      !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
-    return 2;
-  return engine::RunDesktop(options);
+  else if (!options.inputFile.empty() &&
+           !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
+    rc = 2;
+  else rc = engine::RunDesktop(options);
+  AI::Trace::Close();
+  return rc;
 }

@@ -6,14 +6,15 @@ here reads "Collect". Run again after editing; the JSON is the shipped file."""
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Windows", "AwayEarningsPopup.json")
+import gen_common as gen
+
+OUT = os.path.join("resources", "Windows", "AwayEarningsPopup.json")
 UI = "Sprites/UI/Upgrade/"
 BOLD = "Fonts/DejaVuSans-Bold"
 
 
 def rect(anchor=(0.5, 0.5), size=(100, 100), pos=(0, 0)):
-    return {"$type": "Engine.UI.RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-            "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    return gen.rect_transform(anchor, anchor, size, pos)
 
 
 def node(name, transform, components, children=()):
@@ -64,7 +65,8 @@ def build():
 
 
 if __name__ == "__main__":
-    with open(OUT, "w") as f:
+    out = os.path.join(gen.out_root(__doc__), OUT)
+    with gen.create(out) as f:
         json.dump(build(), f, indent=1)
         f.write("\n")
-    print("wrote", os.path.relpath(OUT))
+    print("wrote", os.path.relpath(out))

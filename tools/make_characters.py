@@ -39,8 +39,8 @@ import json
 import math
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-RES = os.path.join(HERE, "..", "resources")
+import gen_common as gen
+
 
 # ---- colours ------------------------------------------------------------------------------
 
@@ -956,9 +956,8 @@ def restaurant_preview_scene(camera_pos, pitch, fov):
 # ---- writing ------------------------------------------------------------------------------
 
 def write(rel, data, indent=None):
-    path = os.path.join(RES, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
+    path = os.path.join(gen.out_root(__doc__), "resources", rel + ".json")
+    with gen.create(path) as f:
         json.dump(data, f, indent=indent)
         f.write("\n")
 

@@ -8,7 +8,9 @@ groups top-down, entry rows are 56 units high."""
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+import gen_common as gen
+
+ROOT = os.path.join(gen.out_root(__doc__), "resources")
 UI = 5  # the "UI" layer
 
 PANEL = "#1E2129F2"
@@ -20,8 +22,7 @@ MUTED = "#9AA3B5FF"
 
 
 def rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
-    return {"$type": "Engine.UI.RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "sizeDelta": list(size), "anchoredPosition": list(pos), "pivot": list(pivot)}
+    return gen.rect_transform(anchor_min, anchor_max, size, pos, pivot)
 
 
 def obj(name, transform=None, components=None, children=None, oid=None, active=True):

@@ -9,7 +9,9 @@ BinaryFormatter write them ("ok-*"), and damaged or hostile ones the reader must
 import os
 import struct
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures", "SDKBundle", "consent-corpus")
+import gen_common as gen
+
+OUT = os.path.join("tests", "fixtures", "SDKBundle", "consent-corpus")
 MSCORLIB = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
 LIBRARY = "Core.SDKBundleLite, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
 
@@ -62,7 +64,7 @@ def record(law, status, keys, values, capacity=None, class_name="ZarvoSDK.Serial
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    out = os.path.join(gen.out_root(__doc__), OUT)
     three = ["Analytics", "AdsMediationModule", "Acquisition"]
     typical = record("NONE", "OPTIN", three, [True, True, True])
     files = {
@@ -83,7 +85,7 @@ def main():
         "bad-no-message-end.save": typical[:-1],
     }
     for name, data in files.items():
-        with open(os.path.join(OUT, name), "wb") as f:
+        with gen.create(os.path.join(out, name), "wb") as f:
             f.write(data)
 
 

@@ -20,33 +20,17 @@ Run from anywhere:  python3 tools/make_consent_popups.py
 import json
 import math
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+import gen_common as gen
+from gen_common import write_png
+
+ROOT = os.path.join(gen.out_root(__doc__), "resources")
 GDPR = os.path.join(ROOT, "UserConsent", "GDPR")
 SDK = os.path.join(ROOT, "ZarvoSDK")
 SS = 4
 
 
 # ---- pictures ---------------------------------------------------------------------------------
-def write_png(path, width, height, pixels):
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
 def render(w, h, shade):
     """shade(x, y) in 0..1 units of the picture -> (r, g, b, a) floats or None."""
     rows = []
@@ -141,12 +125,7 @@ def pictures():
 UI = 5  # the "UI" layer
 
 
-def rect(anchor_min, anchor_max, size, pos, pivot=None):
-    t = {"$type": "Engine.UI.RectTransform", "anchorMin": anchor_min, "anchorMax": anchor_max, "sizeDelta": size,
-         "anchoredPosition": pos}
-    if pivot:
-        t["pivot"] = pivot
-    return t
+rect = gen.rect_transform
 
 
 def centred(size, pos):
@@ -274,7 +253,7 @@ def module_row():
     label = row["children"][1]
     label["components"][0]["id"] = 80
     row["components"].append({"type": "ZarvoSDK.UserConsent.ConsentSliderController", "consentSlider": 30,
-                              "moduleName": 80, "consentSwitch": 20})
+                              "consentSliderFill": 40, "moduleName": 80, "consentSwitch": 20})
     return row
 
 

@@ -12,31 +12,12 @@ Shapes are evaluated with 4x4 supersampling for smooth edges. Run from anywhere:
 import json
 import math
 import os
-import struct
-import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Sprites", "UI")
+import gen_common as gen
+from gen_common import write_png
+
+OUT = os.path.join("resources", "Sprites", "UI")
 SS = 4  # samples per pixel along each axis
-
-
-def write_png(path, width, height, pixels):
-    """pixels: rows top to bottom of (r, g, b, a) tuples, 0..255."""
-    raw = bytearray()
-    for row in pixels:
-        raw.append(0)  # filter: none
-        for r, g, b, a in row:
-            raw += bytes((r, g, b, a))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def render(size, shade):
@@ -181,11 +162,11 @@ def panel(x, y):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    write_png(os.path.join(OUT, "coin.png"), 128, 128, render(128, coin))
-    write_png(os.path.join(OUT, "gem.png"), 128, 128, render(128, gem))
-    write_png(os.path.join(OUT, "counter_panel.png"), PANEL, PANEL, render(PANEL, panel))
-    with open(os.path.join(OUT, "counter_panel.sprite.json"), "w") as f:
+    out = os.path.join(gen.out_root(__doc__), OUT)
+    write_png(os.path.join(out, "coin.png"), 128, 128, render(128, coin))
+    write_png(os.path.join(out, "gem.png"), 128, 128, render(128, gem))
+    write_png(os.path.join(out, "counter_panel.png"), PANEL, PANEL, render(PANEL, panel))
+    with gen.create(os.path.join(out, "counter_panel.sprite.json")) as f:
         json.dump({"border": [50, 50, 50, 50]}, f)
         f.write("\n")
 

@@ -12,14 +12,14 @@ World layout (metres): the street runs east-west at z = -12, the sidewalk at z =
 entrance at x = -1; the drive-in lane runs north along x = 15.5 to the window at z = 10.2."""
 import json, os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-RES = os.path.join(HERE, "..", "resources")
+import gen_common as gen
+
+RES = os.path.join(gen.out_root(__doc__), "resources")
 
 
 def write(path, data):
     full = os.path.join(RES, path + ".json")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
+    with gen.create(full) as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 

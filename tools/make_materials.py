@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the restaurant's material assets under resources/Materials/ (one JSON file each)."""
 import json, os
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "resources", "Materials")
+
+import gen_common as gen
+
+OUT = os.path.join(gen.out_root(__doc__), "resources", "Materials")
 M = {
   # ground and street
   "Grass": "#7CC35A", "GrassDark": "#5FA847", "Asphalt": "#55585E", "LaneMark": "#F4F1E6", "Sidewalk": "#D9CFC0",

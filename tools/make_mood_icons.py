@@ -18,9 +18,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_currency_icons import hexc, in_polygon, mix, render, star, write_png  # noqa: E402
+import gen_common as gen  # noqa: E402
+from gen_common import write_png  # noqa: E402
+from make_currency_icons import hexc, in_polygon, mix, render, star  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Sprites", "Moods")
+OUT = os.path.join("resources", "Sprites", "Moods")
 SIZE = 128
 OUTLINE = hexc("#3A2A20")
 
@@ -240,9 +242,9 @@ PICTURES = {"Bubble": bubble, "Happy": happy, "Love": heart, "Angry": angry, "Bo
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
+    out = os.path.join(gen.out_root(__doc__), OUT)
     for name, shade in PICTURES.items():
-        write_png(os.path.join(OUT, name + ".png"), SIZE, SIZE, render(SIZE, shade))
+        write_png(os.path.join(out, name + ".png"), SIZE, SIZE, render(SIZE, shade))
     print(len(PICTURES), "pictures")
 
 

@@ -8,8 +8,9 @@ the drive-in lane loops around the east and north sides with its window on the e
 the playground lies to the west. Run it again after editing; the JSON is the shipped file."""
 import json, math, os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "resources", "Restaurant", "Restaurant.json")
+import gen_common as gen
+
+OUT = os.path.join("resources", "Restaurant", "Restaurant.json")
 
 def mat(name):
     return "Materials/" + name
@@ -559,7 +560,7 @@ def count(o):
 
 if __name__ == "__main__":
     root = build()
-    with open(OUT, "w") as f:
+    with gen.create(os.path.join(gen.out_root(__doc__), OUT)) as f:
         json.dump(root, f, indent=1)
         f.write("\n")
     print("objects:", count(root))

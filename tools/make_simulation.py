@@ -11,9 +11,10 @@ import json, math, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import gen_common as gen  # noqa: E402
 import make_restaurant as layout  # noqa: E402
 
-RES = os.path.join(HERE, "..", "resources")
+RES = os.path.join(gen.REPO, "resources")  # read: what the other generators made so far
 
 # ---- reading the layout ----------------------------------------------------------------------
 
@@ -90,11 +91,7 @@ def prim(name, shape, material, pos, size, yaw=0.0, shadows=True):
     return obj(name, pos, yaw, comps, scale=size)
 
 def rect(anchored=(0, 0), size=(100, 100), anchor_min=(0.5, 0.5), anchor_max=(0.5, 0.5), pivot=None):
-    r = {"$type": "Engine.UI.RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-         "sizeDelta": list(size), "anchoredPosition": list(anchored)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
+    return gen.rect_transform(anchor_min, anchor_max, size, anchored, pivot)
 
 def ui(name, rect_t, components=None, children=None, active=True, oid=None):
     o = {"name": name, "id": oid if oid is not None else new_id(), "layer": 5, "transform": rect_t, "components": components or []}
@@ -453,9 +450,8 @@ def simulation():
         waypoints, shop_and_queue(), cafe(), bathroom(), kitchen(), customers, drive_in(), playground(), overlay()], oid=1)
 
 def write(path, data):
-    full = os.path.join(RES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
+    full = os.path.join(gen.out_root(__doc__), "resources", path)
+    with gen.create(full) as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 

@@ -9,9 +9,10 @@ cross-faded end into start, so they repeat without a seam. Run it again after ed
 script prints each file's peak and RMS level."""
 import math, os, random, struct, wave
 
+import gen_common as gen
+
 RATE = 22050
-HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "resources", "Audio")
+OUT = os.path.join("resources", "Audio")
 TAU = 2 * math.pi
 
 # ---- building blocks -----------------------------------------------------------------------
@@ -249,8 +250,8 @@ SOUNDS = {
 }
 
 def write(name, samples):
-    path = os.path.join(OUT, name + ".wav")
-    with wave.open(path, "wb") as w:
+    path = os.path.join(gen.out_root(__doc__), OUT, name + ".wav")
+    with gen.create(path, "wb") as f, wave.open(f, "wb") as w:
         w.setnchannels(1)
         w.setsampwidth(2)
         w.setframerate(RATE)
@@ -260,6 +261,5 @@ def write(name, samples):
     print("%-20s %5.2f s  peak %5.3f  rms %5.3f" % (name, len(samples) / RATE, peak, rms))
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     for i, (name, make) in enumerate(SOUNDS.items()):
         write(name, make(random.Random(1000 + i)))

@@ -18,9 +18,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_currency_icons import hexc, in_polygon, mix, render, write_png  # noqa: E402
+import gen_common as gen  # noqa: E402
+from gen_common import write_png  # noqa: E402
+from make_currency_icons import hexc, in_polygon, mix, render  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+ROOT = os.path.join(gen.out_root(__doc__), "resources")
 UNITS = os.path.join(ROOT, "Sprites", "Units")
 UI = os.path.join(ROOT, "Sprites", "UI", "Upgrade")
 
@@ -137,7 +139,7 @@ def sprite(name, w, h, shade, border=None):
     size = max(w, h)
     write_png(os.path.join(UI, name + ".png"), w, h, crop(render(size, shade), w, h))
     if border:
-        with open(os.path.join(UI, name + ".sprite.json"), "w") as f:
+        with gen.create(os.path.join(UI, name + ".sprite.json")) as f:
             json.dump({"border": border}, f)
             f.write("\n")
 

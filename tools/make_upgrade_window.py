@@ -8,12 +8,14 @@ portrait screen, the right half of a landscape one): a header with the area's ti
 its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
 badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
 title, description, level, the step to the next level and the purchase button with its price in
-soft currency). It leaves the top of the screen (the currency counters) and the view of the
+each of its currencies, coins and gems). It leaves the top of the screen (the currency counters) and the view of the
 focused object free. Run again after editing; the JSON is the shipped file."""
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "UI", "UpgradeWindow.json")
+import gen_common as gen
+
+OUT = os.path.join(gen.out_root(__doc__), "resources", "UI", "UpgradeWindow.json")
 UI = "Sprites/UI/Upgrade/"
 BOLD = "Fonts/DejaVuSans-Bold"
 _ids = [100]
@@ -111,7 +113,7 @@ def build():
     ], [
         node("Label", rect(size=(280, 50), pos=(0, 30)), [text("Upgrade", 38, "#FFFFFFFF", bold=True, cid=buy_label)]),
         node("Price", rect(size=(280, 50), pos=(0, -24)), [text("<sprite index=0>     0", 34, "#FFFFFFFF", bold=True,
-                                                              cid=buy_price, richText=True, sprites=["Sprites/UI/coin"])]),
+                                                              cid=buy_price, richText=True, sprites=["Sprites/UI/coin", "Sprites/UI/gem"])]),
     ])
 
     detail = node("Panel", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1000, 330), pos=(0, 0)), [
@@ -181,7 +183,7 @@ def build():
         {"type": "Tramwick.UI.PopupWindowsManager", "_upgradeWindow": view_id}], [window])
 
 
-with open(OUT, "w") as f:
+with gen.create(OUT) as f:
     json.dump(build(), f, indent=1)
     f.write("\n")
 print("wrote", OUT)

@@ -117,13 +117,37 @@ bool IsSafeRelativePath(std::string_view relative) {
   return true;
 }
 
-std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
-                                                        std::string* error) {
+namespace {
+/// "<path>.corrupt", or the first of ".corrupt.1" ... ".corrupt.99" not taken (the last one when
+/// all are).
+std::filesystem::path UnreadableCopyName(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::path copy = path.string() + ".corrupt";
   for (int i = 1; std::filesystem::exists(copy, ec) && i < 100; ++i) copy = path.string() + ".corrupt." + std::to_string(i);
+  return copy;
+}
+}  // namespace
+
+std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
+                                                        std::string* error) {
+  std::filesystem::path copy = UnreadableCopyName(path);
   if (!WriteFileAtomic(copy, bytes, Flush::Data, error)) return std::nullopt;
   return copy;
+}
+
+std::optional<std::filesystem::path> MoveUnreadableAside(const std::filesystem::path& path, std::string* error) {
+  std::filesystem::path aside = UnreadableCopyName(path);
+  std::error_code ec;
+  if (std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found) {
+    if (error) *error = "every name up to " + aside.filename().string() + " is taken";
+    return std::nullopt;
+  }
+  std::filesystem::rename(path, aside, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return std::nullopt;
+  }
+  return aside;
 }
 
 }  // namespace engine::FileSystem

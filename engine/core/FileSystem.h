@@ -28,6 +28,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// recoverable. Returns the copy's path, or nothing (with `error` set) when it cannot be written.
 std::optional<std::filesystem::path> KeepUnreadableCopy(const std::filesystem::path& path, std::string_view bytes,
                                                         std::string* error = nullptr);
+/// Moves an unreadable `path` aside, unread, under the first free name of the same series
+/// ("<path>.corrupt", ".corrupt.1" ... ".corrupt.99"): for files too large to copy. An earlier
+/// copy is never replaced; with all names taken the file stays (nothing, with `error` set).
+std::optional<std::filesystem::path> MoveUnreadableAside(const std::filesystem::path& path, std::string* error = nullptr);
 /// Name of the temporary file WriteFileAtomic writes for `path` in process `pid`.
 std::string TemporaryNameFor(const std::filesystem::path& path, long pid);
 /// Removes, in `folder` and below, the temporary files WriteFileAtomic leaves behind when the

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -31,6 +33,7 @@ struct HttpOutcome {
   std::string error;
   std::string body;
   Headers headers;
+  bool bodyOverLimit = false;
 };
 
 namespace {
@@ -86,6 +89,7 @@ struct HttpTransfer {
   Url url;
   Headers headers;
   int timeout = 0;
+  size_t maxBodyBytes = 0;  ///< 0: no limit
   std::optional<SteadyClock::time_point> deadline;
 
   std::mutex mutex;
@@ -186,21 +190,61 @@ HttpOutcome Perform(HttpTransfer& t) {
   client.set_socket_options([&t](socket_t fd) { t.AddSocket(fd); });
 
   httplib::Headers headers(t.headers.begin(), t.headers.end());
-  auto res = client.Get(t.url.target(), headers, [&t](uint64_t, uint64_t) { return !t.isCancelled(); });
+  // The body is gathered here, so that one over the cap is never held whole: an announced
+  // length over it ends the request before the body, and the reading stops where it passes it.
+  std::string body;
+  bool overLimit = false;
+  int status = 0;
+  std::string statusLine;
+  Headers received;
+  auto keepStatus = [&](const httplib::Response& r) {
+    status = r.status;
+    statusLine = r.version + " " + std::to_string(r.status);
+    if (!r.reason.empty()) statusLine += " " + r.reason;
+    received.assign(r.headers.begin(), r.headers.end());
+  };
+  auto onResponse = [&](const httplib::Response& r) {  // the final response's head, before its body
+    keepStatus(r);
+    body.clear();
+    if (t.maxBodyBytes > 0 && r.has_header("Content-Length")) {
+      const std::string length = r.get_header_value("Content-Length");
+      errno = 0;
+      char* end = nullptr;
+      const unsigned long long announced = std::strtoull(length.c_str(), &end, 10);
+      if (end != length.c_str() && errno != ERANGE && announced > t.maxBodyBytes) overLimit = true;
+    }
+    return !overLimit && !t.isCancelled();
+  };
+  auto onBody = [&](const char* data, size_t length) {
+    if (t.maxBodyBytes > 0 && length > t.maxBodyBytes - body.size()) {
+      overLimit = true;
+      return false;
+    }
+    body.append(data, length);
+    return !t.isCancelled();
+  };
+  auto res = client.Get(t.url.target(), headers, onResponse, onBody, [&t](uint64_t, uint64_t) { return !t.isCancelled(); });
   t.CloseSockets();
-  if (!res) {
+  if (!res && !overLimit) {
     if (t.isCancelled()) return Failure(kAborted);
     if (t.expired()) return Failure(kTimedOut);
     return Failure(ErrorText(res.error()));
   }
+  if (res) keepStatus(*res);  // also answers without a body (204), which skip onResponse
   HttpOutcome o;
-  o.responseCode = res->status;
-  o.body = std::move(res->body);
-  o.headers.assign(res->headers.begin(), res->headers.end());
-  if (res->status >= 400) {
+  o.responseCode = status;
+  o.headers = std::move(received);
+  if (overLimit) {
+    o.bodyOverLimit = true;  // and no body: what was read of it is dropped
+  } else {
+    o.body = std::move(body);
+  }
+  if (status >= 400) {
     o.result = HttpResult::ProtocolError;
-    o.error = res->version + " " + std::to_string(res->status);
-    if (!res->reason.empty()) o.error += " " + res->reason;
+    o.error = statusLine;
+  } else if (overLimit) {
+    o.result = HttpResult::DataProcessingError;
+    o.error = "Response body larger than " + std::to_string(t.maxBodyBytes) + " bytes";
   } else {
     o.result = HttpResult::Success;
   }
@@ -347,6 +391,10 @@ void HttpRequest::set_chunkedTransfer(bool on) {
   if (CheckUnsent("set_chunkedTransfer")) _chunkedTransfer = on;
 }
 
+void HttpRequest::set_maxBodyBytes(size_t bytes) {
+  if (CheckUnsent("set_maxBodyBytes")) _maxBodyBytes = bytes;
+}
+
 void HttpRequest::SetRequestHeader(const std::string& name, const std::string& value) {
   if (!CheckUnsent("SetRequestHeader")) return;
   auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
@@ -388,6 +436,7 @@ std::shared_ptr<HttpAsyncOperation> HttpRequest::SendWebRequest() {
   _transfer->url = std::move(*url);
   _transfer->headers = _requestHeaders;
   _transfer->timeout = _timeout;
+  _transfer->maxBodyBytes = _maxBodyBytes;
   if (_timeout > 0) _transfer->deadline = SteadyClock::now() + std::chrono::seconds(_timeout);
   HttpManager::Get().Add(shared_from_this(), _transfer, true);
   return op;
@@ -406,6 +455,7 @@ void HttpRequest::Show(HttpOutcome&& outcome) {
   _responseCode = outcome.responseCode;
   _error = std::move(outcome.error);
   _download._text = std::move(outcome.body);
+  _bodyOverLimit = outcome.bodyOverLimit;
   _download._done = outcome.result == HttpResult::Success || outcome.result == HttpResult::ProtocolError;
   _responseHeaders = std::move(outcome.headers);
   _result = outcome.result;

@@ -23,8 +23,11 @@
 //                    The body and the response headers are kept, as for a success.
 //   ConnectionError  no response: "Cannot connect to destination host", "Request timeout",
 //                    "Request aborted", "Malformed URL: ...", "Unsupported protocol: ..."; code 0
-//   DataProcessingError  reserved for download handlers that process the body; the plain body
-//                    handler here never fails
+//   DataProcessingError  a body longer than maxBodyBytes: the reading stopped at the limit (or
+//                    before the body, when its announced length was over it); the code and the
+//                    headers are kept, the body is not; "Response body larger than N bytes";
+//                    bodyOverLimit() is true. An error status with such a body stays a
+//                    ProtocolError, without the body.
 // Redirects are followed.
 //
 // Time. The time-out and the transfer run on real time (a steady clock), also in a headless run
@@ -105,6 +108,11 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   /// responses are read either way.
   bool chunkedTransfer() const { return _chunkedTransfer; }
   void set_chunkedTransfer(bool on);
+  /// Longest response body kept, in bytes; 0 (the default) = no limit. A longer body is not
+  /// read past the limit (nor at all when its announced length is over it): the request then
+  /// fails, without the body, and bodyOverLimit() says why.
+  size_t maxBodyBytes() const { return _maxBodyBytes; }
+  void set_maxBodyBytes(size_t bytes);
   /// Adds or replaces a request header. Names and values with line breaks are refused.
   void SetRequestHeader(const std::string& name, const std::string& value);
   /// The header set under `name` (case-insensitive), or empty.
@@ -127,6 +135,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   const DownloadHandler& downloadHandler() const { return _download; }
   /// A response header (case-insensitive), or empty.
   std::string GetResponseHeader(std::string_view name) const;
+  /// True when the body was longer than maxBodyBytes (and so dropped).
+  bool bodyOverLimit() const { return _bodyOverLimit; }
 
   /// Blocks the calling thread until the worker has the outcome or `wait` has passed; true when
   /// it has (or the request is done). The outcome still shows only at the next frame's start.
@@ -146,6 +156,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   std::string _url;
   int _timeout = 0;
   bool _chunkedTransfer = false;
+  size_t _maxBodyBytes = 0;
   std::vector<std::pair<std::string, std::string>> _requestHeaders;
   bool _sent = false;
   std::shared_ptr<HttpTransfer> _transfer;
@@ -153,6 +164,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
   long _responseCode = 0;
   std::string _error;
   DownloadHandler _download;
+  bool _bodyOverLimit = false;
   std::vector<std::pair<std::string, std::string>> _responseHeaders;
 };
 

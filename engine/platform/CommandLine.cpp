@@ -93,6 +93,7 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
         o.height = h;
       }
     } else if (a == "--input") o.inputFile = value("a file of scripted input");
+    else if (a == "--trace") o.traceFile = value("a file to write");
     else o.errors.push_back("unknown option " + a);
   }
   return o;
@@ -122,6 +123,8 @@ Snackora, an idle burger-restaurant game. Without options it opens the desktop w
                       and the developer gestures (a three-finger hold of 2 s)
   --mute              no sound this run (the saved sound settings stay); in the window the M key
                       turns sound off and on, and that choice is kept
+  --trace FILE        write one JSON line per state change of every character and car to FILE
+                      (time, id, from, to, place)
   --help              this text
 )";
 }

@@ -30,6 +30,7 @@ struct LaunchOptions {
   int height = 720;
   std::string inputFile;    ///< scripted input to play
   bool mute = false;        ///< no sound this run; the saved sound settings stay as they are
+  std::string traceFile;    ///< write the characters' state changes to this file (JSON lines)
   bool help = false;
   std::vector<std::string> errors;
 };

@@ -80,6 +80,7 @@ void RegisterSDKBundleLiteTypes() {
       .Field("sliderZone", &GDPROptOutPopup::sliderZone);
   TypeRegistry::Component<ConsentSliderController>()
       .Field("consentSlider", &ConsentSliderController::consentSlider)
+      .Field("consentSliderFill", &ConsentSliderController::consentSliderFill)
       .Field("moduleName", &ConsentSliderController::moduleName)
       .Field("consentSwitch", &ConsentSliderController::consentSwitch);
   TypeRegistry::Component<CCPAConsentPopup>().Field("validateBtn", &CCPAConsentPopup::validateBtn);

@@ -1,5 +1,6 @@
 #include "UI_old.Currency/CurrencyCounterView.h"
 
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ void CurrencyCounterView::OnDestroy() {
 }
 
 void CurrencyCounterView::Show() {
-  if (engine::Text* text = _text.get()) text->set_text(engine::Str::ToString(_currency->Amount()));
+  if (engine::Text* text = _text.get()) text->set_text(ZarvoApp::Balance::Currency::Api::ShortAmount(_currency->Amount()));
 }
 
 }  // namespace UI_old::Currency

@@ -1,6 +1,7 @@
 // CurrencyCounterView: an on-screen read-out of one balance currency. Once the game state is
-// ready it takes the currency from GetCurrency(), shows its amount in _text (the number's
-// default text form: "0", "1250", "12.5") and shows it again after every granted change
+// ready it takes the currency from GetCurrency(), shows its amount in _text in the short
+// notation ("0", "999", "1.25K", "56.4M"; the exact figure is in the balance's log lines) and
+// shows it again after every granted change
 // (income, purchases, refunds). The subscription ends when the view is destroyed, since the
 // balance outlives the game scene. Without a currency or a text element it logs a warning and
 // shows nothing. Derived views choose the currency. Main thread only; under GameRoot.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The consent opt-out end to end: a --dev run with the GDPR law forced accepts the consent popup,
 # opens the opt-out popup from the cheat page "SDK Bundle", switches Analytics off and saves. The
-# consent file then holds OPTOUT, and Analytics was told False while the others stayed True.
+# consent file then holds OPTOUT, and Analytics was told False while the others stayed True; an
+# interstitial shown afterwards sends no analytics event.
 #   check_consent_opt_out.sh <snackora> <input file>
 set -uo pipefail
 exe="$1"; input="$2"
@@ -10,14 +11,22 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$data/.ZarvoSDK"
 printf '{"forceGrantConsent": false, "forcedLaw": "GDPR"}' > "$data/.ZarvoSDK/dev_settings.json"
 printf '{"@cheats_show_on_start": 0}\n' > "$data/prefs.json"
-out="$("$exe" --dev --headless --seconds 7 --window 1280x720 --input "$input" --data-dir "$data" 2>&1)"
+out="$("$exe" --dev --headless --seconds 8 --window 1280x720 --input "$input" --data-dir "$data" 2>&1)"
 printf '%s\n' "$out" | grep -E 'ZvLog|SDKCheats|CheatScreenView' | grep -v 'stand-in\]'
+withdrawn="$(printf '%s\n' "$out" | grep -nxF -- "[ZvLog - INFOS] [AnalyticsModule] Consent withdrawn: events are no longer tracked" | cut -d: -f1 | head -1)"
+if [ -n "$withdrawn" ] && printf '%s\n' "$out" | tail -n +"$withdrawn" | grep -qF "[Facebook stand-in] LogAppEvent("; then
+  echo "FAIL: an analytics event was sent after Analytics was switched off"; exit 1
+fi
 # After the opt-out: Analytics False, then the other two True, in module order.
 expected=("[ZvLog - INFOS] ClassName: GDPRConsentLaw"
           "[ZvLog - DEBUG] [AnalyticsModule] Consent is True before module Initialization."
           "SDKCheats.OpenOptOutPopup: opt-out popup asked for (none under law NONE or CCPA)"
           "[ZvLog - DEBUG] [AnalyticsModule] Consent is False before module Initialization."
-          "[ZvLog - INFOS] Acquisition Module : Consent is True before SDK Initialisation")
+          "[ZvLog - INFOS] [AnalyticsModule] Consent withdrawn: events are no longer tracked"
+          "[ZvLog - INFOS] Acquisition Module : Consent is True before SDK Initialisation"
+          "SDKCheats.ShowInterstitial: interstitial ready"
+          "[ZvLog - DEBUG] [AnalyticsModule] Event ad_interstitial_shown not tracked: the module does not have consent"
+          "[ZvLog - DEBUG] [AppLovin stand-in] ShowInterstitial()")
 line=0
 for text in "${expected[@]}"; do
   found="$(printf '%s\n' "$out" | grep -nxF -- "$text" | cut -d: -f1 | awk -v after="$line" '$1 > after {print; exit}')"

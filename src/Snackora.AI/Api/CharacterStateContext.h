@@ -13,6 +13,7 @@
 #include "Snackora.AI/Api/InteractionManager.h"
 #include "Snackora.AI/Api/InteractionPoint.h"
 #include "Snackora.AI/Api/Seat.h"
+#include "Snackora.AI/Api/Trace.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -76,8 +77,13 @@ class CharacterStateContext {
   CharacterStateContext(const CharacterStateContext&) = delete;
   CharacterStateContext& operator=(const CharacterStateContext&) = delete;
 
-  void SetState(State* state) { _currentState = state; }
+  void SetState(State* state) {
+    if (Trace::On() && state != _currentState) TraceChange(state);
+    _currentState = state;
+  }
   State* currentState() const { return _currentState; }
+  /// For the trace: the character has arrived home and leaves the scene.
+  void TraceHome();
   void Do();
 
   State* GetRandomIdleState();
@@ -145,8 +151,10 @@ class CharacterStateContext {
  private:
   void GetIdlingStates();
   void GetWaitStates();
+  void TraceChange(const State* next);
 
   State* _currentState = nullptr;
+  bool _tracedHome = false;  ///< the trace's last line for this character was its way home
   float _agentMoveSpeed = 2.7f;
   float _panicMoveSpeed = 5.0f;
   std::array<State*, 4> _idleStates{};

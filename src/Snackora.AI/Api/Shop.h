@@ -1,10 +1,12 @@
 // Shop: a counter with its queue. Place 0 of `_queuePoints` is the counter place, places 1, 2, ...
 // the queue behind it; the customer at index i of `_customersInQueue` stands at (or walks to)
 // place i. Customers who find no free place stroll on the waiting list `_customers` until a
-// finished purchase picks one of them. Only the counter place is ever freed (by the buyer), so
-// queue places stay marked once used; see RegisterCustomer for a queue shorter than the first
-// free place. The lists hold plain pointers: a customer leaves them before it is destroyed
-// (Forget). Main thread only.
+// place frees. The places follow the queue: the counter place is held by the buyer until its
+// purchase ends, and whenever the queue moves up (a purchase ends, a queued customer leaves) the
+// places behind the last one queued are freed again and waiting customers are called into them,
+// so nobody strolls while the shop has a free place and later arrivals take places 1, 2, ...
+// The lists hold plain pointers: a customer leaves them before it is destroyed (Forget). Main
+// thread only.
 #pragma once
 
 #include "Snackora.AI/Api/ICustomer.h"
@@ -36,14 +38,18 @@ class Shop : public engine::Component {
 
   /// Index of the first place not occupied, or -1 when every place is.
   int32_t GetPositionInQueue() const;
-  /// Sends the customer to the counter, to a queue place, or onto the waiting list. When the
-  /// first free place lies beyond the queue (places behind stay marked after the queue has
-  /// shrunk), the customer joins right behind the last one queued, at the place of its index.
+  /// Sends the customer to the counter, to a queue place, or onto the waiting list. Should the
+  /// first free place lie beyond the queue (a place marked from outside), the customer joins
+  /// right behind the last one queued, at the place of its index.
   void RegisterCustomer(AI::ICustomer* customer);
-  /// The buyer is done: everyone moves up one place, and one waiting customer joins the end.
+  /// The buyer is done: everyone moves up one place, the places behind the queue are freed and
+  /// waiting customers fill them.
   void MoveQueue();
-  /// Drops a customer that is going away for good from both lists.
+  /// Drops a customer that is going away for good from both lists; the ones queued behind it
+  /// move up.
   void Forget(AI::ICustomer* customer);
+  /// Removes and returns the longest-waiting customer of the waiting list, or nullptr.
+  AI::ICustomer* TakeWaiting();
 
   /// Whether the counter is built (its place's furniture, see AI::FurnitureLookup): a till still
   /// for sale takes no customers.
@@ -56,6 +62,11 @@ class Shop : public engine::Component {
   void Start() override;
 
  private:
+  /// Waiting customers join the queue's end while places are free.
+  void CallWaiting();
+  /// Sends the customers from index `from` on to their places and frees the places behind.
+  void SendQueueToPlaces(size_t from);
+
   bool _sendingAway = false;
 };
 
@@ -67,12 +78,14 @@ class ShopManager : public engine::Component {
   std::vector<engine::Ref<Shop>> _shops;
   int32_t index = 0;
 
-  /// To the first open shop from `index` on, then `index` moves past it (wrapping); with none
-  /// open, to the shop at `index`. Without a shop the customer strolls (logged).
+  /// To the first open shop from `index` on that has a free place, else the first open one,
+  /// then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a
+  /// shop the customer strolls (logged).
   void Register(AI::ICustomer* customer);
   void Forget(AI::ICustomer* customer);
   /// Customers listed at a till that is not open (sent there before the restaurant showed its
-  /// levels, on a game's first frames) go to the open ones.
+  /// levels, on a game's first frames) go to the open ones, and a customer waiting at one till
+  /// goes to a free place at another.
   void Update() override;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AI {
@@ -71,6 +72,29 @@ void CharacterStateContext::GetWaitStates() {
     _waitStates[i] = s.get();
     _owned.push_back(std::move(s));
   }
+}
+
+void CharacterStateContext::TraceHome() {
+  if (!Trace::On()) return;
+  Trace::Change(Behaviour, _currentState ? _currentState->Name() : "", "Home", "");
+  _tracedHome = true;
+}
+
+void CharacterStateContext::TraceChange(const State* next) {
+  // The place the character is headed for: its seat, else its point (a queue place is named with
+  // its till, the two tills' places having the same names).
+  std::string place;
+  if (Seat) {
+    place = Seat->gameObject()->name();
+  } else if (InteractionLocation && next != PatrolState && next != GoAwayState &&
+             std::find(_idleStates.begin(), _idleStates.end(), next) == _idleStates.end()) {
+    place = InteractionLocation->gameObject()->name();
+    const engine::Transform* parent = InteractionLocation->transform()->parent();
+    if (parent && parent->parent() && parent->gameObject()->name() == "QueuePlaces")
+      place = parent->parent()->gameObject()->name() + "/" + place;
+  }
+  Trace::Change(Behaviour, _tracedHome ? "Home" : (_currentState ? _currentState->Name() : ""), next ? next->Name() : "", place);
+  _tracedHome = false;
 }
 
 void CharacterStateContext::Do() {

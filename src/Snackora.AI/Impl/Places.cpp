@@ -139,8 +139,8 @@ void Shop::RegisterCustomer(AI::ICustomer* customer) {
     _customers.push_back(customer);
     return;
   }
-  // Places behind the queue stay marked once used, so the first free one can lie beyond the
-  // queue's end: join right behind the last customer queued instead of leaving a gap.
+  // The places are kept in step with the queue, so the first free one is the queue's end; a
+  // place left marked by hand (or a queue of several shops sent away) must not leave a gap.
   const int32_t queued = static_cast<int32_t>(_customersInQueue.size());
   if (i > queued) i = queued;
   AI::InteractionPoint* place = _queuePoints[static_cast<size_t>(i)].get();
@@ -151,13 +151,23 @@ void Shop::RegisterCustomer(AI::ICustomer* customer) {
 
 void Shop::MoveQueue() {
   if (!_customersInQueue.empty()) _customersInQueue.erase(_customersInQueue.begin());
-  if (!_customers.empty()) {
+  CallWaiting();
+  SendQueueToPlaces(0);
+  if (_foodBubble) _foodBubble->SetActive(false);
+}
+
+void Shop::CallWaiting() {
+  while (!_customers.empty() && _customersInQueue.size() < _queuePoints.size()) {
     // count - 1 is excluded: the newest waiting customer is picked only when it is alone.
     const int32_t r = engine::Random::Range(0, static_cast<int32_t>(_customers.size()) - 1);
     _customersInQueue.push_back(_customers[static_cast<size_t>(r)]);
     _customers.erase(_customers.begin() + r);
   }
-  for (size_t i = 0; i < _customersInQueue.size() && !_queuePoints.empty(); ++i) {
+}
+
+void Shop::SendQueueToPlaces(size_t from) {
+  if (_queuePoints.empty()) return;
+  for (size_t i = from; i < _customersInQueue.size(); ++i) {
     // A queue longer than the place list (never with the scene's content) keeps the rest waiting
     // at the last place.
     const size_t placeIndex = std::min(i, _queuePoints.size() - 1);
@@ -165,7 +175,10 @@ void Shop::MoveQueue() {
     if (i == 0) _customersInQueue[i]->SetBuyingState(place);
     else _customersInQueue[i]->SetQueueState(place);
   }
-  if (_foodBubble) _foodBubble->SetActive(false);
+  // Everyone moved up: the places behind the last one queued are free again. The counter place
+  // is the buyer's to free (its freeing moves the queue).
+  for (size_t i = std::max<size_t>(1, _customersInQueue.size()); i < _queuePoints.size(); ++i)
+    if (_queuePoints[i] && _queuePoints[i]->IsOccupied()) _queuePoints[i]->UnOccupy();
 }
 
 std::vector<AI::ICustomer*> Shop::SendAway() {
@@ -181,9 +194,28 @@ std::vector<AI::ICustomer*> Shop::SendAway() {
   return out;
 }
 
+AI::ICustomer* Shop::TakeWaiting() {
+  if (_customers.empty()) return nullptr;
+  AI::ICustomer* c = _customers.front();
+  _customers.erase(_customers.begin());
+  return c;
+}
+
 void Shop::Forget(AI::ICustomer* customer) {
   std::erase(_customers, customer);
-  std::erase(_customersInQueue, customer);
+  auto it = std::find(_customersInQueue.begin(), _customersInQueue.end(), customer);
+  if (it == _customersInQueue.end()) return;
+  const size_t at = static_cast<size_t>(it - _customersInQueue.begin());
+  _customersInQueue.erase(it);
+  if (at == 0 && !_queuePoints.empty() && _queuePoints[0] && _queuePoints[0]->IsOccupied()) {
+    // The buyer left before its purchase ended: the counter is free without a finished sale.
+    _sendingAway = true;
+    _queuePoints[0]->UnOccupy();
+    _sendingAway = false;
+  }
+  // The ones behind it move up, and a waiting customer takes the place freed at the end.
+  CallWaiting();
+  SendQueueToPlaces(at);
 }
 
 // ---- ShopManager -----------------------------------------------------------------------------
@@ -191,14 +223,22 @@ void Shop::Forget(AI::ICustomer* customer) {
 void ShopManager::Register(AI::ICustomer* customer) {
   if (!customer) return;
   const int32_t count = static_cast<int32_t>(_shops.size());
-  int32_t at = count > 0 ? ((index % count) + count) % count : 0;
+  const int32_t start = count > 0 ? ((index % count) + count) % count : 0;
+  // From `index` on: the first open shop with a free place, else the first open one (its
+  // waiting list), else the shop at `index`.
+  int32_t at = start;
+  int32_t firstOpen = -1;
   for (int32_t k = 0; k < count; ++k) {
-    const int32_t i = (at + k) % count;
-    if (_shops[static_cast<size_t>(i)] && _shops[static_cast<size_t>(i)]->IsOpen()) {
-      at = i;
+    const int32_t i = (start + k) % count;
+    Shop* s = _shops[static_cast<size_t>(i)].get();
+    if (!s || !s->IsOpen()) continue;
+    if (firstOpen < 0) firstOpen = i;
+    if (s->GetPositionInQueue() >= 0) {
+      firstOpen = i;
       break;
     }
   }
+  if (firstOpen >= 0) at = firstOpen;
   Shop* shop = count > 0 ? _shops[static_cast<size_t>(at)].get() : nullptr;
   if (!shop) {
     engine::Debug::LogError(std::string(kFullName) + ".Register: no shop to send the customer to, it strolls");
@@ -215,6 +255,17 @@ void ShopManager::Update() {
   for (auto& s : _shops) {
     if (!s || s->IsOpen() || (s->_customers.empty() && s->_customersInQueue.empty())) continue;
     for (AI::ICustomer* c : s->SendAway()) Register(c);
+  }
+  // A customer strolling at one till while another has a free place goes to that place.
+  for (auto& open : _shops) {
+    if (!open || !open->IsOpen()) continue;
+    while (open->GetPositionInQueue() >= 0) {
+      AI::ICustomer* moved = nullptr;
+      for (auto& other : _shops)
+        if (other && other != open && (moved = other->TakeWaiting())) break;
+      if (!moved) break;
+      open->RegisterCustomer(moved);
+    }
   }
 }
 

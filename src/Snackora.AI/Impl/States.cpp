@@ -103,6 +103,7 @@ void GoAwayState::Handle(CharacterStateContext& c) {
   c.SetBool(c.WalkAnimParameter, true);
   if (!c.Arrived()) return;
   if (c.Events) c.Events->OnWentHome();
+  c.TraceHome();
   if (c.Behaviour) c.Behaviour->gameObject()->SetActive(false);
 }
 

@@ -51,6 +51,8 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   double pending() const { return _record ? _record->Pending : 0.0; }
   /// What the last start found (0 when nothing was earned).
   double earnedAtStart() const { return _earnedAtStart; }
+  /// How long the game was closed before this start [Units: s] (0 when not known or not counted).
+  double awayAtStart() const { return _awayAtStart; }
 
  private:
   /// Saves the record with "last seen" = now.
@@ -59,6 +61,7 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
 
   std::shared_ptr<SessionClock> _record;
   double _earnedAtStart = 0.0;
+  double _awayAtStart = 0.0;
   float _sinceKeep = 0.0f;
   bool _started = false;
 };

@@ -1,5 +1,7 @@
 // AwayEarningsPopup: the pop-up of the window service that offers what the restaurant earned
-// while the game was closed ("While you were away, your restaurant earned N"); its button
+// while the game was closed and says for how long ("You were away 2 h 14 min." and on the next
+// line "Your restaurant earned 56.4K."; without a known time away "While you were away, your
+// restaurant earned N"); its button
 // collects it (AwayEarnings::Collect) and closes. Closed otherwise, the earnings wait for the next
 // start. Template: resources/Windows/AwayEarningsPopup.json. Main thread only.
 #pragma once
@@ -30,8 +32,10 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
   }
   bool AllowDuplicateInQueue() const override { return false; }
 
-  /// The pop-up's text for an amount.
-  static std::string Message(double amount);
+  /// The pop-up's text for an amount earned in `awaySeconds` (<= 0: not known).
+  static std::string Message(double amount, double awaySeconds = 0.0);
+  /// A time away as the player reads it: "45 s", "14 min", "2 h 14 min", "3 d 4 h".
+  static std::string AwayText(double seconds);
 
  private:
   void OnCollect();

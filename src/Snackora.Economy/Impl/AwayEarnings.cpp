@@ -42,6 +42,7 @@ void AwayEarnings::ExtendedStart() {
     Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, less than {1} s: nothing earned.", std::floor(away),
                       config->awayMinimumSeconds));
   } else {
+    _awayAtStart = away;
     double counted = away;
     if (away > config->awayCapSeconds) {
       counted = std::max(0.0, config->awayCapSeconds);

@@ -1,19 +1,34 @@
 #include "Snackora.Economy/Api/AwayEarningsPopup.h"
 
 #include "Snackora.Economy/Api/AwayEarnings.h"
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "engine/core/Format.h"
 #include "engine/core/Object.h"
 
+#include <cmath>
+
 namespace Snackora::Economy {
 
-std::string AwayEarningsPopup::Message(double amount) {
-  return std::string(kMessage) + engine::Str::ToString(amount);
+std::string AwayEarningsPopup::AwayText(double seconds) {
+  const long long total = seconds > 0 && std::isfinite(seconds) ? static_cast<long long>(seconds) : 0;
+  const long long days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60;
+  auto part = [](long long v, const char* unit) { return std::to_string(v) + " " + unit; };
+  if (days > 0) return hours > 0 ? part(days, "d") + " " + part(hours, "h") : part(days, "d");
+  if (hours > 0) return minutes > 0 ? part(hours, "h") + " " + part(minutes, "min") : part(hours, "h");
+  if (minutes > 0) return part(minutes, "min");
+  return part(total, "s");
+}
+
+std::string AwayEarningsPopup::Message(double amount, double awaySeconds) {
+  const std::string earned = ZarvoApp::Balance::Currency::Api::ShortAmount(amount);
+  if (!(awaySeconds > 0)) return std::string(kMessage) + earned;
+  return "You were away " + AwayText(awaySeconds) + ".\nYour restaurant earned " + earned + ".";
 }
 
 void AwayEarningsPopup::OnEnable() {
   BaseWindowView::OnEnable();
   auto* earnings = engine::Object::FindObjectOfType<AwayEarnings>();
-  if (_amountText) _amountText->set_text(Message(earnings ? earnings->pending() : 0.0));
+  if (_amountText) _amountText->set_text(Message(earnings ? earnings->pending() : 0.0, earnings ? earnings->awayAtStart() : 0.0));
 }
 
 void AwayEarningsPopup::Start() {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tramwick::Upgrades {
 class CameraFocuser;
@@ -63,6 +64,13 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   int32_t MaxLevel() const;
   /// The first figure of the unit's cost, 0 without a cost.
   double Price() const;
+  /// One currency's share of the price of the next level (or of starting its timed unlock).
+  struct PriceEntry {
+    std::string currencyId;
+    double amount = 0.0;
+  };
+  /// Every entry of the price, in the cost's order (empty without a cost).
+  std::vector<PriceEntry> PriceEntries() const;
   /// A timed unlock of the next level runs; TimeToUnlock is what is left of it [Units: s].
   bool IsUnlocking() const;
   double TimeToUnlock() const;

@@ -59,6 +59,15 @@ double UpgradableMediator::Price() const {
   return cost->Value().front()->Amount();
 }
 
+std::vector<UpgradableMediator::PriceEntry> UpgradableMediator::PriceEntries() const {
+  std::vector<PriceEntry> entries;
+  auto cost = _productModel ? _productModel->Cost() : nullptr;
+  if (!cost) return entries;
+  for (const auto& c : cost->Value())
+    if (c) entries.push_back({c->Id(), c->Amount()});
+  return entries;
+}
+
 bool UpgradableMediator::IsUnlocking() const {
   return _unlockable && _unlockable->LockStatus() == ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::LockStatuses::InProgress;
 }

@@ -62,9 +62,13 @@ class Car : public engine::Component, public IVehicle {
   void OnDestroy() override;
 
  private:
+  /// Writes a trace line when the car's state (driving, blocked, held at the window) changed.
+  void TraceState();
+
   std::shared_ptr<engine::PathTween> _pathtween;
   engine::RaycastHit _hit;
   bool _isLocked = false;
+  int _tracedState = 0;
 };
 
 class DriveInCabin : public engine::Component {

@@ -1,5 +1,6 @@
 #include "game/Cars/Car.h"
 
+#include "Snackora.AI/Api/Trace.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -39,8 +40,17 @@ void Car::SetPathTime(float time) {
   _pathtween->Pause();
 }
 
+void Car::TraceState() {
+  static constexpr const char* kNames[] = {"", "Driving", "Blocked", "AtWindow"};
+  const int state = _isLocked ? 3 : (_pathtween && _pathtween->IsPlaying() ? 1 : 2);
+  if (state == _tracedState) return;
+  AI::Trace::Change(this, kNames[_tracedState], kNames[state], _isLocked ? "DriveInWindow" : "");
+  _tracedState = state;
+}
+
 void Car::FixedUpdate() {
   if (!_pathtween) return;
+  if (AI::Trace::On()) TraceState();
   const engine::Transform* origin = _rayOrigin ? _rayOrigin.get() : transform();
   const bool hit = engine::Physics::SphereCast(origin->position(), _raycastSphereRad, transform()->forward(), _hit,
                                                _breakCheckDistance);
@@ -60,6 +70,7 @@ void Car::FixedUpdate() {
 void Car::Stop() {
   _isLocked = true;
   if (_pathtween) _pathtween->Pause();
+  if (AI::Trace::On()) TraceState();
 }
 
 void Car::Move() {

@@ -11,7 +11,13 @@ void PopupWindowsManager::ExtendedStart() {
   auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (soft) _currency = std::make_shared<::UI::CurrencyAdapter>(soft);
   else engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no soft currency registered; purchases stay closed.");
-  if (_upgradeWindow) _upgradeWindow->gameObject()->SetActive(false);
+  // Gems pay the price entries in gems: picture 1 of the price text.
+  auto hard = Balance ? ZarvoApp::Balance::Currency::Api::GetHardCurrency(*Balance) : nullptr;
+  if (hard) _hardCurrency = std::make_shared<::UI::CurrencyAdapter>(hard);
+  if (_upgradeWindow) {
+    _upgradeWindow->SetCurrency("hard", _hardCurrency, 1);
+    _upgradeWindow->gameObject()->SetActive(false);
+  }
   if (UpgradeWindowSignal)
     _listener = UpgradeWindowSignal->AddListener([this](Tramwick::Upgrades::AreaUpgradeData data) { OpenUpgradeWindow(data); });
 }

@@ -1,6 +1,6 @@
 // PopupWindowsManager: opens the upgrade window when an area asks for it (OpenUpgradeWindowSignal):
 // the window's object is activated and filled with the area's title and objects, priced in the
-// soft currency (through a CurrencyAdapter). The window is hidden once the game state is ready.
+// soft currency and in gems (each through a CurrencyAdapter). The window is hidden once the game state is ready.
 // The room pop-up, the worker window and the wallet are held for later use.
 // Main thread only; a view in the game canvas.
 #pragma once
@@ -41,6 +41,7 @@ class PopupWindowsManager : public ZarvoApp::Core::ExtendedView<> {
 
  private:
   std::shared_ptr<Tramwick::Economics::ICurrency> _currency;
+  std::shared_ptr<Tramwick::Economics::ICurrency> _hardCurrency;
   int32_t _listener = -1;
 };
 

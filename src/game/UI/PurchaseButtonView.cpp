@@ -1,44 +1,100 @@
 #include "game/UI/PurchaseButtonView.h"
 
 #include "Tramwick.Economics/CurrencyPurchaser.h"
-#include "engine/core/Format.h"
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "game/UI/PressAnimation.h"
+#include "game/UI/TimerView.h"
+
+#include <algorithm>
+#include <chrono>
 
 namespace Tramwick::UI {
 
-void PurchaseButtonView::Unsubscribe() {
-  if (_currency && _fundsObserver) {
-    _currency->OnAdded().Remove(_fundsObserver);
-    _currency->OnSpent().Remove(_fundsObserver);
+namespace {
+// The same currency object in two entries is subscribed once.
+template <class Fn>
+void ForEachCurrency(const std::vector<PurchaseButtonView::PriceEntry>& entries, Fn&& fn) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto& c = entries[i].currency;
+    if (!c) continue;
+    bool seen = std::any_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                            [&](const auto& e) { return e.currency == c; });
+    if (!seen) fn(*c);
   }
+}
+}  // namespace
+
+std::string PurchaseButtonView::PriceText(const std::vector<PriceEntry>& entries) {
+  // An entry of 0 costs nothing in its currency and is not shown; a price of nothing is free.
+  std::string text;
+  for (const PriceEntry& e : entries) {
+    if (e.amount == 0) continue;
+    if (!text.empty()) text += "   ";
+    text += "<sprite index=" + std::to_string(e.spriteIndex) + ">  " +
+            ZarvoApp::Balance::Currency::Api::ShortAmount(e.amount);
+  }
+  return text.empty() ? std::string(FREE_TEXT) : text;
+}
+
+void PurchaseButtonView::Unsubscribe() {
+  if (!_fundsObserver) return;
+  ForEachCurrency(_entries, [this](Tramwick::Economics::ICurrency& c) {
+    c.OnAdded().Remove(_fundsObserver);
+    c.OnSpent().Remove(_fundsObserver);
+  });
 }
 
 void PurchaseButtonView::Initilize(std::shared_ptr<Tramwick::Economics::ICurrency> currency, double price,
                                    std::function<void()> action) {
-  // A button set up again follows only its newest currency (the window re-initialises it after
-  // every purchase): the older subscription goes first.
+  Initilize(std::vector<PriceEntry>{{std::move(currency), price, 0}}, std::move(action));
+  // The one-currency form is also what Purchase() spends.
+  _purchaser = std::make_unique<Tramwick::Economics::CurrencyPurchaser>(_entries.front().currency, price);
+}
+
+void PurchaseButtonView::Initilize(std::vector<PriceEntry> price, std::function<void()> action) {
+  // A button set up again follows only its newest price (the window re-initialises it after
+  // every purchase): the older subscriptions go first.
   Unsubscribe();
-  _price = price;
-  _currency = std::move(currency);
-  if (_priceText) _priceText->set_text(std::string(PRICE_PREFIX) + engine::Str::ToString(price));
-  CheckFunds();
+  _entries = std::move(price);
+  _purchaser.reset();
   if (!_fundsObserver) _fundsObserver = ::ZarvoApp::Utils::MakeObserver<double>([this](double) { CheckFunds(); });
-  if (_currency) {
-    _currency->OnAdded().Add(_fundsObserver);
-    _currency->OnSpent().Add(_fundsObserver);
-  }
-  _purchaser = std::make_unique<Tramwick::Economics::CurrencyPurchaser>(_currency, price);
+  ForEachCurrency(_entries, [this](Tramwick::Economics::ICurrency& c) {
+    c.OnAdded().Add(_fundsObserver);
+    c.OnSpent().Add(_fundsObserver);
+  });
+  ShowPrice();
   if (_button) {
     _button->onClick.RemoveAllListeners();
     _button->onClick.AddListener([this, action = std::move(action)] {
+      if (_timeLeft) return;  // a running unlock cannot be bought again
       if (action) action();
       if (_button) PlayPressAnimation(_button->transform(), 0.85f);
     });
   }
 }
 
+void PurchaseButtonView::ShowTimeLeft(std::optional<double> seconds) {
+  const bool changed = seconds.has_value() != _timeLeft.has_value();
+  _timeLeft = seconds;
+  if (_timeLeft) {
+    if (_priceText) _priceText->set_text(TimerView::Format(std::chrono::duration<double>(std::max(0.0, *_timeLeft))));
+    if (changed && _label) _label->set_text(UNLOCKING_LABEL);
+    CheckFunds();
+  } else if (changed) {
+    if (_label) _label->set_text(_labelText);
+    ShowPrice();
+  }
+}
+
+void PurchaseButtonView::ShowPrice() {
+  if (_priceText && !_timeLeft) _priceText->set_text(PriceText(_entries));
+  CheckFunds();
+}
+
 void PurchaseButtonView::CheckFunds() {
-  const bool affordable = _currency && _price <= _currency->Amount();
+  bool affordable = !_timeLeft;
+  for (const PriceEntry& e : _entries)
+    if (!e.currency || e.amount > e.currency->Amount()) affordable = false;
   if (_button) _button->set_interactable(affordable);
   if (_background) _background->sprite = affordable ? _activeSprite : _inactiveSprite;
 }
@@ -54,7 +110,8 @@ void PurchaseButtonView::AddListener(std::function<void()> action) {
 }
 
 void PurchaseButtonView::SetLabel(const std::string& text) {
-  if (_label) _label->set_text(text);
+  _labelText = text;
+  if (_label && !_timeLeft) _label->set_text(text);
 }
 
 void PurchaseButtonView::OnDestroy() {

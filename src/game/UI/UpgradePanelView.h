@@ -1,6 +1,7 @@
 // UpgradePanelView: the detail panel of the upgrade window: title, description, the level and
 // its step to the next level, the icon and the purchase button with its "Purchase" / "Upgrade"
-// label, and the countdown of a timed unlock while one runs. Main thread only.
+// label (the price in each of its currencies), and the countdown of a timed unlock while one
+// runs, on the panel and on the purchase button. Main thread only.
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tramwick::UI {
 
@@ -40,6 +42,14 @@ class UpgradePanelView : public engine::inject::View {
   }
   void SetPurchaseButton(std::shared_ptr<Tramwick::Economics::ICurrency> currency, double price, std::function<void()> action) {
     if (_button) _button->Initilize(std::move(currency), price, std::move(action));
+  }
+  /// A price of several currencies (each entry with its own picture).
+  void SetPurchaseButton(std::vector<PurchaseButtonView::PriceEntry> price, std::function<void()> action) {
+    if (_button) _button->Initilize(std::move(price), std::move(action));
+  }
+  /// While a timed unlock runs the purchase button shows its time left and cannot be pressed.
+  void ShowPurchaseTimeLeft(std::optional<double> seconds) {
+    if (_button) _button->ShowTimeLeft(seconds);
   }
   void ActivatePurchaseButton(bool value) {
     if (_button) _button->gameObject()->SetActive(value);

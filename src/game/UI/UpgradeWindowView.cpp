@@ -19,6 +19,7 @@ void UpgradeWindowView::Initilize(const std::string& header, const std::vector<e
   if (_isOpen) return;
   _isOpen = true;
   _currency = std::move(currency);
+  SetCurrency("soft", _currency, 0);
   if (_headerText) _headerText->set_text(header);
   Upgradables = mediators;
   if (_defaultTab) _defaultTab->TurnOn(true);
@@ -38,6 +39,41 @@ void UpgradeWindowView::Initilize(const std::string& header, const std::vector<e
     _progressbar->MaxValue = max;
   }
   UpdateProgressbar();
+}
+
+void UpgradeWindowView::SetCurrency(const std::string& currencyId, std::shared_ptr<Tramwick::Economics::ICurrency> currency,
+                                    int32_t spriteIndex) {
+  _currencies[currencyId] = {std::move(currency), spriteIndex};
+}
+
+void UpgradeWindowView::ShowPrice(Mediator& m) {
+  if (!_panel) return;
+  std::vector<PurchaseButtonView::PriceEntry> price;
+  for (const auto& entry : m.PriceEntries()) {
+    auto it = _currencies.find(entry.currencyId);
+    if (it == _currencies.end() || !it->second.currency) {
+      // Without its currency the entry can never be covered: the button stays greyed.
+      if (std::find(_unknownCurrencies.begin(), _unknownCurrencies.end(), entry.currencyId) == _unknownCurrencies.end()) {
+        _unknownCurrencies.push_back(entry.currencyId);
+        engine::Debug::LogWarning(std::string(kShortName) + ".ShowPrice: no currency \"" + entry.currencyId + "\" to pay " +
+                                  m.Name() + " with; it cannot be bought.");
+      }
+      price.push_back({nullptr, entry.amount, 0});
+      continue;
+    }
+    price.push_back({it->second.currency, entry.amount, it->second.spriteIndex});
+  }
+  _panel->SetPurchaseButton(std::move(price), [&m] { m.Upgrade(); });
+  _panel->SetPurchaseLabel(m.CurrentLevel() == 0);
+  ShowTimeLeft(m);
+}
+
+void UpgradeWindowView::ShowTimeLeft(Mediator& m) {
+  if (!_panel) return;
+  const bool unlocking = m.IsUnlocking();
+  const std::optional<double> left = unlocking ? std::optional<double>(m.TimeToUnlock()) : std::nullopt;
+  _panel->ShowUnlockTime(left);
+  _panel->ShowPurchaseTimeLeft(left);
 }
 
 void UpgradeWindowView::SetUpButtons() {
@@ -91,28 +127,28 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
     _panel->SetTitle(m.Name());
     _panel->SetDescription(m.Description());
     _panel->ActivatePurchaseButton(true);
-    _panel->SetPurchaseButton(_currency, m.Price(), [&m] { m.Upgrade(); });
-    _panel->SetPurchaseLabel(m.CurrentLevel() == 0);
+    ShowPrice(m);
   }
   m.Select();
   ShowLevel(m);
   _wasUnlocking = m.IsUnlocking();
-  _panel->ShowUnlockTime(_wasUnlocking ? std::optional<double>(m.TimeToUnlock()) : std::nullopt);
 }
 
 void UpgradeWindowView::OnUpgrade(Mediator& m) {
   engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".OnUpgrade: {0} shows level {1}, price {2}.", m.Name(),
                                          m.CurrentLevel(), m.Price()));
+  // Everything shown follows the unit's level as it is now: a purchase the unit refused leaves
+  // the label, the plus sign and the level texts as they were.
   const int index = IndexOf(m);
   if (index >= 0 && index < static_cast<int>(_buttons.size()) && _buttons[index]) {
     _buttons[index]->SetLevel(m.CurrentLevel());
-    _buttons[index]->ActivatePlusSign(false);
+    _buttons[index]->ActivatePlusSign(m.CurrentLevel() == 0);
   }
-  if (_panel) {
-    _panel->SetPurchaseButton(_currency, m.Price(), [&m] { m.Upgrade(); });
-    _panel->SetPurchaseLabel(false);
-    // The panel's texts follow the chosen object (the one whose button was pressed).
-    if (_currentSelectedObject) _panel->SetDescription(_currentSelectedObject->Description());
+  // The panel's texts follow the chosen object (the one whose button was pressed).
+  if (Mediator* chosen = _currentSelectedObject.get()) {
+    if (_panel) _panel->SetDescription(chosen->Description());
+    ShowPrice(*chosen);
+    _wasUnlocking = chosen->IsUnlocking();
   }
   UpdateProgressbar();
   if (_currentSelectedObject) ShowLevel(*_currentSelectedObject);
@@ -122,8 +158,12 @@ void UpgradeWindowView::Update() {
   Mediator* m = _currentSelectedObject.get();
   if (!m || !_panel) return;
   const bool unlocking = m->IsUnlocking();
-  _panel->ShowUnlockTime(unlocking ? std::optional<double>(m->TimeToUnlock()) : std::nullopt);
-  if (_wasUnlocking && !unlocking) OnUpgrade(*m);  // the unlock ended: the level has moved on
+  if (_wasUnlocking && !unlocking) {
+    _wasUnlocking = false;
+    OnUpgrade(*m);  // the unlock ended: the level has moved on
+    return;
+  }
+  ShowTimeLeft(*m);
   _wasUnlocking = unlocking;
 }
 

@@ -5,7 +5,11 @@
 // After every press of the purchase button the button row, the panel and the bar show the new
 // state; at the maximum level the purchase button and level progression are hidden. Closing the
 // window (deactivating its object) deselects the chosen object. While a timed unlock of the chosen
-// object runs, the panel counts it down; when it ends the window shows the new level.
+// object runs, the panel and the purchase button count it down (the button cannot be pressed
+// then); when it ends the window shows the new level. The label ("Purchase" / "Upgrade"), the plus
+// sign and the level texts always follow the unit's level, so a refused purchase changes none
+// of them. A price is shown and checked in each of its currencies: the game currency of each
+// currency id comes from SetCurrency (Initilize's currency pays "soft").
 // Main thread only.
 #pragma once
 
@@ -19,6 +23,7 @@
 #include "game/UI/UpgradeButtonView.h"
 #include "game/UI/UpgradePanelView.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +49,9 @@ class UpgradeWindowView : public engine::inject::View {
 
   void Initilize(const std::string& header, const std::vector<engine::Ref<Mediator>>& mediators,
                  std::shared_ptr<Tramwick::Economics::ICurrency> currency);
+  /// The game currency that pays the price entries of `currencyId`, and its picture in the price text.
+  void SetCurrency(const std::string& currencyId, std::shared_ptr<Tramwick::Economics::ICurrency> currency,
+                   int32_t spriteIndex);
   void OnDisable() override;
   /// Follows a timed unlock of the chosen object: its countdown, and the new level when it ends.
   void Update() override;
@@ -58,11 +66,19 @@ class UpgradeWindowView : public engine::inject::View {
   void OnUpgrade(Mediator& mediator);
   void ShowLevel(Mediator& mediator);
   void UpdateProgressbar();
+  void ShowPrice(Mediator& mediator);
+  void ShowTimeLeft(Mediator& mediator);
   void Unsubscribe();
   int IndexOf(const Mediator& m) const;
 
   engine::Ref<Mediator> _currentSelectedObject;
   std::shared_ptr<Tramwick::Economics::ICurrency> _currency;
+  struct PayingCurrency {
+    std::shared_ptr<Tramwick::Economics::ICurrency> currency;
+    int32_t spriteIndex = 0;
+  };
+  std::map<std::string, PayingCurrency> _currencies;
+  std::vector<std::string> _unknownCurrencies;  ///< ids already reported
   bool _isOpen = false;
   bool _wasUnlocking = false;
   ::ZarvoApp::Utils::Observer<UpgradeButtonView&> _selectedObserver;

@@ -47,6 +47,26 @@ class LocalServer {
     _server.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.target + "|" + req.get_header_value("X-Probe"), "text/plain");
     });
+    // 32 KiB of the body in chunks of 1 KiB, then nothing more until the gate opens.
+    _server.Get("/stream", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 32 * 1024) {
+          std::unique_lock lock(_mutex);
+          _gate.wait_for(lock, 30s, [this] { return _open; });
+          sink.done();
+          return true;
+        }
+        const std::string chunk(1024, 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+    });
+    _server.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(4 << 20, 'x'), "application/json");
+    });
+    _server.Get("/large-error", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 500;
+      res.set_content(std::string(4 << 20, 'x'), "text/plain");
+    });
     _server.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(_mutex);
       _gate.wait_for(lock, 10s, [this] { return _open; });
@@ -227,6 +247,51 @@ TEST(HttpRequest, ResponsesByStatus) {
     EXPECT_EQ(request->text(), c.text);
     EXPECT_EQ(request->error(), c.error);
   }
+}
+
+// A body longer than the request's cap is not kept: reading stops at the cap (at once when the
+// length is announced), the body is dropped and the request fails; a body within it is kept.
+TEST(HttpRequest, ABodyOverTheCapStopsTheRequestWhileItIsRead) {
+  struct Case {
+    std::string target;
+    size_t cap;
+    HttpResult result;
+    std::string error;
+    size_t kept;
+  };
+  LocalServer server;
+  Runtime rt;
+  for (const Case& c : {
+           Case{"/large", 16 * 1024, HttpResult::DataProcessingError, "Response body larger than 16384 bytes", 0},
+           Case{"/large-error", 16 * 1024, HttpResult::ProtocolError, "HTTP/1.1 500 Internal Server Error", 0},
+           Case{"/iploc/", 14, HttpResult::Success, "", 14},
+           Case{"/iploc/", 13, HttpResult::DataProcessingError, "Response body larger than 13 bytes", 0},
+           Case{"/large", 0, HttpResult::Success, "", 4 << 20},
+       }) {
+    SCOPED_TRACE(c.target + " capped at " + std::to_string(c.cap));
+    auto request = HttpRequest::Get(server.url(c.target));
+    request->set_maxBodyBytes(c.cap);
+    request->SendWebRequest();
+    ASSERT_TRUE(TickUntil(rt, [&] { return request->isDone(); }));
+    EXPECT_EQ(request->result(), c.result);
+    EXPECT_EQ(request->error(), c.error);
+    EXPECT_EQ(request->text().size(), c.kept);
+    EXPECT_EQ(request->bodyOverLimit(), c.kept == 0);
+    EXPECT_EQ(request->responseCode(), c.target == "/large-error" ? 500 : 200);
+  }
+
+  // A stream without an announced length that would go on for as long as the server likes: the
+  // request ends once the cap is passed, while the server still holds the rest back.
+  auto stream = HttpRequest::Get(server.url("/stream"));
+  stream->set_maxBodyBytes(16 * 1024);
+  stream->SendWebRequest();
+  ASSERT_TRUE(TickUntil(rt, [&] { return stream->isDone(); })) << "the request waited for the whole body";
+  EXPECT_EQ(stream->result(), HttpResult::DataProcessingError);
+  EXPECT_EQ(stream->error(), "Response body larger than 16384 bytes");
+  EXPECT_TRUE(stream->bodyOverLimit());
+  EXPECT_EQ(stream->GetResponseHeader("Content-Length"), "");
+  server.Open();
+  EXPECT_TRUE(WorkersEnded(rt));
 }
 
 TEST(HttpRequest, NothingListeningIsAConnectionError) {

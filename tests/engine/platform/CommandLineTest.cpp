@@ -12,7 +12,7 @@ engine::LaunchOptions Parse(std::vector<const char*> args) {
 
 TEST(CommandLine, GoodValuesAreTaken) {
   auto o = Parse({"--headless", "--seconds", "2.5", "--fps", "30", "--window", "320x640", "--seed", "7", "--log-level",
-                  "warning", "--scene", "MainScene", "--dev", "--mute"});
+                  "warning", "--scene", "MainScene", "--dev", "--mute", "--trace", "run.jsonl"});
   EXPECT_TRUE(o.errors.empty());
   EXPECT_TRUE(o.headless);
   EXPECT_DOUBLE_EQ(o.seconds, 2.5);
@@ -26,6 +26,8 @@ TEST(CommandLine, GoodValuesAreTaken) {
   EXPECT_TRUE(o.dev);
   EXPECT_TRUE(o.mute);
   EXPECT_FALSE(Parse({}).mute);
+  EXPECT_EQ(o.traceFile, "run.jsonl");
+  EXPECT_TRUE(Parse({}).traceFile.empty());
 
   auto limits = Parse({"--at", "86400", "--seconds", "86400", "--resources", "/tmp/content", "--data-dir", "/tmp/d"});
   EXPECT_TRUE(limits.errors.empty()) << limits.errors.front();

@@ -74,10 +74,14 @@ TEST_F(AdsMediationModuleTest, FailedLoadsAreRetriedAfterDoublingWaitsAndALoadRe
 TEST_F(AdsMediationModuleTest, TheFirstConsentUpdateInitialisesWithTheConsentAndAKeyFromTheIdTable) {
   Build(Config({1}));
   ads->ConsentUpdate(false);
-  ads->ConsentUpdate(true);  // a second update re-sends nothing to the SDK
-  EXPECT_EQ(sdk->calls.size(), 5u);
   EXPECT_EQ(sdk->calls, (std::vector<std::string>{"SetSdkKey(***)", "SetHasUserConsent(false)", "SetIsAgeRestrictedUser(false)",
                                                   "InitializeSdk()", "SetUnityAdListener(AppLovinEventListener)"}));
+  // Later updates start nothing again; a changed consent reaches the SDK, an unchanged one not.
+  ads->ConsentUpdate(true);
+  ads->ConsentUpdate(true);
+  EXPECT_EQ(sdk->calls, (std::vector<std::string>{"SetSdkKey(***)", "SetHasUserConsent(false)", "SetIsAgeRestrictedUser(false)",
+                                                  "InitializeSdk()", "SetUnityAdListener(AppLovinEventListener)",
+                                                  "SetHasUserConsent(true)"}));
   EXPECT_TRUE(ads->isInit);
   ASSERT_TRUE(Listener());
   EXPECT_EQ(Listener()->gameObject()->name(), "AppLovinEventListener");

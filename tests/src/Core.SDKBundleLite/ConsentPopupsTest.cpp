@@ -105,6 +105,27 @@ TEST_F(ConsentPopupsTest, OptOutRowsFollowTheConsentsAndTheAnswerIsTheRowsWithOp
   EXPECT_EQ(answers[0], (ModuleConsents{{"Analytics", false}, {"AdsMediationModule", true}, {"Acquisition", false}}));
 }
 
+TEST_F(ConsentPopupsTest, EachOptOutRowShowsItsStateAsTheConsentSwitchesDo) {
+  // Green fill while on, the grey track alone while off, as the consent popup's switches.
+  ZarvoSDK::GDPRConsentLaw law;
+  law.DisplayOptOutPopup(ModuleConsents{{"Analytics", true}, {"AdsMediationModule", false}});
+  GDPROptOutPopup* popup = engine::Object::FindObjectOfType<GDPROptOutPopup>();
+  ASSERT_TRUE(popup);
+  rt.Tick();
+  auto fill = [&](const char* module) {
+    ZarvoSDK::ConsentSliderController* row = popup->sliderList[module];
+    return row && row->consentSliderFill ? row->consentSliderFill->fillAmount() : -1.0f;
+  };
+  EXPECT_EQ(fill("Analytics"), 1.0f);
+  EXPECT_EQ(fill("AdsMediationModule"), 0.0f);
+  popup->sliderList["Analytics"]->consentSwitch->Press();
+  popup->sliderList["AdsMediationModule"]->consentSwitch->Press();
+  EXPECT_EQ(fill("Analytics"), 0.0f);
+  EXPECT_EQ(fill("AdsMediationModule"), 1.0f);
+  popup->sliderList["AdsMediationModule"]->SetSliderValue(false);
+  EXPECT_EQ(fill("AdsMediationModule"), 0.0f);
+}
+
 TEST_F(ConsentPopupsTest, ThePrivacyLinkOpensItsWebAddressAndNothingElseIsOpened) {
   const bool wasHeadless = engine::Application::isHeadless();
   engine::Application::SetHeadless(true);  // a headless run records the address instead of starting a browser

@@ -45,11 +45,13 @@ class ProtocolProbe : public ZarvoSDK::ConsentLawProtocol {
 };
 
 /// A geolocation service on a free port of 127.0.0.1 answering "/iploc/" with `status` and
-/// `body`, or holding the answer until the server goes when `hold` is set.
+/// `body`, or holding the answer until the server goes when `hold` is set. A `chunked` answer
+/// comes in pieces without an announced length.
 class GeolocationServer {
  public:
-  GeolocationServer(int status, std::string body, bool hold = false) : _status(status), _body(std::move(body)), _hold(hold) {
-    _server.Get("/iploc/", [this](const httplib::Request&, httplib::Response& res) {
+  GeolocationServer(int status, std::string body, bool hold = false, bool chunked = false)
+      : _status(status), _body(std::move(body)), _hold(hold) {
+    _server.Get("/iploc/", [this, chunked](const httplib::Request&, httplib::Response& res) {
       ++requests;
       if (_hold) {
         std::unique_lock lock(_mutex);
@@ -57,7 +59,14 @@ class GeolocationServer {
         return;
       }
       res.status = _status;
-      res.set_content(_body, "application/json");
+      if (!chunked) return res.set_content(_body, "application/json");
+      res.set_chunked_content_provider("application/json", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset >= _body.size()) {
+          sink.done();
+          return true;
+        }
+        return sink.write(_body.data() + offset, std::min<size_t>(4096, _body.size() - offset));
+      });
     });
     _port = _server.bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server.listen_after_bind(); });

@@ -13,6 +13,12 @@ using ZarvoSDK::GDPRConsentPopup;
 using ZarvoSDK::LawBehaviour;
 using ZarvoSDK::SerializableConsentData;
 
+int FirstLineStartingWith(const engine::CaptureLogSink& log, std::string_view prefix) {
+  for (size_t i = 0; i < log.lines.size(); ++i)
+    if (log.lines[i].text.rfind(prefix, 0) == 0) return int(i);
+  return -1;
+}
+
 GDPRConsentPopup* OpenConsentPopup() { return engine::Object::FindObjectOfType<GDPRConsentPopup>(); }
 
 /// Each module's ConsentUpdate leaves its own line; they come in module order with `value`.
@@ -90,6 +96,7 @@ struct Answer {
   std::optional<bool> modulesTo;  ///< every module's ConsentUpdate value, or none called
   SerializableConsentData stored;
   const char* logLine;
+  bool chunked = false;
 };
 
 void PrintTo(const Answer& a, std::ostream* os) { *os << a.name; }
@@ -98,7 +105,7 @@ class GeolocationAnswer : public UserConsentFeatureTest, public ::testing::WithP
 
 TEST_P(GeolocationAnswer, DecidesAsTheAnswerSays) {
   const Answer& a = GetParam();
-  GeolocationServer server(a.status, a.body, a.hold);
+  GeolocationServer server(a.status, a.body, a.hold, a.chunked);
   ZarvoSDK::ZarvoSDKCore* core = MakeCore({.forceGrantConsent = false, .geolocationHost = server.host(), .geolocationTimeout = 1});
   core->SetProtocol(&protocol);
   ASSERT_TRUE(log->Contains("[ZvLog - INFOS] IP Geolocation request start..."));
@@ -152,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"severalMegabytes", 200, "{\"law\":\"GDPR\",\"pad\":\"" + std::string(4 << 20, 'x') + "\"}", false, false, 1, false,
                {"", "UNKNOWN", MODULES, NONE_GRANTED},
                "[ZvLog - INFOS] IP Geolocation request failed: answer of 4194327 bytes is larger than 16384"},
+        // Without an announced length the reading stops at the limit.
+        Answer{"severalMegabytesInPieces", 200, "{\"law\":\"GDPR\",\"pad\":\"" + std::string(4 << 20, 'x') + "\"}", false, false, 1, false,
+               {"", "UNKNOWN", MODULES, NONE_GRANTED},
+               "[ZvLog - INFOS] IP Geolocation request failed: answer of more than 16384 bytes is larger than 16384", true},
         // No answer at all: the request's time-out ends it; the game never waited.
         Answer{"noAnswer", 200, "", true, false, 1, false, {"", "UNKNOWN", MODULES, NONE_GRANTED},
                "[ZvLog - WARNING] Can't get Geolocation from server"}),
@@ -236,6 +247,98 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedConsentFile,
                                            Damaged{"cutShort", ZarvoSDK::WriteConsentRecord({"NONE", "OPTIN", MODULES, {true, true, true}}).substr(0, 80)},
                                            Damaged{"oversized", std::string(ZarvoSDK::MAX_CONSENT_FILE_BYTES + 10, '\0')}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The real start order: the protocol is set in the frame the core is created, so a forced grant
+// (or the old version's flag) decides and saves at once, before the feature's first frame. The
+// stored file must still have been read first: an unreadable one is logged and its bytes kept.
+struct StartPath {
+  const char* name;
+  CoreSettings settings;
+  bool oldVersionFlag;
+  std::string answer;  ///< the geolocation service's body; empty: no service
+};
+struct DamagedInStartPath {
+  StartPath path;
+  Damaged file;
+};
+void PrintTo(const DamagedInStartPath& c, std::ostream* os) { *os << c.path.name << "_" << c.file.name; }
+
+class DamagedFileAtAStart : public UserConsentFeatureTest, public ::testing::WithParamInterface<DamagedInStartPath> {};
+
+TEST_P(DamagedFileAtAStart, IsReadBeforeAnythingSavesAndItsBytesAreKept) {
+  const StartPath& start = GetParam().path;
+  const std::string& bytes = GetParam().file.bytes;
+  const std::string path = ZarvoSDK::ConsentFileManager::FilePath();
+  ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(path, bytes));
+  if (start.oldVersionFlag) engine::PlayerPrefs::SetInt("sdkbundle_gdpr_agreement", 1);
+  std::optional<GeolocationServer> server;
+  CoreSettings settings = start.settings;
+  if (!start.answer.empty()) settings.geolocationHost = server.emplace(200, start.answer).host();
+
+  ZarvoSDK::ZarvoSDKCore* core = MakeCore(settings);
+  core->SetProtocol(&protocol);  // in the frame of creation, as the launcher does
+  ASSERT_TRUE(TickUntil([&] { return protocol.accepted > 0 || OpenConsentPopup(); })) << log->Dump();
+  rt.Tick();
+
+  const int refused = FirstLineStartingWith(*log, "[ZvLog - WARNING] ConsentFileManager.LoadConsent: consent file refused: ");
+  ASSERT_GE(refused, 0) << "the damaged file was never read\n" << log->Dump();
+  const int decided = log->IndexOf("[ZvLog - INFOS] Module list did not changed");
+  if (decided >= 0) {
+    EXPECT_LT(refused, decided) << "read after the first decision was saved";
+  }
+  auto kept = engine::FileSystem::ReadFile(path + ".corrupt");
+  ASSERT_TRUE(kept) << "no copy of the damaged bytes";
+  EXPECT_TRUE(*kept == bytes) << "the copy differs from the damaged file (" << kept->size() << " bytes, not " << bytes.size() << ")";
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.1")) << "one copy, made once";
+  if (protocol.accepted > 0) {
+    EXPECT_TRUE(StoredConsent()) << "the next save replaces the damaged file";
+  }
+}
+
+std::vector<DamagedInStartPath> DamagedInEveryStartPath() {
+  const std::vector<StartPath> paths = {
+      {"forcedGrant", {}, false, ""},
+      {"oldVersionFlag", {.forceGrantConsent = false}, true, ""},
+      {"forcedLaw", {.forceGrantConsent = false, .forcedLaw = LawBehaviour::GDPR}, false, ""},
+      {"geolocation", {.forceGrantConsent = false}, false, R"({"law":"NONE"})"},
+  };
+  std::string noise(3000, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 2654435761u) >> 13);
+  const std::string whole = ZarvoSDK::WriteConsentRecord({"GDPR", "OPTOUT", MODULES, {true, false, true}});
+  const std::vector<Damaged> files = {
+      {"cutInHalf", whole.substr(0, whole.size() / 2)},
+      {"text", "{\"law\":\"NONE\"}"},
+      {"randomBytes", noise},
+      {"oversized", std::string(ZarvoSDK::MAX_CONSENT_FILE_BYTES + 10, 'x')},
+  };
+  std::vector<DamagedInStartPath> out;
+  for (auto& p : paths)
+    for (auto& f : files) out.push_back({p, f});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFileAtAStart, ::testing::ValuesIn(DamagedInEveryStartPath()),
+                         [](const auto& info) { return std::string(info.param.path.name) + "_" + info.param.file.name; });
+
+TEST_F(UserConsentFeatureTest, ARefusedFileGoesToTheNextFreeCorruptNameWhateverItsSize) {
+  // Earlier refusals left copies behind; a new one, small or oversized, never replaces them.
+  const std::string path = ZarvoSDK::ConsentFileManager::FilePath();
+  for (const std::string& bytes : {std::string(ZarvoSDK::MAX_CONSENT_FILE_BYTES + 10, 'y'), std::string("not a record")}) {
+    SCOPED_TRACE(bytes.size());
+    for (auto& suffix : {".corrupt", ".corrupt.1", ".corrupt.2"}) std::filesystem::remove(path + suffix);
+    ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(path + ".corrupt", "first refusal"));
+    ASSERT_TRUE(engine::FileSystem::WriteFileAtomic(path, bytes));
+    ZarvoSDK::ConsentData d;
+    EXPECT_FALSE(ZarvoSDK::ConsentFileManager::LoadConsent(d));
+    EXPECT_EQ(engine::FileSystem::ReadFile(path + ".corrupt"), std::optional<std::string>("first refusal"));
+    EXPECT_EQ(engine::FileSystem::ReadFile(path + ".corrupt.1"), std::optional<std::string>(bytes));
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt.2"));
+    const int refused = FirstLineStartingWith(*log, "[ZvLog - WARNING] ConsentFileManager.LoadConsent: consent file refused: ");
+    ASSERT_GE(refused, 0) << log->Dump();
+    EXPECT_NE(log->lines[refused].text.find(path + ".corrupt.1"), std::string::npos) << "the line names the copy: " << log->lines[refused].text;
+    log->Clear();
+  }
+}
 
 TEST_F(UserConsentFeatureTest, AnUnknownStoredStatusTakesTheLawOnly) {
   StoreConsent({"GDPR", "optin", MODULES, {true, true, true}});

@@ -1,6 +1,7 @@
 // The economy in the real start sequence and scene data: launcher -> game scene on a fresh data
 // folder. The counters in the game canvas show the balance, and the restaurant's income makes a
 // first purchase affordable within the first minute.
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "Economics/ProfitCalculator.h"
 #include "Game.Core.Public/GameRoot.h"
 #include "Tramwick.Economics/Wallet.h"
@@ -91,7 +92,7 @@ TEST(IncomeInTheGameTest, CountersFollowTheIncomeAndAFirstPurchaseIsAffordableWi
   rt.RunSeconds(59.0);
   double soft = softView->currency()->Amount();
   EXPECT_GT(soft, 0);
-  EXPECT_EQ(softView->_text->text(), engine::Str::ToString(soft));
+  EXPECT_EQ(softView->_text->text(), ZarvoApp::Balance::Currency::Api::ShortAmount(soft));
   EXPECT_GT(affordable().size(), atStart.size()) << "after a minute of income (" << soft << " soft) the cheapest unit is affordable";
 }
 

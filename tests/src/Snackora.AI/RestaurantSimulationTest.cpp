@@ -5,13 +5,16 @@
 //     (buying, eating, standing up, the bathroom) and the walks between the places;
 //   - nobody stands still outside a state that waits;
 //   - every walking agent is on the navigation surface;
-//   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded.
+//   - nothing piles up: the scene's objects, the crowd's agents and the shop's lists stay bounded;
+//   - nobody is on a shop's waiting list while it has a free place, and its places are held by
+//     exactly the customers of its queue.
 #include "Snackora.AI/Api/Customer.h"
 #include "Snackora.AI/Api/InteractionManager.h"
 #include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "Snackora.AI/Api/States.h"
+#include "Snackora.AI/Api/Trace.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
@@ -27,6 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -178,7 +185,16 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
       }
     };
     std::set<AI::ICustomer*> inQueue;
-    for (const auto* s : shops) inQueue.insert(s->_customersInQueue.begin(), s->_customersInQueue.end());
+    for (const auto* s : shops) {
+      inQueue.insert(s->_customersInQueue.begin(), s->_customersInQueue.end());
+      if (!s->_customers.empty() && s->GetPositionInQueue() >= 0)
+        fail(s->gameObject()->name() + " has " + std::to_string(s->_customers.size()) + " waiting while place " +
+             std::to_string(s->GetPositionInQueue()) + " is free");
+      for (size_t i = 1; i < s->_queuePoints.size(); ++i)
+        if (s->_queuePoints[i]->IsOccupied() != (i < s->_customersInQueue.size()))
+          fail(s->gameObject()->name() + " place " + std::to_string(i) + (s->_queuePoints[i]->IsOccupied() ? " is held with " : " is free with ") +
+               std::to_string(s->_customersInQueue.size()) + " in the queue");
+    }
     for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) {
       const bool active = c->gameObject()->activeInHierarchy();
       if (!active) {
@@ -292,6 +308,48 @@ TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
   EXPECT_GT(window->served(), 0);
   EXPECT_GT(queuedAtSecond, 0);
   EXPECT_GT(AI::RestaurantStats::Instance->counts().usedBathroom, 0) << AI::RestaurantStats::Instance->Summary();
+}
+
+}  // namespace
+
+namespace {
+
+// The QA trace: every line is a JSON object with the five fields, in time order, and each
+// customer's changes chain (a line's "from" is the previous line's "to") through the states the
+// customers go through.
+TEST_F(RestaurantSimulationTest, TheTraceHasOneLinePerStateChangeInOrder) {
+  const std::filesystem::path file = data.dir / "trace.jsonl";
+  ASSERT_TRUE(AI::Trace::Open(file.string()));
+  rt->RunSeconds(180.0);
+  AI::Trace::Close();
+  std::ifstream in(file);
+  std::string line;
+  std::map<std::string, std::string> lastTo;
+  std::set<std::string> reached;
+  double lastT = 0.0;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ++lines;
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << line;
+    for (const char* key : {"t", "id", "from", "to", "place"}) ASSERT_TRUE(j.contains(key)) << key << " in " << line;
+    const double t = j["t"].get<double>();
+    EXPECT_GE(t, lastT) << line;
+    lastT = t;
+    const std::string id = j["id"].get<std::string>(), from = j["from"].get<std::string>(), to = j["to"].get<std::string>();
+    EXPECT_NE(from, to) << line;
+    if (auto it = lastTo.find(id); it != lastTo.end()) {
+      EXPECT_EQ(from, it->second) << line;
+    }
+    lastTo[id] = to;
+    if (id.rfind("Customer", 0) == 0) reached.insert(to);
+    if (to == "BuyingState") {
+      EXPECT_NE(j["place"].get<std::string>().find("/QueuePlace0"), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(lines, 50);
+  for (const char* state : {"BuyingState", "GoToSeatState", "EatState", "GoFromSeatState", "GoAwayState", "Home"})
+    EXPECT_TRUE(reached.count(state)) << "no customer reached " << state;
 }
 
 }  // namespace

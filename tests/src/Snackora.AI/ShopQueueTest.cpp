@@ -1,7 +1,7 @@
 // The shop's queue without walking: customers that record what the shop asks of them, places
 // marked as the buyers free them. Covers who goes to the counter, to which place, who strolls,
-// how the queue moves after a purchase, a queue shorter than its first free place, and the
-// manager's turn-taking.
+// how the queue moves after a purchase, places freed as the queue drains and refilled from the
+// front, customers leaving the queue, and the manager's turn-taking.
 #include "Snackora.AI/Api/ICustomer.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "engine/core/GameObject.h"
@@ -104,18 +104,70 @@ TEST_F(ShopQueueTest, AnEmptyQueueLeavesTheCounterFreeForTheNextCustomer) {
   EXPECT_EQ(customers[1].last(), "buy P0");
 }
 
-TEST_F(ShopQueueTest, ACustomerJoinsRightBehindTheQueueWhenTheFreePlaceLiesBeyondIt) {
-  // Three in the queue, then two purchases with nobody waiting: places 1 and 2 stay marked.
-  for (int i = 0; i < 3; ++i) shop->RegisterCustomer(&customers[i]);
+std::string ShopFlags(const Shop::Shop& shop) {
+  std::string flags;
+  for (const auto& p : shop._queuePoints) flags += p->IsOccupied() ? '1' : '0';
+  return flags;
+}
+
+TEST_F(ShopQueueTest, ADrainedQueueFreesItsPlacesAndLaterArrivalsFillThemFromTheFront) {
+  // drained: how many purchases end before the newcomers come (5 = every place emptied).
+  struct Case {
+    int drained;
+    std::string flagsAfter;
+    std::vector<int> queueAfterNewcomers;
+  };
+  for (const Case& c : {Case{5, "00000", {6, 7, 8}}, Case{2, "11100", {3, 4, 5, 6, 7}}, Case{4, "10000", {5, 6, 7, 8}}}) {
+    SCOPED_TRACE("purchases ended: " + std::to_string(c.drained));
+    rt.CreateScene("Drain");
+    shop = MakeShop("Shop", 5);
+    rt.Tick();
+    std::vector<RecordingCustomer> people;
+    for (int i = 1; i <= 8; ++i) people.emplace_back(i);
+    for (int i = 0; i < 5; ++i) shop->RegisterCustomer(&people[static_cast<size_t>(i)]);
+    ASSERT_EQ(ShopFlags(*shop), "11111");
+    for (int k = 0; k < c.drained; ++k) FinishPurchase();
+    EXPECT_EQ(ShopFlags(*shop), c.flagsAfter) << "a place is free again once its customer moved up";
+    for (int i = 5; i < 8; ++i) shop->RegisterCustomer(&people[static_cast<size_t>(i)]);
+    EXPECT_EQ(Queue(), c.queueAfterNewcomers);
+    for (size_t i = 0; i < shop->_customersInQueue.size(); ++i) {
+      auto* in = static_cast<RecordingCustomer*>(shop->_customersInQueue[i]);
+      EXPECT_EQ(in->at, shop->_queuePoints[i].get()) << "customer " << in->id << " stands at the place of its index";
+    }
+    // Nobody strolls while a place is free.
+    if (!shop->_customers.empty()) {
+      EXPECT_EQ(shop->GetPositionInQueue(), -1);
+    }
+    for (int i = 5; i < 8; ++i) {
+      if (people[static_cast<size_t>(i)].last() == "patrol") {
+        EXPECT_EQ(Queue().size(), 5u);
+      }
+    }
+  }
+}
+
+TEST_F(ShopQueueTest, EveryFinishedPurchaseCallsAWaitingCustomerIntoTheFreedPlace) {
+  for (auto& c : customers) shop->RegisterCustomer(&c);
   FinishPurchase();
   FinishPurchase();
-  ASSERT_EQ(Queue(), (std::vector<int>{3}));
-  ASSERT_EQ(shop->GetPositionInQueue(), 3);
-  shop->RegisterCustomer(&customers[3]);
-  EXPECT_EQ(customers[3].last(), "queue P1");
-  EXPECT_EQ(Queue(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(Queue(), (std::vector<int>{3, 4, 5, 6, 7}));
+  EXPECT_TRUE(Waiting().empty());
   FinishPurchase();
-  EXPECT_EQ(customers[3].last(), "buy P0") << "the place in the list and the place walked to agree";
+  EXPECT_EQ(ShopFlags(*shop), "11110");
+  EXPECT_EQ(shop->GetPositionInQueue(), 4);
+}
+
+TEST_F(ShopQueueTest, ACustomerLeavingTheQueueLetsTheOnesBehindMoveUp) {
+  for (auto& c : customers) shop->RegisterCustomer(&c);
+  shop->Forget(&customers[2]);  // place 2 walks off
+  EXPECT_EQ(Queue(), (std::vector<int>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(customers[3].last(), "queue P2");
+  EXPECT_EQ(customers[5].last(), "queue P4") << "the first waiting customer takes the place freed at the end";
+  EXPECT_EQ(customers[0].calls.size(), 1u) << "the buyer keeps buying";
+  shop->Forget(&customers[0]);  // the buyer leaves before its purchase ends
+  EXPECT_EQ(customers[1].last(), "buy P0");
+  EXPECT_EQ(Queue(), (std::vector<int>{2, 4, 5, 6, 7}));
+  EXPECT_EQ(ShopFlags(*shop), "11111");
 }
 
 TEST_F(ShopQueueTest, TheManagerHandsCustomersToItsShopsInTurn) {
@@ -130,6 +182,29 @@ TEST_F(ShopQueueTest, TheManagerHandsCustomersToItsShopsInTurn) {
   EXPECT_EQ(third->_customersInQueue.size(), 1u);
   EXPECT_EQ(customers[3].at, shop->_queuePoints[1].get());
   EXPECT_EQ(manager->index, 2);
+}
+
+TEST_F(ShopQueueTest, ACustomerWaitingAtOneTillIsSentToAFreePlaceAtAnother) {
+  auto* second = MakeShop("Second", 2);
+  auto* manager = engine::GameObject::Create("Manager")->AddComponent<Shop::ShopManager>();
+  manager->_shops = {shop, second};
+  rt.Tick();
+  // Fill the first till on its own, with two waiting, then register a newcomer: it goes to the
+  // second till's free counter even though it is the first till's turn.
+  for (auto& c : customers) shop->RegisterCustomer(&c);
+  manager->index = 0;
+  RecordingCustomer newcomer(8);
+  manager->Register(&newcomer);
+  EXPECT_EQ(newcomer.last(), "buy P0");
+  EXPECT_EQ(second->_customersInQueue.size(), 1u);
+  // The waiting ones move to the second till's free place on the manager's next frame.
+  rt.Tick();
+  EXPECT_EQ(second->_customersInQueue.size(), 2u);
+  EXPECT_EQ(second->GetPositionInQueue(), -1);
+  EXPECT_EQ(customers[5].last(), "queue P1");
+  EXPECT_EQ(customers[6].last(), "patrol") << "nowhere to go: it keeps waiting at the first till";
+  EXPECT_EQ(Waiting(), (std::vector<int>{7}));
+  EXPECT_EQ(second->_customers.size(), 0u);
 }
 
 TEST_F(ShopQueueTest, WithoutShopsACustomerStrollsAndTheRefusalIsLogged) {

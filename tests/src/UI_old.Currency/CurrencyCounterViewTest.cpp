@@ -45,12 +45,14 @@ TEST_F(CurrencyCounterViewTest, ShowsTheAmountOnceReadyAndAfterEveryChange) {
 
   rt.RunSeconds(3.0);  // the income payout
   EXPECT_EQ(softText->text(), "50");
-  soft->SetAmount(12.5);  // a purchase
-  EXPECT_EQ(softText->text(), "12.5");
+  soft->SetAmount(12);  // a purchase
+  EXPECT_EQ(softText->text(), "12");
   soft->SetAmount(-1);  // denied: nothing to show
-  EXPECT_EQ(softText->text(), "12.5");
-  soft->SetAmount(1250);  // a refund
-  EXPECT_EQ(softText->text(), "1250");
+  EXPECT_EQ(softText->text(), "12");
+  soft->SetAmount(1250);  // a refund, in the short notation
+  EXPECT_EQ(softText->text(), "1.25K");
+  soft->SetAmount(56438740.74);  // a counter above a million keeps to a few characters
+  EXPECT_EQ(softText->text(), "56.4M");
   hard->SetAmount(80);
   EXPECT_EQ(hardText->text(), "80");
 }

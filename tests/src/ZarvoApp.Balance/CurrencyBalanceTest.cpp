@@ -183,7 +183,10 @@ TEST_F(CurrencyStartTest, SavedAmountsLoadAndInvalidFilesFallBackToDefaults) {
   save->files["balance/currency/hard"] = R"({"Id":"hard"})";                   // "_amount" is required
   RunAll();
   auto balance = binder.GetInstance<ICurrencyBalance>();
-  EXPECT_EQ(balance->GetCurrency<SoftCurrency>()->Amount(), 1234.5);
+  // A fraction an older version saved is rounded to whole coins, reported and saved rounded.
+  EXPECT_EQ(balance->GetCurrency<SoftCurrency>()->Amount(), 1235);
+  EXPECT_TRUE(log->Contains("InitializeSoftCurrencyCommand: saved currency \"soft\" has the fractional amount 1234.5, rounded to 1235."));
+  EXPECT_NE(save->files["balance/currency/soft"].find("1235"), std::string::npos) << save->files["balance/currency/soft"];
   EXPECT_EQ(balance->GetCurrency<SoftCurrency>()->Id(), "soft");
   EXPECT_EQ(balance->GetCurrency<HardCurrency>()->Amount(), 100);
   EXPECT_TRUE(log->Contains("InitializeHardCurrencyCommand: saved currency \"hard\" has no \"_amount\", using the default 100."));

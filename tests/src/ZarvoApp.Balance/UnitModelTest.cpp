@@ -94,7 +94,7 @@ TEST_F(UnitModelTest, BuyUpgradeSellDowngradeNotifyInOrderAndSave) {
   Record(*u);
   EXPECT_EQ(u->Level(), 0);
   EXPECT_TRUE(save->saves.empty()) << "a new unit is not saved until it changes";
-  EXPECT_EQ(u->Description(), "Level 0: 0 patties");
+  EXPECT_EQ(u->Description(), "Level 1: 10 patties") << "not bought yet: what buying it gives";
 
   ASSERT_TRUE(u->TryBuy(Balance()));
   EXPECT_EQ(soft->Amount(), 900);

@@ -46,6 +46,11 @@ void TenjinSDK::OptOutSDK() {
   sdk->GetInstance(*apiKey).OptOut();
 }
 
+void TenjinSDK::OptInSDK() {
+  if (!apiKey) return ZvLog::Log("Tenjin API Key: (null), unable to update SDK Consent", ZvLogLevel::ERROR);
+  sdk->GetInstance(*apiKey).OptIn();
+}
+
 void AcquisitionModule::Awake() {
   SetIdentifier("Acquisition");
   const auto& impls = SDKTypeRegistry::Implementations<AcquisitionSDK>();
@@ -68,7 +73,15 @@ void AcquisitionModule::ConsentUpdate(bool status) {
     ZvLog::Log("Acquisition Module is initialized", ZvLogLevel::INFOS);
     return;
   }
-  if (!status) acquisitionSDK->OptOutSDK();
+  if (status == !_optedOut) return;  // no change
+  _optedOut = !status;
+  if (status) {
+    ZvLog::Log("Acquisition Module : Consent given again, the SDK is opted in", ZvLogLevel::INFOS);
+    acquisitionSDK->OptInSDK();
+  } else {
+    ZvLog::Log("Acquisition Module : Consent withdrawn, the SDK is opted out", ZvLogLevel::INFOS);
+    acquisitionSDK->OptOutSDK();
+  }
 }
 
 void AcquisitionModule::TrackEvent(const std::string& event_name, const SDKStringMap* paramater) {

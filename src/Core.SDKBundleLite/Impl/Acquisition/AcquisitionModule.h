@@ -1,6 +1,7 @@
 // AcquisitionModule: events for the install-attribution service (Tenjin). The adapter starts at
-// the first consent update that grants consent; each later update with false opts it out for
-// the rest of the run. Events without consent are not sent. Main thread only.
+// the first consent update that grants consent, once a run; later, consent withdrawn opts the
+// SDK out and consent given again opts it back in (without starting it again). Events without
+// consent are not sent. Main thread only.
 #pragma once
 
 #include "Core.SDKBundleLite/Api/IDs.h"
@@ -20,6 +21,8 @@ class AcquisitionSDK {
   virtual ~AcquisitionSDK() = default;
   virtual void InitSDK() = 0;
   virtual void OptOutSDK() = 0;
+  /// Back in after an opt-out; the SDK is not started again.
+  virtual void OptInSDK() = 0;
   virtual void TrackEvent(const std::string& event_name, const SDKStringMap* parameters) = 0;
   engine::Ref<InternalIDHolder> IDHolder;
 };
@@ -61,6 +64,7 @@ class TenjinSDK : public AcquisitionSDK {
   explicit TenjinSDK(std::shared_ptr<ITenjinSdk> sdk) : sdk(std::move(sdk)) {}
   void InitSDK() override;
   void OptOutSDK() override;
+  void OptInSDK() override;
   void TrackEvent(const std::string& event_name, const SDKStringMap* parameters) override;
   std::optional<std::string> apiKey;
   std::shared_ptr<ITenjinSdk> sdk;
@@ -81,6 +85,7 @@ class AcquisitionModule : public ModuleWithConsent {
 
  private:
   std::string _identifier;
+  bool _optedOut = false;
 };
 
 }  // namespace ZarvoSDK

@@ -1,7 +1,8 @@
 // AdsMediationModule: interstitials, rewarded videos and a banner through the registered
 // mediation unit. It keeps the reward delegates and the parameters of pending rewarded videos,
 // initialises the unit at the first consent update (whatever its value) and turns the unit's
-// notifications into the interpreter's. Main thread only.
+// notifications into the interpreter's. Every consent update goes to the unit, which passes a
+// changed consent on to its SDK. Main thread only.
 #pragma once
 
 #include "Core.SDKBundleLite/Api/ModuleTemplate.h"

@@ -77,8 +77,17 @@ void AppLovinMediationUnit::Initialize(engine::Component* pHost, IAdsMediationCa
   sdk->SetIsAgeRestrictedUser("false");
   sdk->InitializeSdk();
   sdk->SetUnityAdListener(AppLovinEventListener::OBJECT_NAME, listener);
+  _toldConsent = consentStatus;
   interstitialUnit->RequestInterstitial(std::nullopt);
   rewardedVideoUnit->RequestRewardedVideo(std::nullopt);
+}
+
+void AppLovinMediationUnit::UpdateUserConsent(bool status) {
+  if (!_toldConsent || *_toldConsent == status) return;
+  ZvLog::Log(std::string("AppLovinMediationUnit: the user's consent changed to ") + BoolText(status) + "; the ads SDK is told",
+             ZvLogLevel::INFOS);
+  sdk->SetHasUserConsent(status ? "true" : "false");
+  _toldConsent = status;
 }
 
 void AppLovinMediationUnit::DisplayInterstitial(const AdUnit&) {

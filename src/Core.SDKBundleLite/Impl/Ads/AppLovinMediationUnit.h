@@ -1,6 +1,7 @@
 // The AppLovin adapter: AppLovinMediationUnit with its interstitial, rewarded-video and banner
 // units, and the listener component that receives the SDK's event texts. Initialised by the ads
-// module at the first consent update. Main thread only.
+// module at the first consent update; every later change of the consent reaches the SDK at once.
+// Main thread only.
 #pragma once
 
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationUnit.h"
@@ -8,6 +9,7 @@
 #include "engine/core/ClassName.h"
 
 #include <memory>
+#include <optional>
 
 namespace ZarvoSDK {
 
@@ -52,7 +54,8 @@ class AppLovinMediationUnit : public AdsMediationUnit {
   explicit AppLovinMediationUnit(std::shared_ptr<IAppLovinSdk> sdk) : sdk(std::move(sdk)) {}
 
   void Initialize(engine::Component* host, IAdsMediationCallbacks* callbacks, bool consentStatus) override;
-  void UpdateUserConsent(bool) override {}
+  /// Once the SDK is started, a consent other than the one it was last given is passed on.
+  void UpdateUserConsent(bool status) override;
   void DisplayInterstitial(const AdUnit& adUnit) override;
   void DisplayRewardedVideo(const std::string& rvPlacement, const AdUnit& adUnit) override;
   void DisplayBanner(BannerPosition position, const AdUnit& adUnit) override;
@@ -63,6 +66,10 @@ class AppLovinMediationUnit : public AdsMediationUnit {
 
   engine::Ref<engine::Component> host;
   std::shared_ptr<IAppLovinSdk> sdk;
+
+ private:
+  /// What the SDK was last told of the user's consent; nothing before it is started.
+  std::optional<bool> _toldConsent;
 };
 
 class AppLovinEventListener : public engine::Component {

@@ -118,10 +118,26 @@ bool FacebookAnalyticsSDK::CheckIfNetworkAvailable() {
 // ---- module ----
 void AnalyticsModule::ConsentUpdate(bool status) {
   ZvLog::Log(std::string(TAG) + "Consent is " + BoolText(status) + " before module Initialization.", ZvLogLevel::DEBUG);
-  if (status) Init();
+  const bool had = ConsentStatut();
+  SetConsentStatut(status);
+  if (networks.empty()) {
+    if (status) Init();
+    return;
+  }
+  // The networks run already: a change of mind stops or resumes tracking, nothing starts again.
+  if (status == had) return;
+  if (status) return ZvLog::Log(std::string(TAG) + "Consent given again: events are tracked", ZvLogLevel::INFOS);
+  ZvLog::Log(std::string(TAG) + "Consent withdrawn: events are no longer tracked", ZvLogLevel::INFOS);
+  for (auto& n : networks) {
+    if (n->storedEvent.empty()) continue;
+    ZvLog::Log(std::string(TAG) + "Dropped " + std::to_string(n->storedEvent.size()) + " stored events of network " + n->ID(),
+               ZvLogLevel::INFOS);
+    n->storedEvent.clear();
+  }
 }
 
 void AnalyticsModule::Init() {
+  if (!networks.empty()) return;  // made once a run, however many grants come
   for (auto& impl : SDKTypeRegistry::Implementations<AnalyticsSDK>()) networks.push_back(impl.create());
   if (networks.empty()) return ZvLog::Log(std::string(TAG) + "Trying to init networks with an empty network list.", ZvLogLevel::WARNING);
   for (auto& n : networks) {
@@ -129,7 +145,6 @@ void AnalyticsModule::Init() {
     n->Init();
   }
 }
-
 
 void AnalyticsModule::TrackEvent(const std::string& eventName, const SDKObjectMap* eventParam,
                                  const std::optional<std::string>& specificNetwork) {
@@ -143,6 +158,8 @@ void AnalyticsModule::TrackEvent(const std::string& eventName, const SDKObjectMa
       ZvLog::Log(std::string(TAG) + "Event without parameters", ZvLogLevel::INFOS);
     }
   }
+  if (!networks.empty() && !ConsentStatut())
+    return ZvLog::Log(std::string(TAG) + "Event " + eventName + " not tracked: the module does not have consent", ZvLogLevel::DEBUG);
   if (specificNetwork) {
     ZvLog::Log(std::string(TAG) + "Event have specific network: " + *specificNetwork, ZvLogLevel::INFOS);
     for (auto& n : networks)

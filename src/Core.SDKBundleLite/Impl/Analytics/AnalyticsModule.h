@@ -1,5 +1,7 @@
 // AnalyticsModule: named events with optional parameters for every analytics network. The
-// networks are made at the first consent grant; before that, events are dropped. Each network
+// networks are made, and their SDKs started, at the first consent grant, once a run; before
+// that, events are dropped. While the module's consent is withdrawn, events are dropped too (and
+// those a network still held are let go); consent given again resumes tracking. Each network
 // sends at once when its SDK is initialised and stores the event otherwise. Main thread only.
 #pragma once
 
@@ -84,6 +86,7 @@ class AnalyticsModule : public ModuleWithConsent {
   std::string Identifier() const override { return "Analytics"; }
   void SetIdentifier(const std::string&) override {}
   void ConsentUpdate(bool status) override;
+  /// Makes the networks and starts them; nothing when they exist already.
   void Init();
   void TrackEvent(const std::string& eventName, const SDKObjectMap* eventParam,
                   const std::optional<std::string>& specificNetwork = std::nullopt);

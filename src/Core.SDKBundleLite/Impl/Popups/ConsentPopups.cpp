@@ -131,12 +131,19 @@ void GDPRConsentPopup::ValidateClick() {
 void ConsentSliderController::Awake() {
   if (consentSwitch && consentSlider)
     consentSwitch->onClick.AddListener([this] { consentSlider->set_value(consentSlider->value() == 0.0f ? 1.0f : 0.0f); });
+  if (consentSlider) consentSlider->onValueChanged.AddListener([this](float) { ShowState(); });
+  ShowState();
+}
+void ConsentSliderController::ShowState() {
+  // As the consent popup's switches: the green fill while on, the grey track alone while off.
+  if (consentSliderFill) consentSliderFill->set_fillAmount(GetSliderValue() == 1.0f ? 1.0f : 0.0f);
 }
 void ConsentSliderController::SetModuleName(const std::string& text) {
   if (moduleName) moduleName->set_text(text);
 }
 void ConsentSliderController::SetSliderValue(bool on) {
   if (consentSlider) consentSlider->set_value(on ? 1.0f : 0.0f);
+  ShowState();
 }
 float ConsentSliderController::GetSliderValue() const { return consentSlider ? consentSlider->value() : 0.0f; }
 

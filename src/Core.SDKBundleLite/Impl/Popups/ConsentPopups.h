@@ -78,6 +78,7 @@ class ConsentSliderController : public engine::Component {
  public:
   ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.ConsentSliderController")
   engine::Ref<engine::Slider> consentSlider;
+  engine::Ref<engine::Image> consentSliderFill;  ///< the green part of the switch, shown while on
   engine::Ref<engine::Text> moduleName;
   engine::Ref<engine::Button> consentSwitch;  ///< click area that flips the row's switch
 
@@ -85,6 +86,9 @@ class ConsentSliderController : public engine::Component {
   void SetSliderValue(bool on);
   float GetSliderValue() const;
   void Awake() override;
+
+ private:
+  void ShowState();
 };
 
 class GDPROptOutPopup : public ConsentLawPopup {

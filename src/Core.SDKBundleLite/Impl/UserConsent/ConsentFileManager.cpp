@@ -1,12 +1,10 @@
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentFileManager.h"
 
 #include "Core.SDKBundleLite/Api/ZvLog.h"
-#include "Core.SDKBundleLite/Impl/UserConsent/SerializableConsentData.h"
 #include "engine/core/Application.h"
 #include "engine/core/FileSystem.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace ZarvoSDK {
 
@@ -46,51 +44,65 @@ bool ConsentFileManager::SaveConsent(const ConsentData& user_data) {
   return true;
 }
 
-bool ConsentFileManager::LoadConsent(ConsentData& user_data) {
+namespace {
+/// Logs a refused file and moves it out of the way of the next save.
+void Refuse(const std::filesystem::path& path, const std::string& why) {
+  std::string error;
+  std::optional<std::filesystem::path> aside = engine::FileSystem::MoveUnreadableAside(path, &error);
+  ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: " + why + "; the defaults stay; " +
+                 (aside ? "the file is kept as " + aside->string() : "it could not be set aside (" + error + ")"),
+             ZvLogLevel::WARNING);
+}
+}  // namespace
+
+std::optional<SerializableConsentData> ConsentFileManager::ReadConsent() {
   const std::filesystem::path path = FilePath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     ZvLog::Log("ConsentFileManager.LoadConsent: no consent file at " + path.string() + " yet", ZvLogLevel::WARNING);
-    return false;
+    return std::nullopt;
   }
   auto size = std::filesystem::file_size(path, ec);
   if (ec || size > MAX_CONSENT_FILE_BYTES) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: larger than " + std::to_string(MAX_CONSENT_FILE_BYTES) +
-                   " bytes; the defaults stay",
-               ZvLogLevel::WARNING);
-    // Kept aside unread (it may be huge), so the next save does not destroy it.
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    if (!std::filesystem::exists(aside, ec)) std::filesystem::rename(path, aside, ec);
-    return false;
+    Refuse(path, "larger than " + std::to_string(MAX_CONSENT_FILE_BYTES) + " bytes");
+    return std::nullopt;
   }
   std::optional<std::string> bytes = engine::FileSystem::ReadFile(path);
   if (!bytes) {
     ZvLog::Log("ConsentFileManager.LoadConsent: can't read " + path.string() + "; the defaults stay", ZvLogLevel::WARNING);
-    return false;
+    return std::nullopt;
   }
   ConsentReadResult read = ReadConsentRecord(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   if (!read.data) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: " + read.error + "; the defaults stay", ZvLogLevel::WARNING);
-    if (!bytes->empty()) engine::FileSystem::KeepUnreadableCopy(path, *bytes);
-    return false;
+    if (bytes->empty()) ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: " + read.error + "; the defaults stay", ZvLogLevel::WARNING);
+    else Refuse(path, read.error);
+    return std::nullopt;
   }
-  const SerializableConsentData& stored = *read.data;
+  return std::move(read.data);
+}
+
+void ConsentFileManager::ApplyConsent(const SerializableConsentData& stored, ConsentData& user_data) {
   user_data.applicableLaw = stored.applicableLaw;
   std::optional<ConsentData::Status> status = ConsentData::ParseStatus(stored.consentStatus);
   if (!status) {
     ZvLog::Log("ConsentFileManager.LoadConsent: unknown consent status \"" + stored.consentStatus + "\"; status and module consents not taken",
                ZvLogLevel::WARNING);
-    return true;
+    return;
   }
   user_data.consentStatus = *status;
   if (stored.keys.size() != stored.values.size()) {
     ZvLog::Log("ConsentFileManager.LoadConsent: " + std::to_string(stored.keys.size()) + " keys but " +
                    std::to_string(stored.values.size()) + " values; module consents not taken",
                ZvLogLevel::WARNING);
-    return true;
+    return;
   }
   for (size_t i = 0; i < stored.keys.size(); ++i) user_data.modStatus.Set(stored.keys[i], stored.values[i]);
+}
+
+bool ConsentFileManager::LoadConsent(ConsentData& user_data) {
+  std::optional<SerializableConsentData> stored = ReadConsent();
+  if (!stored) return false;
+  ApplyConsent(*stored, user_data);
   return true;
 }
 

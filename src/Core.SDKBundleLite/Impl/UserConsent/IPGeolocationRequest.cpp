@@ -13,9 +13,15 @@ void IPGeolocationRequest::GeolocateUser(std::function<void(const IPLocApplicabl
   StartRoutine(Request(std::move(completion), std::move(failure)));
 }
 
+std::string IPGeolocationRequest::TooLarge(const std::string& size) {
+  const bool known = !size.empty() && size.find_first_not_of("0123456789") == std::string::npos;
+  return "answer of " + (known ? size : "more than " + std::to_string(MAX_BODY_BYTES)) + " bytes is larger than " +
+         std::to_string(MAX_BODY_BYTES);
+}
+
 std::optional<IPLocApplicableLaw> IPGeolocationRequest::ParseAnswer(const std::string& body, std::string& error) {
   if (body.size() > MAX_BODY_BYTES) {
-    error = "answer of " + std::to_string(body.size()) + " bytes is larger than " + std::to_string(MAX_BODY_BYTES);
+    error = TooLarge(std::to_string(body.size()));
     return std::nullopt;
   }
   nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
@@ -47,11 +53,14 @@ engine::Routine IPGeolocationRequest::Request(std::function<void(const IPLocAppl
   auto request = engine::net::HttpRequest::Get(host + PATH);
   request->set_chunkedTransfer(false);
   request->set_timeout(timeout);
+  request->set_maxBodyBytes(MAX_BODY_BYTES);  // a longer answer is not read past the limit
   auto op = request->SendWebRequest();
   co_await engine::WaitForAsync{op};
   std::string error;
   std::optional<IPLocApplicableLaw> law;
   if (request->result() == engine::net::HttpResult::Success) law = ParseAnswer(request->text(), error);
+  else if (request->result() == engine::net::HttpResult::DataProcessingError && request->bodyOverLimit())
+    error = TooLarge(request->GetResponseHeader("Content-Length"));
   else error = request->error();
   if (!law) {
     ZvLog::Log("IP Geolocation request failed: " + error, ZvLogLevel::INFOS);

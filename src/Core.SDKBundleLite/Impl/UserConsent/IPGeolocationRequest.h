@@ -1,8 +1,8 @@
 // IPGeolocationRequest: asks the geolocation service which privacy law applies to the user
 // (HTTP GET of <host>/iploc/, answer {"law": "..."}). The request runs as a routine on this
 // component; the frame loop never waits for it. Exactly one of the callbacks runs, on the main
-// thread, in a later frame. Bodies over 16 KiB, bodies that are not a JSON object with a text
-// "law", a law with control characters or over 256 bytes,
+// thread, in a later frame. Bodies over 16 KiB (not read past that), bodies that are not a JSON
+// object with a text "law", a law with control characters or over 256 bytes,
 // HTTP errors and network errors (the time-out included) all count as failures.
 #pragma once
 
@@ -34,6 +34,8 @@ class IPGeolocationRequest : public engine::Component {
   static std::optional<IPLocApplicableLaw> ParseAnswer(const std::string& body, std::string& error);
 
  private:
+  /// The failure text for an answer over the limit, of `size` bytes (a number) or unknown.
+  static std::string TooLarge(const std::string& size);
   engine::Routine Request(std::function<void(const IPLocApplicableLaw&)> completion, std::function<void(const std::string&)> failure);
 };
 

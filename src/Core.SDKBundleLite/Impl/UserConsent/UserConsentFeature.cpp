@@ -13,12 +13,20 @@ bool OldVersionChecker::WasGDPRCompliant() { return engine::PlayerPrefs::GetInt(
 void UserConsentFeature::Awake() {
   engine::Object::DontDestroyOnLoad(gameObject());
   managedLaw = SDKTypeRegistry::Implementations<ConsentLaw>();
+  // Read now: a forced grant decides and saves as soon as the protocol is set, in this frame.
+  _stored = ConsentFileManager::ReadConsent();
 }
 
 void UserConsentFeature::Start() {
   ZvLog::Log(std::string("Start UserConsent = ManagedLaw is null ? ") + BoolText(false), ZvLogLevel::DEBUG);
   for (auto& law : managedLaw) ZvLog::Log("Variable Find with ConsentLaw Type = " + law.fullName, ZvLogLevel::DEBUG);
-  ConsentFileManager::LoadConsent(userData);
+  if (_stored) ConsentFileManager::ApplyConsent(*_stored, userData);
+  _stored.reset();
+}
+
+void UserConsentFeature::Save() {
+  _stored.reset();  // the file now holds userData
+  ConsentFileManager::SaveConsent(userData);
 }
 
 void UserConsentFeature::ForceGrantConsent() {
@@ -73,7 +81,7 @@ void UserConsentFeature::RequestGeolocation() {
         if (!self) return;
         ZvLog::Log("Law detected with Geolocation : " + answer.law, ZvLogLevel::INFOS);
         self->userData.applicableLaw = answer.law;
-        ConsentFileManager::SaveConsent(self->userData);
+        self->Save();
         done();
         self->ManageConsentLaw();
       },
@@ -148,7 +156,7 @@ void UserConsentFeature::UpdateOpt(const ModuleConsents& modulesConsent, Consent
   // The answer becomes the stored consent (a popup reports its edited map here).
   userData.modStatus = copy;
   userData.consentStatus = status;
-  ConsentFileManager::SaveConsent(userData);
+  Save();
   if (protocol) protocol->ConsentLawAccepted();
   else ZvLog::Log("You need to use SetProtocol(ConsentLawProtocol protocol) to process consent", ZvLogLevel::WARNING);
 }

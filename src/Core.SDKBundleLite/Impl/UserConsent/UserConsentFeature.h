@@ -3,6 +3,10 @@
 // the geolocation service; a managed law whose user has not answered shows its popup; every
 // decision calls each module's ConsentUpdate in module order, is saved, and is reported to the
 // protocol. Made by the core on its own object; processing starts at SetProtocol. Main thread.
+//
+// The stored file is read (and a damaged one set aside) as the feature is created, before any
+// decision can save; its consent is merged into userData at the feature's first start, unless a
+// decision was saved before then (the file then holds what userData holds already).
 #pragma once
 
 #include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
@@ -11,10 +15,12 @@
 #include "Core.SDKBundleLite/Impl/SDKTypeRegistry.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentLaw.h"
+#include "Core.SDKBundleLite/Impl/UserConsent/SerializableConsentData.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ZarvoSDK {
@@ -53,7 +59,11 @@ class UserConsentFeature : public engine::Component {
  private:
   void RequestGeolocation();
   void ManageConsentLaw();
+  void Save();
   std::unique_ptr<ConsentLaw> CreateLaw(const std::string& className);
+
+  /// The stored record read at creation, until merged at the first start or made stale by a save.
+  std::optional<SerializableConsentData> _stored;
 };
 
 }  // namespace ZarvoSDK

@@ -61,7 +61,7 @@ TEST_F(GamePanelsTest, ThePurchaseButtonWakesUpWhenTheCurrencyCoversThePrice) {
   auto currency = std::make_shared<Tramwick::Economics::Currency>(499.0);
   int bought = 0;
   view->Initilize(currency, 500, [&] { ++bought; });
-  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>     500");
+  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>  500");
   EXPECT_FALSE(view->interactable());
   EXPECT_EQ(view->_background->sprite, view->_inactiveSprite);
   currency->Add(1);

@@ -5,6 +5,8 @@
 #include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
@@ -87,6 +89,13 @@ class UpgradeWindowInTheGameTest : public ::testing::Test {
         return r->GetUnitById(id);
     return nullptr;
   }
+  std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> Hard() {
+    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
+      if (auto b = v->context ? v->context->injectionBinder().TryGetInstance<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>()
+                              : nullptr)
+        return ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b);
+    return nullptr;
+  }
   void SetSoft(double amount) {
     // Through the game currency the purchase buttons watch (a validated, saved write).
     manager->currency()->Add(amount - manager->currency()->Amount());
@@ -160,7 +169,7 @@ TEST_F(UpgradeWindowInTheGameTest, AnAreaOpensItsWindowAndTheButtonBuysTheNextLe
   EXPECT_EQ(Panel()._titleText->text(), "Main Counter");
   EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
   EXPECT_DOUBLE_EQ(Buy().price(), 1740);
-  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>     1740");
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>  1.74K");
   EXPECT_FALSE(Buy().interactable()) << "0 soft";
   EXPECT_EQ(Buy()._background->sprite, Buy()._inactiveSprite);
   EXPECT_EQ(window->_progressbar->_text->text(), "6%") << "1 of 18 levels";
@@ -242,11 +251,19 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   EXPECT_NEAR(shown(), 60, 1) << Panel()._unlockTimer->_text->text();
   rt.RunSeconds(30.0);
   EXPECT_NEAR(shown(), 30, 1) << Panel()._unlockTimer->_text->text();
-  // A second press while it opens neither pays nor restarts it.
+  // While it opens the button shows the time left and cannot be pressed; nothing else changed
+  // (the unit is still at level 0: "Purchase" was not turned into "Upgrade").
   const double soft = manager->currency()->Amount();
-  ASSERT_TRUE(Buy()._button->interactable());
+  EXPECT_FALSE(Buy()._button->interactable()) << "with " << soft << " soft";
+  EXPECT_EQ(Buy()._background->sprite, Buy()._inactiveSprite);
+  EXPECT_EQ(Buy()._label->text(), "Opening");
+  EXPECT_EQ(Buy()._priceText->text(), Panel()._unlockTimer->_text->text());
+  EXPECT_TRUE(window->_buttons[1]->_plusSign->activeSelf()) << "not bought until it opens";
+  EXPECT_EQ(window->_buttons[1]->_levelText->text(), "0");
+  log->Clear();
   Buy()._button->Press();
   EXPECT_DOUBLE_EQ(manager->currency()->Amount(), soft);
+  EXPECT_FALSE(log->Contains("not enough balance")) << "a press that cannot buy is not tried";
   EXPECT_NEAR(shown(), 30, 1);
   rt.RunSeconds(31.0);
   EXPECT_FALSE(till->IsUnlocking());
@@ -255,6 +272,63 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   EXPECT_EQ(window->_buttons[1]->_levelText->text(), "1") << "the window shows the level the unlock reached";
   EXPECT_FALSE(window->_buttons[1]->_plusSign->activeSelf());
   EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>  " + ZarvoApp::Balance::Currency::Api::ShortAmount(till->Price()));
+}
+
+TEST_F(UpgradeWindowInTheGameTest, AGemPriceIsShownCheckedAndPaidInGems) {
+  // The party room opens for 50 gems (and no coins).
+  auto hard = Hard();
+  ASSERT_TRUE(hard);
+  hard->SetAmount(0);
+  SetSoft(1000000);
+  Open("Outside");
+  UpgradableMediator* room = mediators["room_party"];
+  const int index = [&] {
+    for (size_t i = 0; i < window->Upgradables.size(); ++i)
+      if (window->Upgradables[i].get() == room) return static_cast<int>(i);
+    return -1;
+  }();
+  ASSERT_GE(index, 0);
+  window->_buttons[index]->_toggle->set_isOn(true);
+  ASSERT_EQ(window->currentSelectedObject(), room);
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=1>  50") << "the gem picture, not the coin";
+  EXPECT_FALSE(Buy().interactable()) << "0 gems, a million coins";
+  Buy()._button->Press();
+  EXPECT_FALSE(room->IsUnlocking());
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 1000000);
+  EXPECT_DOUBLE_EQ(hard->Amount(), 0);
+
+  hard->SetAmount(100);
+  EXPECT_TRUE(Buy().interactable()) << "checked again when the gems change";
+  Buy()._button->Press();
+  EXPECT_TRUE(room->IsUnlocking());
+  EXPECT_DOUBLE_EQ(hard->Amount(), 50);
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 1000000) << "no coins";
+  EXPECT_FALSE(Buy().interactable());
+  EXPECT_EQ(Buy()._label->text(), "Opening");
+}
+
+TEST_F(UpgradeWindowInTheGameTest, ARefusedPurchaseLeavesTheWindowAsItWas) {
+  // The party room not bought yet, without the gems it costs: a purchase the unit refuses (as a
+  // press would try it, whatever the button shows) changes nothing the window shows.
+  Hard()->SetAmount(0);
+  SetSoft(1e9);
+  Open("Outside");
+  UpgradableMediator* room = mediators["room_party"];
+  int index = -1;
+  for (size_t i = 0; i < window->Upgradables.size(); ++i)
+    if (window->Upgradables[i].get() == room) index = static_cast<int>(i);
+  ASSERT_GE(index, 0);
+  window->_buttons[index]->_toggle->set_isOn(true);
+  ASSERT_EQ(window->currentSelectedObject(), room);
+  EXPECT_EQ(Buy()._label->text(), "Purchase");
+  room->Upgrade();
+  EXPECT_EQ(room->CurrentLevel(), 0);
+  EXPECT_EQ(Buy()._label->text(), "Purchase") << "still not bought";
+  EXPECT_TRUE(window->_buttons[index]->_plusSign->activeSelf());
+  EXPECT_EQ(window->_buttons[index]->_levelText->text(), "0");
+  EXPECT_FALSE(Panel()._levelProgression->activeSelf());
+  EXPECT_DOUBLE_EQ(manager->currency()->Amount(), 1e9);
 }
 
 }  // namespace

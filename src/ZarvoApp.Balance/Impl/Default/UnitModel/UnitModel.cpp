@@ -85,7 +85,13 @@ double UnitModel::Ability() const { return _abilityProvider ? _abilityProvider->
 
 double UnitModel::GetAbility(int32_t level) { return _abilityProvider ? _abilityProvider->Calculate(level) : 0.0; }
 
-std::string UnitModel::Description() const { return Format(_descriptionFormat, _level, Ability()); }
+std::string UnitModel::Description() const {
+  // A unit not bought yet describes what buying it gives: the first level and its ability
+  // ("serves 2 customers a minute", not "serves 0").
+  if (_level == 0 && _maxLevel > 0 && _abilityProvider)
+    return Format(_descriptionFormat, 1, _abilityProvider->Calculate(1));
+  return Format(_descriptionFormat, _level, Ability());
+}
 
 std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> UnitModel::Cost() const {
   const auto* lock = CurrentLock();

@@ -5,6 +5,7 @@
 // before the first cost is computed.
 #pragma once
 
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "engine/core/TypeNames.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/HardCurrency.h"
@@ -22,7 +23,7 @@ namespace ZarvoApp::Balance::Impl::Default::Currency::Binding {
 
 /// Loads the currency T from its file, or makes it with `defaultAmount` when there is no valid
 /// file, and registers it with the balance. A fresh default reaches the disk only with its
-/// first granted change.
+/// first granted change; a saved fractional amount is rounded to whole coins and saved so.
 template <class T>
 class InitializeCurrencyCommand : public engine::inject::Command {
  public:
@@ -47,6 +48,14 @@ class InitializeCurrencyCommand : public engine::inject::Command {
     }
     if (!success) currency = std::make_shared<T>(_defaultAmount);
     Balance->Register(currency);
+    // The money is whole coins; a fraction left by an older version is rounded once and saved
+    // rounded (through the validated write), so it is reported only once.
+    if (const double amount = currency->Amount(); !::ZarvoApp::Balance::Currency::Api::IsWholeAmount(amount)) {
+      const double whole = ::ZarvoApp::Balance::Currency::Api::WholeAmount(amount);
+      engine::Debug::LogWarning(name + ": saved currency \"" + T().Id() + "\" has the fractional amount " +
+                                engine::Str::ToString(amount) + ", rounded to " + engine::Str::ToString(whole) + ".");
+      currency->SetAmount(whole);
+    }
   }
 
  private:

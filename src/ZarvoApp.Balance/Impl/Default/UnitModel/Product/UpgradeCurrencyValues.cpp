@@ -1,5 +1,6 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyValues.h"
 
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -30,15 +31,18 @@ UpgradeCurrencyPtr UpgradeCurrencyValues::Calculate(int32_t level) {
                               ".Calculate: no factory method found for currency, cannot calculate value...");
       return nullptr;
     }
+    // Prices are whole coins: a figure is rounded once, here, so the price shown, the funds
+    // check and the payment all use the same whole amount.
+    using ::ZarvoApp::Balance::Currency::Api::WholeAmount;
     if (auto raw = _rawValuesByIndex.find(index); raw != _rawValuesByIndex.end()) {
-      result = _currencyCreator(raw->second.type, raw->second.amount);
+      result = _currencyCreator(raw->second.type, WholeAmount(raw->second.amount));
     } else {
       bool supported = true;
       double amount = Common::CalculateSeriesValue(_calcMethod, _startValue, _valueStep, index, supported);
       if (!supported)
         engine::Debug::LogWarning(engine::Str::Format("{0}.{1}: value calc method \"{2}\" is not supported, applying {3}...",
                                                       kShortName, "Calculate", static_cast<int32_t>(_calcMethod), "plus"));
-      result = _currencyCreator(_currencyType, amount);
+      result = _currencyCreator(_currencyType, WholeAmount(amount));
     }
   }
   _calculatedValues[index] = result;

@@ -3,6 +3,7 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockData.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockProvider.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnlockUnitCostData.h"
+#include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -78,8 +79,10 @@ UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& lo
       continue;
     }
     UpgradeSystem::Api::Product::UpgradeCurrencyList price;
+    // Whole coins, like the level costs.
     for (const Config::UnitCostRawConfig& raw : lock.unlockCost)
-      if (auto c = Product::UpgradeCurrencyFactory::Create(raw.type, raw.amount)) price.push_back(std::move(c));
+      if (auto c = Product::UpgradeCurrencyFactory::Create(raw.type, ::ZarvoApp::Balance::Currency::Api::WholeAmount(raw.amount)))
+        price.push_back(std::move(c));
     std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> cost;
     if (!price.empty()) cost = std::make_shared<UnlockUnitCostData>(std::move(price));
     _lockByLevel[lock.level] = std::make_shared<UnitLockData>(lock.level, lock.unlockTime, std::move(cost));
