@@ -130,9 +130,11 @@ TEST_F(PoseCullingTest, RotationCurvesGiveTheRotationOfTheirInterpolatedAngles) 
     for (float t : {-0.5f, 0.0f, 0.1f, 0.37f, 0.5f, 0.9f, 1.0f, 2.0f}) {
       const Quaternion expected = Quaternion::Euler(clip.curves[0].Evaluate(t));
       Quaternion q;
-      if (clip.curves[0].EvaluateRotation(t, q))
+      if (clip.curves[0].EvaluateRotation(t, q)) {
         EXPECT_LT(Quaternion::Angle(q, expected), 0.01f) << c.name << " at " << t;
-      else EXPECT_STREQ(c.name, "all three") << "only several angles at once need the angles, at " << t;
+      } else {
+        EXPECT_STREQ(c.name, "all three") << "only several angles at once need the angles, at " << t;
+      }
     }
   }
 }

@@ -182,9 +182,10 @@ TEST(Transform, AnUnchangedSyncStampMeansAnUnchangedWorldPlacement) {
     // but SyncStamp itself cleans the node.
     const uint64_t stamp = all[i]->SyncStamp();
     const glm::mat4 world = Recomputed(all[i]);
-    for (int c = 0; c < 4; ++c)
-      for (int r = 0; r < 4; ++r)
-        if (stamp == mirror[i].stamp) ASSERT_EQ(world[c][r], mirror[i].world[c][r]) << "an unchanged stamp hid a change, step " << step;
+    if (stamp == mirror[i].stamp) {
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) ASSERT_EQ(world[c][r], mirror[i].world[c][r]) << "an unchanged stamp hid a change, step " << step;
+    }
     mirror[i] = {stamp, world};
     ASSERT_EQ(all[i]->SyncStamp(), stamp) << "nothing changed since the sync";
   }
