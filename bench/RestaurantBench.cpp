@@ -13,7 +13,7 @@
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
 // their parameters, move targets and velocity requests), stepped on its own and timed alone. The
 // counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"

@@ -2,11 +2,11 @@
 #
 # Makes the game module in src/<Folder>/ a static library target named after the folder
 # (`cmake --build build --target ZarvoApp.Balance` builds it and what it needs). DEPENDS names
-# the other modules it uses (by folder name) and the engine layers it includes (engine_core,
-# engine_ui, ...; see engine/CMakeLists.txt); a module that names no engine layer gets every
-# headless layer (snackora_engine). LIBS names outside libraries. A module folder opts in by
-# holding a CMakeLists.txt that calls this; tools/check_dependencies.py checks the includes
-# against DEPENDS and refuses cycles.
+# the other modules it includes (by folder name) and the engine layers it includes (engine_core,
+# engine_ui, ...; see engine/CMakeLists.txt), and nothing else: a module links what it names and
+# what those link. LIBS names outside libraries. Every folder of src/ holds a CMakeLists.txt that
+# calls this; tools/check_dependencies.py checks the includes against DEPENDS both ways (nothing
+# used unnamed, nothing named unused) and refuses cycles.
 function(snackora_module folder)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -21,18 +21,8 @@ function(snackora_module folder)
   if(sources)
     target_compile_options(${folder} PRIVATE ${SNACKORA_WARNINGS})
   endif()
-  set(engine_named FALSE)
-  foreach(dep ${M_DEPENDS})
-    if(dep MATCHES "^(engine_|snackora_engine$|snackora_platform$)")
-      set(engine_named TRUE)
-      target_link_libraries(${folder} ${scope} ${dep})
-    else()
-      # A module not yet split out of the shared library is found there.
-      target_link_libraries(${folder} ${scope} $<IF:$<TARGET_EXISTS:${dep}>,${dep},snackora_game_legacy>)
-    endif()
-  endforeach()
-  if(NOT engine_named)
-    target_link_libraries(${folder} ${scope} snackora_engine)
+  if(M_DEPENDS)
+    target_link_libraries(${folder} ${scope} ${M_DEPENDS})
   endif()
   if(M_LIBS)
     target_link_libraries(${folder} ${scope} ${M_LIBS})

@@ -6,14 +6,17 @@ CMakeLists.txt):
   - a module includes another module's headers only outside its Impl/ (or Imp/) folders;
   - only the composition roots (COMPOSITION_ROOTS: the modules that hold the app and the game
     context) also include other modules' Binding/ folders, wherever they sit;
+  - no module depends on a composition root but the roots themselves and the game's top module
+    (ROOT_USERS), so that building a module never builds the whole game;
   - a module includes only the modules its snackora_module call names in DEPENDS, and only the
-    engine layers it names there (with the layers below them), when it names any;
+    engine layers it names there (with the layers below them); and it includes every module and
+    engine layer it names (a name never included links for nothing);
   - no cycle between modules.
 
 Engine layers (engine/<layer>/, each a target made by snackora_engine_layer):
   - a layer includes only layers of an earlier tier of LAYER_ORDER, or of its own tier;
   - a layer includes only the layers its snackora_engine_layer call names (with the layers
-    below them), so that the build links what the code uses;
+    below them), so that the build links what the code uses, and includes every layer it names;
   - no cycle between layers; nothing in engine/ includes src/, and no layer includes the
     engine's aggregate headers (engine/*.h) except the platform.
 
@@ -43,6 +46,10 @@ LAYER_ORDER = [
 # The modules that hold the two composition roots (AppContext, GameContext): they may also use
 # other modules' Binding/ (binders, signals and commands).
 COMPOSITION_ROOTS = {"ZarvoApp.Core", "Game.Core.Public"}
+
+# The game's top module: RegisterGameTypes calls every module's registration, the roots' too, and
+# the game's cheat classes are registered there in page order. Nothing in src/ includes it.
+ROOT_USERS = {"game"}
 
 # Folders of a module's implementation (named after its namespaces: Impl, Impl/Default, Imp/Default).
 IMPLEMENTATION_FOLDERS = {"Impl", "Imp"}
@@ -155,6 +162,7 @@ class Checker:
             return
         layers = sorted(d for d in os.listdir(engine) if os.path.isdir(os.path.join(engine, d)))
         graph = {layer: set() for layer in layers}
+        cmake = os.path.join(engine, "CMakeLists.txt")
         for layer in layers:
             folder = os.path.join(engine, layer)
             if layer not in self.tier:
@@ -186,6 +194,10 @@ class Checker:
                     elif layer != "platform" and layer in self.layer_depends and other not in linked:
                         self.error(path, line, "engine/%s includes %s but its snackora_engine_layer call does not "
                                    "name %s in DEPENDS" % (layer, inc, other))
+        for layer in layers:
+            for unused in sorted(self.layer_depends.get(layer, set()) - graph[layer]):
+                self.error(cmake, 0, "engine/%s names %s in DEPENDS but never includes it; drop it (a layer "
+                           "links what it names)" % (layer, unused))
         cycle = find_cycle(graph)
         if cycle:
             self.error(engine, 0, "engine layers include each other: %s" % " -> ".join(cycle))
@@ -223,20 +235,25 @@ class Checker:
             depends[module] = set(call.get("DEPENDS", []))
         graph = {module: {d for d in depends[module] if d in depends} for module in modules}
         for module in modules:
+            cmake = os.path.join(src, module, "CMakeLists.txt")
             named_layers = {d[len("engine_"):] for d in depends[module] if d.startswith("engine_")}
-            linked_layers = closure(named_layers, self.layer_depends) if named_layers else None
+            linked_layers = closure(named_layers, self.layer_depends)
+            used = set()
             for path in sources(os.path.join(src, module)):
                 for line, inc in includes(path):
                     parts = inc.split("/")
                     top = parts[0]
                     if top == "engine":
                         layer = parts[1] if len(parts) > 2 else None
-                        if linked_layers is not None and layer and layer not in linked_layers:
+                        if layer:
+                            used.add("engine_" + layer)
+                        if layer and layer not in linked_layers:
                             self.error(path, line, "%s includes %s but does not name engine_%s in DEPENDS"
                                        % (module, inc, layer))
                         continue
                     if top == module or top not in depends:
                         continue
+                    used.add(top)
                     graph[module].add(top)
                     inner = parts[1:-1]
                     # A Binding/ folder is the binding layer wherever it sits (a binder's namespace
@@ -251,6 +268,13 @@ class Checker:
                     if top not in depends[module]:
                         self.error(path, line, "%s includes %s but does not name %s in DEPENDS"
                                    % (module, inc, top))
+            for unused in sorted(depends[module] - used):
+                self.error(cmake, 0, "%s names %s in DEPENDS but never includes it; drop it (a module links "
+                           "what it names)" % (module, unused))
+            if module not in COMPOSITION_ROOTS | ROOT_USERS:
+                for root in sorted(depends[module] & COMPOSITION_ROOTS):
+                    self.error(cmake, 0, "%s depends on %s, a composition root (which builds most of the game); "
+                               "use the module that holds what it needs" % (module, root))
         cycle = find_cycle(graph)
         if cycle:
             self.error(src, 0, "game modules depend on each other: %s" % " -> ".join(cycle))

@@ -105,7 +105,12 @@ def main():
 
         made = {}  # repository path -> (generator, temporary file)
         for g in names:
-            for rel in files_under(os.path.join(tmp, g)):
+            written = files_under(os.path.join(tmp, g)) if os.path.isdir(os.path.join(tmp, g)) else []
+            if not written:
+                print("tools/%s wrote nothing under --out DIR: a generator takes --out and writes there "
+                      "(gen_common.out_root, tools/gen_common.py)" % g)
+                return 1
+            for rel in written:
                 if rel in made:
                     print("%s is written by both tools/%s and tools/%s" % (rel, made[rel][0], g))
                     return 1

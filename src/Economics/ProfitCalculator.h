@@ -14,7 +14,7 @@
 #include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 
 #include <memory>
 #include <string_view>

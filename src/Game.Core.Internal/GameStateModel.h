@@ -2,7 +2,7 @@
 // game's start sequence) makes it true for the rest of the context's life.
 #pragma once
 
-#include "ZarvoApp.Core/IContextStateModel.h"
+#include "ZarvoApp.Core.Views/IContextStateModel.h"
 
 namespace Game::Core::Internal {
 

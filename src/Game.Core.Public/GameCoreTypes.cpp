@@ -1,6 +1,5 @@
 #include "Game.Core.Public/GameCoreTypes.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
 #include "Game.Core.Public/GameRoot.h"
 #include "Game.Core.Public/UI/Buttons/OpenWindowButtons.h"
 #include "Game.Core.Public/UI/Buttons/SaveBtn.h"
@@ -18,7 +17,6 @@ namespace Game::Core::Public {
 void RegisterGameCoreTypes() {
   using engine::TypeRegistry;
   TypeRegistry::Component<GameRoot>();
-  TypeRegistry::Component<GameLoopUpdateManager>();
   TypeRegistry::Component<UI::Buttons::SaveBtn>();
 
   using UI::Buttons::SessionLength;

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/Object.h"
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitUnlockEvents.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/ClassName.h"
 
 #include <memory>

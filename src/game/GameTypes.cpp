@@ -6,6 +6,7 @@
 
 #include "Core.SDKBundleLite/SDKBundleLiteTypes.h"
 #include "Economics/EconomicsTypes.h"
+#include "Game.Core.Loop/LoopTypes.h"
 #include "Game.Core.Public/GameCoreTypes.h"
 #include "Snackora.AI/AITypes.h"
 #include "Snackora.Area/AreaTypes.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   ZarvoApp::LoadingScreen::RegisterLoadingScreenTypes();
   ZarvoApp::UI::ExtendedButton::RegisterExtendedButtonTypes();
   Game::Core::Public::RegisterGameCoreTypes();
+  Game::Core::Public::RegisterLoopTypes();
   ZarvoApp::Balance::RegisterBalanceTypes();
   ZarvoApp::TopDownCamera::RegisterTopDownCameraTypes();
   Tramwick::Economics::RegisterEconomicsTypes();

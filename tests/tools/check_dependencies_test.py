@@ -19,16 +19,18 @@ snackora_engine_layer(ui DEPENDS core render)
 """
 
 # A tree that keeps every rule: Game (a composition root) uses Shop's Binding/ and Money's
-# binder inside its implementation's namespace, Shop uses Money's Api/, each names what it uses.
+# binder inside its implementation's namespace, Shop uses Money's Api/, the game's top module
+# registers the root's types, each names what it uses and uses what it names.
 GOOD = {
     "engine/CMakeLists.txt": ENGINE_CMAKE,
     "engine/core/Object.h": '#include "engine/math/Vector.h"\n',
     "engine/math/Vector.h": "",
-    "engine/data/Loader.h": '#include "engine/core/Object.h"\n#include <nlohmann/json_fwd.hpp>\n',
+    "engine/data/Loader.h": '#include "engine/core/Object.h"\n#include "engine/math/Vector.h"\n'
+                            '#include <nlohmann/json_fwd.hpp>\n',
     "engine/data/TypeFields.h": '#include "engine/data/Loader.h"\n#include <nlohmann/json.hpp>\n',
     "engine/data/Loader.cpp": '#include "engine/data/Loader.h"\n#include <nlohmann/json.hpp>\n',
-    "engine/render/Camera.h": '#include "engine/data/Loader.h"\n',
-    "engine/ui/Canvas.h": '#include "engine/render/Camera.h"\n',
+    "engine/render/Camera.h": '#include "engine/data/Loader.h"\n#include "engine/core/Object.h"\n',
+    "engine/ui/Canvas.h": '#include "engine/render/Camera.h"\n#include "engine/core/Object.h"\n',
     "engine/platform/Window.h": '#include "engine/ui/Canvas.h"\n#include "engine/EngineTypes.h"\n',
     "src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS engine_core)\n",
     "src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n',
@@ -36,10 +38,13 @@ GOOD = {
     "src/Money/Imp/Default/Purse.h": "",
     "src/Money/Impl/Default/Coins/Binding/CoinsBinder.h": '#include "Money/Impl/Wallet.h"\n',
     "src/Shop/CMakeLists.txt": "# the shop\nsnackora_module(Shop DEPENDS Money\n  engine_ui)\n",
-    "src/Shop/Binding/ShopBinder.h": '#include "Money/Api/IWallet.h"\n#include "engine/math/Vector.h"\n',
+    "src/Shop/Binding/ShopBinder.h": '#include "Money/Api/IWallet.h"\n#include "engine/math/Vector.h"\n'
+                                     '#include "engine/ui/Canvas.h"\n',
     "src/Game.Core.Public/CMakeLists.txt": "snackora_module(Game.Core.Public DEPENDS Shop Money)\n",
     "src/Game.Core.Public/GameContext.cpp": '#include "Shop/Binding/ShopBinder.h"\n'
                                             '#include "Money/Impl/Default/Coins/Binding/CoinsBinder.h"\n',
+    "src/game/CMakeLists.txt": "snackora_module(game DEPENDS Game.Core.Public)\n",
+    "src/game/GameTypes.cpp": '#include "Game.Core.Public/GameTypes.h"\n',
 }
 
 
@@ -85,6 +90,17 @@ class CheckDependenciesTest(unittest.TestCase):
              {"src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS Shop engine_core)\n",
               "src/Money/Api/IWallet.h": '#include "Shop/Api/IShop.h"\n'},
              "game modules depend on each other: "),
+            ("a module naming a module it never includes",
+             {"src/Shop/CMakeLists.txt": "snackora_module(Shop DEPENDS Money Loose engine_ui)\n",
+              "src/Loose/CMakeLists.txt": "snackora_module(Loose)\n"},
+             "src/Shop/CMakeLists.txt:0: Shop names Loose in DEPENDS but never includes it"),
+            ("a module naming an engine layer it never includes",
+             {"src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS engine_core engine_render)\n"},
+             "Money names engine_render in DEPENDS but never includes it"),
+            ("a module depending on a composition root",
+             {"src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS Game.Core.Public engine_core)\n",
+              "src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n#include "Game.Core.Public/Loop.h"\n'},
+             "Money depends on Game.Core.Public, a composition root"),
             ("a module folder without its target",
              {"src/Loose/Thing.h": ""},
              "src/Loose has no CMakeLists.txt calling snackora_module(Loose DEPENDS ...)"),
@@ -100,6 +116,9 @@ class CheckDependenciesTest(unittest.TestCase):
             ("a cycle inside a tier",
              {"engine/core/Object.h": '#include "engine/data/Loader.h"\n'},
              "engine layers include each other: core -> data -> core"),
+            ("a layer naming one it never includes",
+             {"engine/CMakeLists.txt": ENGINE_CMAKE.replace("ui DEPENDS core render", "ui DEPENDS core render data")},
+             "engine/ui names data in DEPENDS but never includes it"),
             ("a layer using one its target does not link",
              {"engine/core/Object.h": '#include "engine/data/Loader.h"\n',
               "engine/data/Loader.h": ""},

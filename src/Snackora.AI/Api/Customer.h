@@ -9,7 +9,7 @@
 // props. Main thread only.
 #pragma once
 
-#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Game.Core.Loop/IUpdateableComponent.h"
 #include "Snackora.AI/Api/Cafe.h"
 #include "Snackora.AI/Api/CharacterStateContext.h"
 #include "Snackora.AI/Api/ICustomer.h"

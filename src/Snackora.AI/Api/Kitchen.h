@@ -3,7 +3,7 @@
 // extras that run between random points (Panic). Main thread only.
 #pragma once
 
-#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Game.Core.Loop/IUpdateableComponent.h"
 #include "Snackora.AI/Api/CharacterStateContext.h"
 #include "Snackora.AI/Api/InteractionPoint.h"
 #include "Snackora.Area/Api/WaypointArea.h"

@@ -1,6 +1,6 @@
 #include "Snackora.AI/Api/Customer.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.Area/Api/WayPointsManager.h"
 #include "engine/core/GameObject.h"

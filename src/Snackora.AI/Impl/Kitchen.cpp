@@ -1,6 +1,6 @@
 #include "Snackora.AI/Api/Kitchen.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"

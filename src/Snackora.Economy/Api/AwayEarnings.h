@@ -16,7 +16,7 @@
 #include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "Snackora.Economy/Api/SessionClock.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowService.h"
 #include "engine/core/ClassName.h"

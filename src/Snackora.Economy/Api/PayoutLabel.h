@@ -6,7 +6,7 @@
 
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/core/ClassName.h"
 #include "engine/math/Vector.h"

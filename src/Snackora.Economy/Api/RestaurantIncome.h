@@ -9,7 +9,7 @@
 #include "Snackora.Economy/Api/IncomeConfig.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Level/IUnitLevel.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/core/ClassName.h"
 

@@ -3,7 +3,7 @@
 // active. Main thread only.
 #pragma once
 
-#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Game.Core.Loop/IUpdateableComponent.h"
 #include "Snackora.UI/Api/SpritesCollection.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"

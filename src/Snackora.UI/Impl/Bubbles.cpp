@@ -2,7 +2,7 @@
 #include "Snackora.UI/Api/CustomerMood.h"
 #include "Snackora.UI/Api/SpritesCollection.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 

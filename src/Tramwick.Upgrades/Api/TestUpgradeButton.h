@@ -7,7 +7,7 @@
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUnitProduct.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Register/IUnitModelLookup.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/ClassName.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

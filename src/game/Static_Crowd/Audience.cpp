@@ -1,6 +1,6 @@
 #include "game/Static_Crowd/Audience.h"
 
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "Snackora.AI/Api/Seat.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SceneLoader.h"

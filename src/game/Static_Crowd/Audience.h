@@ -4,7 +4,7 @@
 // each with a random dish. Main thread only.
 #pragma once
 
-#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Game.Core.Loop/IUpdateableComponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"

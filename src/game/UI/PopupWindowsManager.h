@@ -9,7 +9,7 @@
 #include "Tramwick.Economics/Wallet.h"
 #include "Tramwick.Upgrades/Api/UpgradeSignals.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/ClassName.h"
 
 #include <memory>

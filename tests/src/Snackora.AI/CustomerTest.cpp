@@ -1,7 +1,7 @@
 // A customer's life on a small level, frame by frame on the simulated clock: a floor with a
 // counter place, seats, bathroom places, a stroll area and a home. The states it passes through,
 // what it shows and frees on the way, and the refusals (no seat, no bathroom place).
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "Snackora.AI/Api/Cafe.h"
 #include "Snackora.AI/Api/Customer.h"
 #include "Snackora.AI/Api/InteractionManager.h"

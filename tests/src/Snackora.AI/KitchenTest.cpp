@@ -1,6 +1,6 @@
 // The kitchen: looks that follow the one fire flag, and a cook who panics, runs about, comes back
 // to its place to fight the fire and puts it out through the fire's loader bar.
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.AI/Api/States.h"
 #include "engine/core/Debug.h"

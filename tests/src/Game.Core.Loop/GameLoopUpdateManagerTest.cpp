@@ -1,4 +1,4 @@
-#include "Game.Core.Public/GameLoopUpdateManager.h"
+#include "Game.Core.Loop/GameLoopUpdateManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

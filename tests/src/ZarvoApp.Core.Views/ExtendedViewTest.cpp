@@ -1,5 +1,5 @@
 #include "Game.Core.Internal/GameStateModel.h"
-#include "ZarvoApp.Core/ExtendedView.h"
+#include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 // Derived views that override OnEnable, Awake, Start or OnDestroy call the base versions.
 #pragma once
 
-#include "ZarvoApp.Core/IContextStateModel.h"
+#include "ZarvoApp.Core.Views/IContextStateModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/Inject.h"

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "engine/core/ClassName.h"
-#include "Game.Core.Public/IUpdateableComponent.h"
+#include "Game.Core.Loop/IUpdateableComponent.h"
 #include "engine/core/Component.h"
 
 #include <vector>
