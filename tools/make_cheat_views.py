@@ -2,9 +2,10 @@
 """Writes the cheat screen's view templates (resources/Cheats/*.json) and the view configuration
 asset that lists them (resources/CheatViewConfig.json). Edit this script, not the JSON.
 
-The screen is laid out for a 1280x720 canvas (scaled to other screens): a 760x680 panel in the
-middle with a header (back button, title, close button) over the page area; pages list their
-groups top-down, entry rows are 56 units high."""
+The screen is laid out on a canvas of at least 800x720 units (the screen's smaller ratio to that
+size, so a 1280x720 screen shows it 1:1 and a 720x1280 phone at 0.9): a 760-unit-wide panel in
+the middle, 20 units from the top and the bottom, with a header (back button, title, close
+button) over the page area; pages list their groups top-down, entry rows are 56 units high."""
 import json
 import os
 
@@ -106,13 +107,13 @@ templates = {}
 # The screen: shade, panel, header, page area with the main page.
 templates["CheatScreen"] = obj("CheatScreen", rect(), [
     {"type": "Engine.UI.Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 15000, "overrideSorting": True},
-    {"type": "Engine.UI.CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1280, 720],
-     "screenMatchMode": "MatchWidthOrHeight", "matchWidthOrHeight": 0.5},
+    {"type": "Engine.UI.CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [800, 720],
+     "screenMatchMode": "Expand"},
     {"type": "Engine.UI.GraphicRaycaster"},
     view(V + "CheatScreenView", {"_root": 30, "_mainPageView": 40, "_backButton": 21, "_closeButton": 24}),
 ], [
     obj("Shade", rect(), [image("#00000099")]),
-    obj("Panel", rect((0.5, 0.5), (0.5, 0.5), (760, 680)), [image(PANEL)], [
+    obj("Panel", rect((0.5, 0), (0.5, 1), (760, -40)), [image(PANEL)], [
         obj("Header", rect((0, 1), (1, 1), (0, 72), (0, -36)), [image(HEADER)], [
             obj("Title", rect(), [text("Cheats", 32, "MiddleCenter")]),
             labelled_button("BackButton", "< Back", "#4A5263FF", 20, 22, [], 24,

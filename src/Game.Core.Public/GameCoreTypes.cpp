@@ -4,6 +4,7 @@
 #include "Game.Core.Public/UI/Buttons/OpenWindowButtons.h"
 #include "Game.Core.Public/UI/Buttons/SaveBtn.h"
 #include "Game.Core.Public/UI/Buttons/SessionLength.h"
+#include "Game.Core.Public/UI/DevelopmentOnly.h"
 #include "Game.Core.Public/UI/SimplePopupAnimation.h"
 #include "Game.Core.Public/UI/SimpleWindowContainers.h"
 #include "Game.Core.Public/UI/SimpleWindowShading.h"
@@ -36,6 +37,7 @@ void RegisterGameCoreTypes() {
       .Field("_blocker", &SimpleWindowShading::_blocker)
       .Field("_shade", &SimpleWindowShading::_shade);
   TypeRegistry::Component<SimplePopupAnimation>();
+  TypeRegistry::Component<DevelopmentOnly>();
   TypeRegistry::Component<Buttons::OpenPopupBtn>();
   TypeRegistry::Component<Buttons::OpenWindowBtn>();
   TypeRegistry::Component<Buttons::OpenAnotherPopupBtn>();

@@ -70,7 +70,9 @@ void RegisterGameTypes() {
       .Field("_ambienceFade", &GameSounds::_ambienceFade);
   engine::TypeRegistry::Component<SoundToggle>()
       .Field("_onLabel", &SoundToggle::_onLabel)
-      .Field("_offLabel", &SoundToggle::_offLabel);
+      .Field("_offLabel", &SoundToggle::_offLabel)
+      .Field("_onSprite", &SoundToggle::_onSprite)
+      .Field("_offSprite", &SoundToggle::_offSprite);
   ZarvoSDK::RegisterSDKBundleLiteTypes();
 }
 

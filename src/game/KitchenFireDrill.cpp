@@ -11,13 +11,18 @@ void KitchenFireDrill::Start() {
 }
 
 void KitchenFireDrill::Update() {
-  const bool active = AI::Kitchen::Kitchen::FireActive;
+  using AI::Kitchen::Kitchen;
+  const bool active = Kitchen::FireActive;
   if (active && !_wasActive) {
     if (_fire) _fire->ActivateFire();
     for (auto& s : _staff)
       if (s) s->SetPanic();
+  } else if (!active && _wasActive) {
+    if (_fire) _fire->DeactivateFire();  // switched off: the flames go with the smoke
+  } else if (active && _fire && !_fire->isBurning()) {
+    Kitchen::SetFireActive(false);  // put out: the kitchen is back to normal and the switch follows
   }
-  _wasActive = active;
+  _wasActive = Kitchen::FireActive;
 }
 
 }  // namespace snackora

@@ -1,5 +1,7 @@
 // SimulationOverlay: in development runs (--dev), a small text in a screen corner with the
-// restaurant's counts since start, refreshed twice a second. Hidden in other runs.
+// restaurant's counts since start, refreshed twice a second. Hidden in other runs. It keeps to a
+// corner no window draws in: top right on a portrait screen (the upgrade window fills the
+// bottom), bottom left on a landscape one (the window fills the right-hand side).
 #pragma once
 
 #include "engine/core/ClassName.h"
@@ -17,7 +19,10 @@ class SimulationOverlay : public engine::Component {
   void Update() override;
 
  private:
+  void PlaceForScreen();
+
   float _untilRefresh = 0.0f;
+  int _placedFor = -1;  ///< 1 landscape, 0 portrait, -1 not placed yet
 };
 
 /// Registers the spawners, crowds, cars, playground and overlay with the type registry.

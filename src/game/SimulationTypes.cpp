@@ -1,6 +1,7 @@
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/data/TypeFields.h"
 #include "game/Cars/Car.h"
 #include "game/KitchenFireDrill.h"
@@ -17,7 +18,21 @@ void SimulationOverlay::Start() {
   if (!engine::Application::isDevelopmentBuild()) gameObject()->SetActive(false);
 }
 
+void SimulationOverlay::PlaceForScreen() {
+  const int landscape = engine::Screen::width() > engine::Screen::height() ? 1 : 0;
+  if (landscape == _placedFor || !_text) return;
+  auto* panel = dynamic_cast<engine::RectTransform*>(_text->transform()->parent());
+  if (!panel) return;
+  _placedFor = landscape;
+  const engine::Vector2 corner = landscape ? engine::Vector2(0, 0) : engine::Vector2(1, 1);
+  panel->set_anchorMin(corner);
+  panel->set_anchorMax(corner);
+  panel->set_pivot(corner);
+  panel->set_anchoredPosition(landscape ? engine::Vector2(20, 20) : engine::Vector2(-20, -120));
+}
+
 void SimulationOverlay::Update() {
+  PlaceForScreen();
   _untilRefresh -= engine::Time::unscaledDeltaTime();
   if (_untilRefresh > 0.0f || !_text) return;
   _untilRefresh = 0.5f;

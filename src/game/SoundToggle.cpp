@@ -3,7 +3,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace snackora {
@@ -12,6 +15,7 @@ void SoundToggle::Start() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { Toggle(); });
   else engine::Debug::LogWarning(std::string(kShortName) + ".Start: no button on '" + gameObject()->name() + "'; nothing to listen to.");
   _label = GetComponentInChildren<engine::Text>();
+  if (engine::Transform* icon = transform()->Find("Icon")) _icon = icon->gameObject()->GetComponent<engine::Image>();
   ShowState();
 }
 
@@ -24,9 +28,11 @@ void SoundToggle::Toggle() {
 
 void SoundToggle::ShowState() {
   int off = engine::AudioSystem::Get().silent() ? 1 : 0;
-  if (off == _shown || !_label) return;
+  if (off == _shown) return;
   _shown = off;
-  _label->set_text(off ? _offLabel : _onLabel);
+  if (_label) _label->set_text(off ? _offLabel : _onLabel);
+  const std::string& sprite = off ? _offSprite : _onSprite;
+  if (_icon && !sprite.empty()) _icon->sprite = engine::Resources::Load<engine::Sprite>(sprite);
 }
 
 }  // namespace snackora

@@ -10,6 +10,7 @@
 #include "Snackora.UI/Api/LoaderBar.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,6 +27,10 @@ class Kitchen : public engine::Component {
  public:
   ENGINE_CLASS_NAME("AI.Kitchen.Kitchen")
   static inline bool FireActive = false;
+  /// Raised after every change of the flag made through SetFireActive (the developer switch, the
+  /// fire put out), so a switch that shows the flag can follow it.
+  static inline engine::Event<> OnFireChanged;
+  static void SetFireActive(bool active);
 
   engine::Ref<engine::GameObject> _defaultState;
   engine::Ref<engine::GameObject> _fireState;

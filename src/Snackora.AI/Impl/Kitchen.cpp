@@ -12,6 +12,12 @@ namespace AI::Kitchen {
 
 using Game::Core::Public::GameLoopUpdateManager;
 
+void Kitchen::SetFireActive(bool active) {
+  if (FireActive == active) return;
+  FireActive = active;
+  OnFireChanged.Invoke();
+}
+
 void Kitchen::Update() {
   if (_defaultState && _defaultState->activeSelf() == FireActive) _defaultState->SetActive(!FireActive);
   if (_fireState && _fireState->activeSelf() != FireActive) _fireState->SetActive(FireActive);

@@ -34,11 +34,15 @@ const CheatClassDeclaration& CutsceneCheats::Declaration() {
   return table;
 }
 
+CutsceneCheats::CutsceneCheats()
+    : _fireListener(AI::Kitchen::Kitchen::OnFireChanged.AddListener([this] { OnKitchenFire.Notify(); })) {}
+
+CutsceneCheats::~CutsceneCheats() { AI::Kitchen::Kitchen::OnFireChanged.RemoveListener(_fireListener); }
+
 void CutsceneCheats::ActivateBuildingTimer() {
-  bool& fire = AI::Kitchen::Kitchen::FireActive;
-  fire = !fire;
+  const bool fire = !AI::Kitchen::Kitchen::FireActive;
   engine::Debug::Log(std::string("CutsceneCheats.ActivateBuildingTimer: kitchen fire ") + (fire ? "on" : "off"));
-  OnKitchenFire.Notify();
+  AI::Kitchen::Kitchen::SetFireActive(fire);  // tells the listeners
 }
 
 bool CutsceneCheats::GetConsoleState() { return AI::Kitchen::Kitchen::FireActive; }

@@ -1,6 +1,7 @@
 // CutsceneCheats: the developer page "Cutscenes" (context "game"): a switch for the kitchen's
 // global fire flag (AI::Kitchen::Kitchen::FireActive: every kitchen shows its fire look and the
-// restaurant's fire drill starts while it is set), whose listeners are told after every flip, and the unlucky-customer gag.
+// restaurant's fire drill starts while it is set), whose listeners are told after every change of
+// the flag (a flip, or the fire put out), and the unlucky-customer gag.
 // Its ActivateCutscene helpers start a scene's cutscene by id. Made and injected by the cheat
 // registry. Main thread only.
 #pragma once
@@ -19,6 +20,12 @@ class CutsceneCheats : public engine::inject::Injectable {
  public:
   static const Cheats::Api::CheatClassDeclaration& Declaration();
 
+  /// The switch's listeners also hear the flag change by itself (the fire put out).
+  CutsceneCheats();
+  ~CutsceneCheats() override;
+  CutsceneCheats(const CutsceneCheats&) = delete;
+  CutsceneCheats& operator=(const CutsceneCheats&) = delete;
+
   ZarvoApp::Utils::ObserverList<> OnKitchenFire;
 
   /// "Activate Kitchen Fire": flips the flag, then tells the listeners.
@@ -31,6 +38,9 @@ class CutsceneCheats : public engine::inject::Injectable {
   /// Starts the first cutscene of the scene with that id (an error line when none has it).
   void ActivateCutscene(const std::string& id, const std::vector<int32_t>& objectSetIndices);
   void ActivateCutscene(std::function<void()> onFinished, const std::string& id, const std::vector<int32_t>& objectSetIndices);
+
+ private:
+  int32_t _fireListener = 0;
 };
 
 }  // namespace ZarvoApp::Cutscene

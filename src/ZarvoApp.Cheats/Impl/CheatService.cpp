@@ -14,7 +14,7 @@ namespace {
 std::string KeyText(const std::optional<std::string>& key) { return key ? *key : std::string("null"); }
 }  // namespace
 
-bool CheatService::ShowOnStart() const { return engine::PlayerPrefs::GetInt(SHOW_ON_START_KEY, 1) == 1; }
+bool CheatService::ShowOnStart() const { return engine::PlayerPrefs::GetInt(SHOW_ON_START_KEY, SHOW_ON_START_DEFAULT) == 1; }
 
 void CheatService::SetShowOnStart(bool value) {
   engine::PlayerPrefs::SetInt(SHOW_ON_START_KEY, value ? 1 : 0);

@@ -21,6 +21,9 @@ class CheatService : public Api::ICheatService {
   ENGINE_CLASS_NAME("ZarvoApp.Cheats.Impl.CheatService")
   static constexpr const char* DataPrefix = "@cheats_";
   static constexpr const char* SHOW_ON_START_KEY = "@cheats_show_on_start";
+  /// A fresh data folder keeps the screen closed at start: a developer opens it (F2, or three
+  /// fingers held) or asks for it at every start on its "Cheat Settings" page.
+  static constexpr int SHOW_ON_START_DEFAULT = 0;
 
   /// Reads the program's registrations (CheatClassRegistry) at each registration.
   CheatService() = default;

@@ -8,6 +8,7 @@
 #include "ZarvoApp.WindowSystem/Api/IWindowHandler.h"
 #include "ZarvoApp.WindowSystem/Binding/WindowSignals.h"
 
+#include "engine/core/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +22,8 @@ using ZarvoApp::WindowSystem::Binding::OpenWindowSignal;
 
 class SampleWindowsTest : public window_test::AppLikeTest {
  protected:
-  SampleWindowsTest() {
+  // The sample windows and their buttons are part of development builds only.
+  SampleWindowsTest() : _dev(true) {
     canvas = Place("UI/GameCanvas");
     engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();  // MainScene has one
     rt.Tick();  // containers register in their first start pass
@@ -43,6 +45,10 @@ class SampleWindowsTest : public window_test::AppLikeTest {
   }
   void Settle() { rt.RunSeconds(0.4); }
 
+  struct DevelopmentBuild {
+    explicit DevelopmentBuild(bool dev) { engine::Application::SetDevelopmentBuild(dev); }
+    ~DevelopmentBuild() { engine::Application::SetDevelopmentBuild(false); }
+  } _dev;
   engine::GameObject* canvas = nullptr;
 };
 

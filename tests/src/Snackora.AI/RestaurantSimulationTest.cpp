@@ -153,6 +153,7 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   // no new objects for good, and the shop never lists more customers than the pool holds.
   const size_t customers = engine::Object::FindObjectsOfType<AI::Customer>(true).size();
   size_t objects = 0;
+  bool lit = false;
   while (engine::Time::timeAsDouble() < end && failures < 10) {
     rt->RunFrames(30);
     const double now = engine::Time::timeAsDouble();
@@ -166,8 +167,9 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
            std::to_string(customers));
     if (engine::NavWorld* world = engine::NavWorld::Find(); world && world->agentCount() > static_cast<int32_t>(customers) + 16)
       fail("the crowd holds " + std::to_string(world->agentCount()) + " agents");
-    if (now >= fireAt && !AI::Kitchen::Kitchen::FireActive) {
-      AI::Kitchen::Kitchen::FireActive = true;
+    if (now >= fireAt && !lit) {
+      lit = true;
+      AI::Kitchen::Kitchen::SetFireActive(true);
       rt->Tick();
       EXPECT_TRUE(fire->isBurning());
       for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->PanicState);
@@ -230,6 +232,7 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   }
 
   EXPECT_FALSE(fire->isBurning()) << "put out by the cook at the fire's place";
+  EXPECT_FALSE(AI::Kitchen::Kitchen::FireActive) << "the fire put out clears the kitchen's fire flag";
   for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->CookingState) << s->gameObject()->name();
   auto* window = engine::Object::FindObjectOfType<Cars::DriveInCabin>();
   ASSERT_TRUE(window);

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/KitchenFireDrill.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,48 @@ TEST_F(CutsceneCheatsTest, TheFireSwitchFlipsTheFlagAndTellsEachListenerOncePerF
   toggle->Execute();
   EXPECT_EQ(notified, 2);
   EXPECT_TRUE(log->Contains("CutsceneCheats.ActivateBuildingTimer: kitchen fire on"));
+}
+
+// The switch shows the fire as it is: when the cooks put the fire out the flag clears and the
+// switch's listeners hear it; switched off, the flames go at once; on again, a new fire burns.
+TEST_F(CutsceneCheatsTest, TheFireSwitchFollowsTheFireInTheKitchen) {
+  const MethodRef& toggle = group->CheatReferences[0];
+  const MethodRef& getter = toggle->Dependencies[0];
+  const MethodRef& listener = toggle->Dependencies[1];
+  engine::Runtime rt;
+  rt.CreateScene("Game");
+  engine::GameObject* life = engine::GameObject::Create("KitchenLife");
+  life->AddComponent<AI::Kitchen::Kitchen>();
+  life->AddComponent<snackora::KitchenFireDrill>();
+  engine::GameObject* flames = engine::GameObject::Create("FireLook");
+  auto* particles = flames->AddComponent<engine::ParticleSystem>();
+  auto* fire = engine::GameObject::Create("Fire")->AddComponent<AI::Kitchen::Fire>();
+  fire->_fire = engine::Ref<engine::ParticleSystem>(particles);
+  rt.RunFrames(2);
+  int notified = 0;
+  auto callback = ZarvoApp::Utils::MakeObserver<>([&] { ++notified; });
+  listener->Execute({CheatValue(callback), CheatValue(true)});
+
+  toggle->Execute();
+  rt.RunFrames(2);
+  ASSERT_TRUE(fire->isBurning());
+  fire->DeactivateFire();  // the cook at the fire's place has put it out
+  rt.RunFrames(1);
+  EXPECT_FALSE(AI::Kitchen::Kitchen::FireActive);
+  EXPECT_EQ(getter->Execute().ToText(), "False") << "the switch shows the fire out";
+  EXPECT_EQ(notified, 2) << "on, then out";
+
+  toggle->Execute();
+  rt.RunFrames(1);
+  EXPECT_TRUE(fire->isBurning()) << "a second fire burns like the first";
+  toggle->Execute();
+  rt.RunFrames(1);
+  EXPECT_FALSE(fire->isBurning()) << "switched off, the flames go";
+  toggle->Execute();
+  rt.RunFrames(1);
+  EXPECT_TRUE(fire->isBurning()) << "off then on lights the fire again";
+  EXPECT_EQ(notified, 5);
+  listener->Execute({CheatValue(callback), CheatValue(false)});
 }
 
 TEST_F(CutsceneCheatsTest, TheUnluckyCustomerEntryClosesThePanelEvenWithoutAScene) {

@@ -270,6 +270,32 @@ TEST_F(CheatScreenTest, ThreeFingersOpenTheScreenAfterASecondAndOnlyOnce) {
   engine::Input::FeedKey(DefaultCheatViewActivator::DESKTOP_KEY, false);
   rt.RunFrames(1);
   EXPECT_EQ(shows, (std::vector<bool>{true, false, true})) << "the desktop key opens it at once";
+  engine::Input::FeedKey(DefaultCheatViewActivator::DESKTOP_KEY, true);
+  rt.RunFrames(1);
+  engine::Input::FeedKey(DefaultCheatViewActivator::DESKTOP_KEY, false);
+  rt.RunFrames(1);
+  EXPECT_EQ(shows, (std::vector<bool>{true, false, true, false})) << "and closes it again";
+  EXPECT_FALSE(screen->IsActive());
+}
+
+// The press that closes the screen (its close control, or an entry that closes the panel) ends on
+// the screen: it hides only once the finger is up, so the release never lands on the game.
+TEST_F(CheatScreenTest, TheScreenHidesOnlyAfterThePressThatClosedItEnds) {
+  screen->Show();
+  engine::Input::FeedFingerDown(0, {640, 660});
+  rt.RunFrames(1);
+  screen->_closeButton->Press();
+  rt.RunFrames(3);
+  EXPECT_TRUE(screen->IsActive()) << "hidden under a finger still down";
+  EXPECT_TRUE(screen->HidePending());
+  engine::Input::FeedFingerUp(0, {640, 660});
+  rt.RunFrames(2);
+  EXPECT_FALSE(screen->IsActive());
+  EXPECT_EQ(shows, (std::vector<bool>{true, false}));
+
+  screen->Show();
+  screen->Hide();  // nothing down: at once
+  EXPECT_FALSE(screen->IsActive());
 }
 
 }  // namespace

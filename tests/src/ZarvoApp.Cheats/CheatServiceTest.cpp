@@ -247,22 +247,23 @@ TEST_F(CheatServiceTest, ASecondRegistrationAddsFreshClassObjects) {
   EXPECT_EQ(service.CheatGroupsRegister().size(), 2u);
 }
 
-TEST(CheatServiceShowOnStart, ReadsTrueOnAFreshInstallAndStoresWhatIsWritten) {
+TEST(CheatServiceShowOnStart, ReadsFalseOnAFreshInstallAndStoresWhatIsWritten) {
   spine_test::TempDataDir data;
   engine::PlayerPrefs::Reload();
   CheatService service{std::vector<const CheatClassDeclaration*>{}};
-  EXPECT_TRUE(service.ShowOnStart());
+  EXPECT_FALSE(service.ShowOnStart());
   int notified = 0;
   auto observer = ZarvoApp::Utils::MakeObserver<>([&] { ++notified; });
   service.AddShowOnStartChanged(observer);
+  service.SetShowOnStart(true);
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("@cheats_show_on_start", -1), 1);
+  EXPECT_TRUE(service.ShowOnStart());
+  service.RemoveShowOnStartChanged(observer);
   service.SetShowOnStart(false);
   EXPECT_EQ(notified, 1);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("@cheats_show_on_start", -1), 0);
   EXPECT_FALSE(service.ShowOnStart());
-  service.RemoveShowOnStartChanged(observer);
-  service.SetShowOnStart(true);
-  EXPECT_EQ(notified, 1);
-  EXPECT_EQ(engine::PlayerPrefs::GetInt("@cheats_show_on_start", -1), 1);
   engine::PlayerPrefs::Reload();
 }
 
@@ -321,9 +322,9 @@ TEST(ExtendedCheatServiceTest, TheRegistryGoesWithItsContextThoughItsOwnSettings
     page = groups.begin()->first->Instance;
     // The page reaches the registry: its toggle writes the registry's setting.
     auto toggle = OnlyGroups(groups)[0]->CheatReferences[0];
-    EXPECT_TRUE(made->ShowOnStart());
-    toggle->Execute();
     EXPECT_FALSE(made->ShowOnStart());
+    toggle->Execute();
+    EXPECT_TRUE(made->ShowOnStart());
     weak = made;
   }
   EXPECT_TRUE(weak.expired()) << "the registry and its settings page kept each other alive";

@@ -16,7 +16,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/data/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
@@ -78,9 +80,9 @@ TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks
   EXPECT_FALSE(engine::AudioSystem::Get().IsPlaying(heard.played.back().voice));
 }
 
-// The sound button on the game canvas: a press mutes (kept in the preferences) and its label
-// follows the state however it changed, also by the mute key.
-TEST(GameSoundsTest, TheSoundButtonMutesAndItsLabelFollowsTheState) {
+// The sound button on the game canvas: a press mutes (kept in the preferences) and its speaker
+// icon follows the state however it changed, also by the mute key.
+TEST(GameSoundsTest, TheSoundButtonMutesAndItsIconFollowsTheState) {
   spine_test::RegisterTypes();
   spine_test::TempDataDir data;
   engine::ScopedLogCapture log;
@@ -90,20 +92,22 @@ TEST(GameSoundsTest, TheSoundButtonMutesAndItsLabelFollowsTheState) {
   auto* toggle = engine::Object::FindObjectOfType<snackora::SoundToggle>();
   ASSERT_TRUE(toggle) << log->Dump();
   auto* button = toggle->GetComponent<engine::Button>();
-  auto* label = toggle->GetComponentInChildren<engine::Text>();
-  ASSERT_TRUE(button && label);
+  engine::Transform* iconObject = toggle->transform()->Find("Icon");
+  auto* icon = iconObject ? iconObject->gameObject()->GetComponent<engine::Image>() : nullptr;
+  ASSERT_TRUE(button && icon);
+  auto shows = [&](const std::string& path) { return icon->sprite && icon->sprite == engine::Resources::Load<engine::Sprite>(path); };
   engine::AudioSystem& audio = engine::AudioSystem::Get();
-  EXPECT_EQ(label->text(), "Sound on");
+  EXPECT_TRUE(shows(toggle->_onSprite));
 
   button->Press();
   EXPECT_TRUE(audio.silent());
-  EXPECT_EQ(label->text(), "Sound off");
+  EXPECT_TRUE(shows(toggle->_offSprite));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::AudioSystem::kMuteKey), 1);
 
   audio.ToggleMute();  // the desktop's M key
   rt.RunSeconds(0.1);
   EXPECT_FALSE(audio.silent());
-  EXPECT_EQ(label->text(), "Sound on");
+  EXPECT_TRUE(shows(toggle->_onSprite));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::AudioSystem::kMuteKey), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/BaseRaycaster.h"
 
 #include <algorithm>
@@ -230,6 +231,7 @@ void CheatScreenView::HideCheats(const CheatClassGroups& cheats) {
 }
 
 void CheatScreenView::Show() {
+  _hidePending = false;
   SetShown(true);
   if (_activePage) _activePage->Show();
   engine::Debug::Log(std::string(kShortName) + ".Show: cheat screen opened");
@@ -237,6 +239,15 @@ void CheatScreenView::Show() {
 }
 
 void CheatScreenView::Hide() {
+  if (engine::Input::touchCount() > 0) {
+    _hidePending = true;
+    return;
+  }
+  HideNow();
+}
+
+void CheatScreenView::HideNow() {
+  _hidePending = false;
   SetShown(false);
   if (_activePage) _activePage->Hide();
   engine::Debug::Log(std::string(kShortName) + ".Hide: cheat screen closed");
@@ -276,8 +287,17 @@ void CheatScreenView::UpdateNavigation() {
 }
 
 void CheatScreenView::Update() {
-  // The activator is asked only while the screen is hidden.
-  if (!IsActive() && _activator) _activator->Check(engine::Time::unscaledDeltaTime());
+  if (_hidePending) {
+    if (engine::Input::touchCount() == 0) HideNow();
+    return;
+  }
+  // The activator is asked only while the screen is hidden; while it shows, the desktop key
+  // closes it again.
+  if (!IsActive()) {
+    if (_activator) _activator->Check(engine::Time::unscaledDeltaTime());
+  } else if (engine::Input::GetKeyDown(DefaultCheatViewActivator::DESKTOP_KEY)) {
+    Hide();
+  }
 }
 
 void CheatScreenView::OnDestroy() {

@@ -130,7 +130,10 @@ class CheatScreenView : public CheatScreenBase, public Api::IMainCheatView, publ
   void DisplayCheats(const Api::CheatClassGroups& cheats) override;
   void HideCheats(const Api::CheatClassGroups& cheats) override;
   void Show() override;
+  /// Hides the screen; while a finger (or the mouse button) is still down, only once every
+  /// pointer is up, so the press that closed the screen ends on it and never reaches the game.
   void Hide() override;
+  bool HidePending() const { return _hidePending; }
 
   /// Opens a class's page (the main page for nullptr).
   void PageSelectedHandler(const Api::ClassRef& cheatClass);
@@ -143,7 +146,9 @@ class CheatScreenView : public CheatScreenBase, public Api::IMainCheatView, publ
 
  private:
   void UpdateNavigation();
+  void HideNow();
 
+  bool _hidePending = false;
   Api::CheatClassGroups _cheatRegister;
   Api::CheatRefMap<engine::Ref<CheatPageView>> _pages;
   engine::Ref<CheatScreenBase> _activePage;
