@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Headless.h"
 #include "engine/input/PlatformEvents.h"
+#include "engine/platform/QuitPath.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/gl/UiDraw.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
@@ -287,7 +288,7 @@ int RunDesktop(const LaunchOptions& options) {
       int target = Application::targetFrameRate();
       if (!vsync || (target > 0 && target < 60)) rt.clock().Throttle(target > 0 ? target : 60);
     }
-    rt.Shutdown();
+    QuitLikePause(rt);
   }
   window.reset();
   SDL_Quit();

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/QuitPath.h"
 
 #include <cmath>
 #include <map>
@@ -69,7 +70,7 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
   }
   double simulated = static_cast<double>(ran) / options.fps;
   LogSoundsHeard();
-  rt.Shutdown();
+  QuitLikePause(rt);
   ScriptedInput::Stop();
   std::printf("Ran %lld frames (%.2f s simulated)\n", static_cast<long long>(ran), simulated);
   std::fflush(stdout);

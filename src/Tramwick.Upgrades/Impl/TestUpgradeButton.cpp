@@ -44,7 +44,7 @@ void TestUpgradeButton::OnDestroy() {
 }
 
 void TestUpgradeButton::ClickHandler() {
-  if (_product && Balance) _product->TryBuy(Balance->GetUpgradeCurrencies());
+  if (_product && Balance && Register) Register->TryBuyAndSave(*_product, Balance->GetUpgradeCurrencies());
 }
 
 }  // namespace Upgrades

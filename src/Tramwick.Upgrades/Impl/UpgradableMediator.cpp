@@ -86,7 +86,7 @@ void UpgradableMediator::Deselect() {
 }
 
 void UpgradableMediator::Upgrade() {
-  if (_productModel && Balance) _productModel->TryBuy(Balance->GetUpgradeCurrencies());
+  if (_productModel && Balance && Register) Register->TryBuyAndSave(*_productModel, Balance->GetUpgradeCurrencies());
   _onUpgrade.Notify(*this);
 }
 

@@ -32,6 +32,15 @@ class ISaveService {
   /// null file). On failure `data` is left as it was.
   virtual bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) = 0;
 
+  /// Saves made between BeginBatch and the matching EndBatch belong together (a payment and what
+  /// it bought): each object is serialised when it is saved, and the outermost EndBatch writes
+  /// them all so that a crash at any moment leaves either every one of them on disk or none. The
+  /// last save of a path in the batch wins. Batches nest. A service that cannot do this writes
+  /// each save at once (the default). Use SaveBatch rather than these two.
+  virtual void BeginBatch() {}
+  /// False when a save of the batch could not be written (it was logged).
+  virtual bool EndBatch() { return true; }
+
   // ---- typed forms ----
   /// A polymorphic object is saved as its most derived type (a SaveableBase& saves all of it).
   template <class T>
@@ -65,6 +74,22 @@ class ISaveService {
     success = Load(data);
     return success ? data : fresh;
   }
+};
+
+/// Keeps the saves of a scope in one batch of the service (none: nothing happens).
+class SaveBatch {
+ public:
+  explicit SaveBatch(ISaveService* service) : _service(service) {
+    if (_service) _service->BeginBatch();
+  }
+  ~SaveBatch() {
+    if (_service) _service->EndBatch();
+  }
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+ private:
+  ISaveService* _service;
 };
 
 }  // namespace ZarvoApp::DataSaving::Api

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <filesystem>
 
 namespace ZarvoApp::DataSaving::Impl {
@@ -43,6 +45,7 @@ bool JsonFileSaveService::Save(const Api::ISaveable& data) {
 }
 
 bool JsonFileSaveService::Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) {
+  FinishInterruptedBatch();
   // 1-2. Serialise first: a type that cannot be written never touches the file.
   std::string text;
   try {
@@ -74,6 +77,16 @@ bool JsonFileSaveService::Save(const std::string& path, const void* data, std::t
     engine::Debug::LogError("Couldn't write file " + path + ":" + kUnsafePath);
     return false;
   }
+  if (_batchDepth > 0) {
+    auto it = std::find_if(_batch.begin(), _batch.end(), [&](const auto& p) { return p.first == path; });
+    if (it == _batch.end()) _batch.emplace_back(path, std::move(text));
+    else it->second = std::move(text);
+    return true;
+  }
+  return WriteFile(path, text);
+}
+
+bool JsonFileSaveService::WriteFile(const std::string& path, const std::string& text) {
   std::string fileName;
   std::string error;
   try {
@@ -89,7 +102,77 @@ bool JsonFileSaveService::Save(const std::string& path, const void* data, std::t
   return false;
 }
 
+std::string JsonFileSaveService::JournalName() {
+  return (std::filesystem::path(engine::Application::persistentDataPath()) / JOURNAL_NAME).string();
+}
+
+bool JsonFileSaveService::EndBatch() {
+  if (_batchDepth <= 0) return true;
+  if (--_batchDepth > 0) return true;
+  auto batch = std::move(_batch);
+  _batch.clear();
+  if (batch.empty()) return true;
+  if (batch.size() == 1) return WriteFile(batch.front().first, batch.front().second);
+
+  nlohmann::json journal = nlohmann::json::array();
+  for (const auto& [path, text] : batch) journal.push_back({{"path", path}, {"text", text}});
+  std::string error;
+  const std::string journalName = JournalName();
+  const bool journaled = engine::FileSystem::WriteFileAtomic(journalName, journal.dump(), _flush, &error);
+  if (!journaled)
+    engine::Debug::LogError(std::string(kShortName) + ".EndBatch: couldn't write the journal " + journalName + ": " + error +
+                            "; the files are written one by one.");
+  bool all = true;
+  for (const auto& [path, text] : batch) all = WriteFile(path, text) && all;
+  // Even after a failed file the journal goes: replayed at a later start it would put back this
+  // batch over whatever the session saves after it.
+  std::error_code ec;
+  if (journaled && !std::filesystem::remove(journalName, ec) && ec)
+    engine::Debug::LogError(std::string(kShortName) + ".EndBatch: couldn't remove the journal " + journalName + ": " + ec.message());
+  return all;
+}
+
+void JsonFileSaveService::FinishInterruptedBatch() {
+  const std::string folder = engine::Application::persistentDataPath();
+  if (folder == _checkedFolder) return;
+  _checkedFolder = folder;
+  const std::string journalName = JournalName();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(journalName, ec)) return;
+  std::optional<std::string> text = engine::FileSystem::ReadFile(journalName);
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string problem;
+  try {
+    if (!text) throw std::runtime_error("the file cannot be read");
+    const nlohmann::json journal = nlohmann::json::parse(*text);
+    if (!journal.is_array()) throw std::runtime_error("not a list of files");
+    for (const auto& entry : journal) {
+      const std::string path = entry.at("path").get<std::string>();
+      if (!engine::FileSystem::IsSafeRelativePath(path)) throw std::runtime_error("unsafe path \"" + path + "\"");
+      files.emplace_back(path, entry.at("text").get<std::string>());
+    }
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (!problem.empty()) {
+    // Written atomically, a journal is whole or absent; one that does not read is not ours to apply.
+    engine::Debug::LogError(std::string(kShortName) + ": the interrupted save batch " + journalName +
+                            " cannot be read (" + problem + "); it is set aside.");
+    if (text) engine::FileSystem::KeepUnreadableCopy(journalName, *text);
+  } else {
+    std::string names;
+    for (const auto& [path, content] : files) {
+      WriteFile(path, content);
+      names += (names.empty() ? "" : ", ") + path;
+    }
+    engine::Debug::LogWarning(std::string(kShortName) + ": finished a save batch the last run left half-written (" +
+                              std::to_string(files.size()) + " files: " + names + ").");
+  }
+  std::filesystem::remove(journalName, ec);
+}
+
 bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) {
+  FinishInterruptedBatch();
   std::string fileName = FileName(path);
   auto fail = [&](const std::string& message) {
     engine::Debug::LogError("Couldn't load and parse: " + fileName + ":\n" + message);

@@ -5,12 +5,22 @@
 // blocks for the file operation. A save replaces the file atomically (temporary file + rename),
 // so a failed or interrupted save leaves the previous file as it was. Paths that would leave the
 // data folder (absolute, "..", backslash, NUL) are refused, and so are objects holding a number
-// that is not finite (JSON has no form for it; it could never be loaded back). Main thread only.
+// that is not finite (JSON has no form for it; it could never be loaded back).
+//
+// A batch of saves (BeginBatch/EndBatch) is written through a journal: the files' new texts go
+// into "save_batch.journal" in the data folder first (atomically, like any save), then each file
+// is replaced, then the journal is removed. A journal found later means the game stopped in the
+// middle of that: before the first load or save the service writes the journal's files again
+// and removes it, so the batch ends up on disk whole. Main thread only.
 #pragma once
 
 #include "engine/core/ClassName.h"
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "engine/core/FileSystem.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ZarvoApp::DataSaving::Impl {
 
@@ -32,12 +42,24 @@ class JsonFileSaveService : public Api::ISaveService {
   bool Save(const Api::ISaveable& data) override;
   bool Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) override;
   bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override;
+  void BeginBatch() override { ++_batchDepth; }
+  bool EndBatch() override;
 
   /// The full file name of a relative path.
   static std::string FileName(const std::string& path);
+  static constexpr const char* JOURNAL_NAME = "save_batch.journal";
+  /// The journal of the current data folder.
+  static std::string JournalName();
 
  private:
+  /// Completes a batch an earlier run left half-written (once per data folder).
+  void FinishInterruptedBatch();
+  bool WriteFile(const std::string& path, const std::string& text);
+
   engine::FileSystem::Flush _flush;
+  int _batchDepth = 0;
+  std::vector<std::pair<std::string, std::string>> _batch;  ///< path and text, in first-save order
+  std::string _checkedFolder;                              ///< the data folder whose journal was looked for
 };
 
 }  // namespace ZarvoApp::DataSaving::Impl

@@ -72,7 +72,7 @@ TEST(BalanceStartTest, FirstStartThenPurchaseThenRestartKeepsProgress) {
     ASSERT_TRUE(plants->TryBuy(list));
     EXPECT_EQ(list[0]->Amount(), 4500);
     EXPECT_EQ(*engine::FileSystem::ReadFile(plantsFile.string()),
-              R"({"_level":1,"Id":"decoration_plants","LockStatus":3,"TimeToUnlock":0.0})");
+              R"({"_level":1,"Id":"decoration_plants","LockStatus":3,"TimeToUnlock":0.0,"UnlockEndsAt":0.0})");
 
     // A timed unlock running when the app goes to the background is saved.
     auto second = run.game->GetInstance<Impl::Default::UnitModel::Register::IGameUnitRegister>()->GetUnitById("counter_second");

@@ -35,6 +35,12 @@ class FakeSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
     if (!codec || !codec->write(data, isExplicit, out, error)) return false;
     files[path] = out.dump();
     saves.push_back(path);
+    if (batchDepth > 0) batchSaves.push_back(path);
+    return true;
+  }
+  void BeginBatch() override { ++batchDepth; }
+  bool EndBatch() override {
+    if (--batchDepth == 0) ++batches;
     return true;
   }
   bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override {
@@ -63,6 +69,9 @@ class FakeSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
 
   std::map<std::string, std::string> files;
   std::vector<std::string> saves;  ///< every successful save, in order
+  int batchDepth = 0;
+  int batches = 0;                      ///< batches ended
+  std::vector<std::string> batchSaves;  ///< saves made inside a batch
 };
 
 /// Types registered, the currency keys assigned as the start commands do.

@@ -33,7 +33,10 @@ Config::UnitConfig LockedConfig(const std::string& id, double seconds) {
 
 class GameUnitRegisterTest : public ::testing::Test {
  protected:
+  ~GameUnitRegisterTest() override { UnitModel::UnitModel::WallClock = oldClock; }
   GameUnitRegisterTest() {
+    oldClock = UnitModel::UnitModel::WallClock;
+    UnitModel::UnitModel::WallClock = [this] { return now; };
     balance_test::SetUpBalanceTypes();
     rt.CreateScene("Launcher");
     view = engine::GameObject::Create("AppRoot");
@@ -50,6 +53,8 @@ class GameUnitRegisterTest : public ::testing::Test {
     reg->RegisterUnit(u);
     return u;
   }
+  double now = 1800000000.0;  ///< the wall clock [Units: s since 1970]
+  std::function<double()> oldClock;
   engine::ScopedLogCapture log;
   engine::Runtime rt;
   engine::GameObject* view = nullptr;
@@ -78,7 +83,7 @@ TEST_F(GameUnitRegisterTest, ThreeSecondUnlockTicksAtOnceThenEverySecond) {
   rt.RunSeconds(1.0);  // third tick: unlocked, level up, then finished
   EXPECT_EQ(u->Level(), 1);
   EXPECT_EQ((std::vector<std::string>{"level 1", "register: stall finished", "finished"}), events);
-  EXPECT_EQ(save->SaveCount("balance/upgrades/unit_model_stall"), 1);
+  EXPECT_EQ(save->SaveCount("balance/upgrades/unit_model_stall"), 2) << "when the unlock started and at the new level";
   EXPECT_EQ(reg->unlockableCount(), 1u);  // still listed until the next tick
   rt.RunSeconds(1.0);
   EXPECT_EQ(reg->unlockableCount(), 0u);
@@ -116,6 +121,7 @@ TEST_F(GameUnitRegisterTest, NextLevelsLockKeepsItsFullTimeUntilStarted) {
 }
 
 TEST_F(GameUnitRegisterTest, SavedUnlockInProgressResumesAfterLoadAndPauseSavesIt) {
+  // An older file: no wall-clock end, the saved time left stands.
   save->files["balance/upgrades/unit_model_drive"] = R"({"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":30})";
   auto u = Make(LockedConfig("drive", 600));
   EXPECT_TRUE(reg->isTimerRunning());
@@ -126,12 +132,88 @@ TEST_F(GameUnitRegisterTest, SavedUnlockInProgressResumesAfterLoadAndPauseSavesI
   save->saves.clear();
   rt.SendApplicationPause(true);
   ASSERT_EQ(save->saves.size(), 1u);
-  EXPECT_EQ(save->files["balance/upgrades/unit_model_drive"], R"({"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":19.0})");
+  EXPECT_EQ(save->files["balance/upgrades/unit_model_drive"],
+            R"({"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":19.0,"UnlockEndsAt":1800000019.0})");
   rt.SendApplicationPause(false);
   EXPECT_EQ(save->saves.size(), 1u);
 
   rt.RunSeconds(20);
   EXPECT_EQ(u->Level(), 1);
+}
+
+TEST_F(GameUnitRegisterTest, ARunningUnlockResumesByTheWallClock) {
+  // Saved at `now` with 30 s left: the time the game was closed counts.
+  const struct {
+    const char* name;
+    double closedFor;  ///< wall-clock seconds between the save and the next start
+    int level;         ///< right after loading
+    double left;       ///< time left right after loading (the first tick runs at once)
+    const char* line;
+  } cases[] = {
+      {"closed 10 s", 10, 0, 19, "UnitModel.ApplyConfig: the unlock of unit drive resumes with 20 s left (10 s passed since the last save)."},
+      {"ended while closed", 3600, 1, 0, "UnitModel.ApplyConfig: the unlock of unit drive resumes with 0 s left (3600 s passed since the last save)."},
+      {"the clock went back", -500, 0, 29,
+       "UnitModel.ApplyConfig: the clock is 500 s behind the last save of unit drive; its unlock keeps the 30 s it had left."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    save->files.clear();
+    save->files["balance/upgrades/unit_model_drive"] =
+        engine::Str::Format(R"({{"_level":0,"Id":"drive","LockStatus":2,"TimeToUnlock":30,"UnlockEndsAt":{0}}})", now + 30);
+    auto registerAfter = std::make_shared<GameUnitRegister>();
+    registerAfter->EngineApi = bridge;
+    registerAfter->SaveService = save;
+    registerAfter->PostConstruct();
+    const double savedAt = now;
+    now += c.closedFor;
+    auto u = UnitModelFactory::Get(LockedConfig("drive", 600), save.get());
+    registerAfter->RegisterUnit(u);
+    now = savedAt;
+    EXPECT_EQ(u->Level(), c.level);
+    EXPECT_EQ(u->TimeToUnlock(), c.left);
+    EXPECT_TRUE(log->Contains(c.line)) << log->Dump();
+    if (c.level == 1) {
+      EXPECT_NE(save->files["balance/upgrades/unit_model_drive"].find(R"("_level":1)"), std::string::npos)
+          << "opened at once, and saved so";
+    }
+  }
+}
+
+TEST_F(GameUnitRegisterTest, APurchaseSavesThePaymentAndTheStartedUnlockInOneBatch) {
+  auto soft = std::make_shared<Currency::SoftCurrency>(1000.0);
+  auto balanceObj = std::make_shared<Currency::CurrencyBalance>();
+  balanceObj->SaveService = save;
+  balanceObj->Register(soft);
+  auto& list = balanceObj->GetUpgradeCurrencies();
+  Config::UnitConfig c = LockedConfig("counter_second", 60);
+  c.unitLocks[0].unlockCost = {{"soft", 600}};
+  auto u = Make(c);
+
+  // Refused (the unlock costs more than there is): nothing is paid or saved.
+  soft->SetAmount(500);
+  save->saves.clear();
+  save->batchSaves.clear();
+  EXPECT_FALSE(reg->TryBuyAndSave(*u, list));
+  EXPECT_TRUE(save->batchSaves.empty());
+  EXPECT_EQ(u->LockStatus(), LockStatuses::Locked);
+
+  soft->SetAmount(1000);
+  save->batchSaves.clear();
+  const int batches = save->batches;
+  EXPECT_FALSE(reg->TryBuyAndSave(*u, list)) << "a timed unlock starts; the level comes when it opens";
+  EXPECT_EQ(save->batches, batches + 1);
+  EXPECT_EQ(save->batchDepth, 0);
+  EXPECT_EQ(soft->Amount(), 400);
+  ASSERT_EQ(u->LockStatus(), LockStatuses::InProgress);
+  auto has = [&](const std::string& path) {
+    return std::find(save->batchSaves.begin(), save->batchSaves.end(), path) != save->batchSaves.end();
+  };
+  EXPECT_TRUE(has("balance/currency/soft")) << "the payment";
+  EXPECT_TRUE(has("balance/upgrades/unit_model_counter_second")) << "and the unlock, in the same batch";
+  EXPECT_NE(save->files["balance/currency/soft"].find("400"), std::string::npos) << save->files["balance/currency/soft"];
+  // The unlock's first tick ran at its start: 59 s left, ending 59 s from now by the wall clock.
+  EXPECT_EQ(save->files["balance/upgrades/unit_model_counter_second"],
+            R"({"_level":0,"Id":"counter_second","LockStatus":2,"TimeToUnlock":59.0,"UnlockEndsAt":1800000059.0})");
 }
 
 TEST_F(GameUnitRegisterTest, LookupsDuplicatesAndRefusals) {

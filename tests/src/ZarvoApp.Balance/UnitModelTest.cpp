@@ -101,7 +101,7 @@ TEST_F(UnitModelTest, BuyUpgradeSellDowngradeNotifyInOrderAndSave) {
   // The register saves from OnLevelChange (subscribed first), after the display notifications.
   EXPECT_THAT(events, ::testing::ElementsAre("cost 150", "name Grill", "description Level 1: 10 patties",
                                              "image Sprites/Units/kitchen_grill", "level 1 saved 1"));
-  EXPECT_EQ(save->files["balance/upgrades/unit_model_grill"], R"({"_level":1,"Id":"grill","LockStatus":3,"TimeToUnlock":0.0})");
+  EXPECT_EQ(save->files["balance/upgrades/unit_model_grill"], R"({"_level":1,"Id":"grill","LockStatus":3,"TimeToUnlock":0.0,"UnlockEndsAt":0.0})");
 
   ASSERT_TRUE(u->TryBuy(Balance()));
   EXPECT_EQ(soft->Amount(), 750);
@@ -220,7 +220,7 @@ TEST_F(UnitModelTest, LockedLevelPaysTheUnlockPriceAndStartsTheUnlock) {
   EXPECT_EQ(u->Level(), 2);
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events.front(), "unlock finished");
-  EXPECT_EQ(events.back(), "level 2 saved 2");
+  EXPECT_EQ(events.back(), "level 2 saved 3") << "saved at the level change and when the unlock started";
 
   // Level 2's lock has no price: starting it charges the level cost (100 + 50 * 2).
   EXPECT_EQ(u->Cost()->Value()[0]->Amount(), 200);

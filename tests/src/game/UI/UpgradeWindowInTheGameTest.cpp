@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -263,7 +264,9 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   log->Clear();
   Buy()._button->Press();
   EXPECT_DOUBLE_EQ(manager->currency()->Amount(), soft);
-  EXPECT_FALSE(log->Contains("not enough balance")) << "a press that cannot buy is not tried";
+  EXPECT_FALSE(std::any_of(log->lines.begin(), log->lines.end(),
+                           [](const auto& l) { return l.text.find("not enough balance") != std::string::npos; }))
+      << "a press that cannot buy is not tried";
   EXPECT_NEAR(shown(), 30, 1);
   rt.RunSeconds(31.0);
   EXPECT_FALSE(till->IsUnlocking());

@@ -7,6 +7,7 @@
 #include "engine/data/TypeFields.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel {
@@ -76,14 +77,35 @@ void UnitModel::ApplyConfig(const Config::UnitConfig& config) {
                                kShortName, "ApplyConfig", _id, static_cast<int32_t>(_lockStatusRequest),
                                _timeToUnlockRequest));
     } else {
-      _unitLockData->RestoreUnlock(_timeToUnlockRequest, _lockStatusRequest);
+      _unitLockData->RestoreUnlock(ResumedTimeLeft(), _lockStatusRequest);
     }
   }
+}
+
+double UnitModel::ResumedTimeLeft() const {
+  const double saved = _timeToUnlockRequest;
+  if (_lockStatusRequest != LockStatuses::InProgress || !std::isfinite(_unlockEndsAtRequest) || _unlockEndsAtRequest <= 0)
+    return saved;
+  const double now = WallClock();
+  const double savedAt = _unlockEndsAtRequest - saved;
+  if (!std::isfinite(now) || now < savedAt) {
+    Debug::LogWarning(Format("{0}.{1}: the clock is {2} s behind the last save of unit {3}; its unlock keeps the {4} s it had left.",
+                             kShortName, "ApplyConfig", std::ceil(savedAt - now), _id, saved));
+    return saved;
+  }
+  const double left = std::max(0.0, _unlockEndsAtRequest - now);
+  Debug::Log(Format("{0}.{1}: the unlock of unit {2} resumes with {3} s left ({4} s passed since the last save).", kShortName,
+                    "ApplyConfig", _id, std::ceil(left), std::floor(now - savedAt)));
+  return left;
 }
 
 double UnitModel::Ability() const { return _abilityProvider ? _abilityProvider->Value() : 0.0; }
 
 double UnitModel::GetAbility(int32_t level) { return _abilityProvider ? _abilityProvider->Calculate(level) : 0.0; }
+
+std::function<double()> UnitModel::WallClock = [] {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+};
 
 std::string UnitModel::Description() const {
   // A unit not bought yet describes what buying it gives: the first level and its ability
@@ -289,7 +311,11 @@ void UnitModel::RegisterSavedType() {
           [](UnitModel& u, const LockStatuses& s) { u._lockStatusRequest = s; })
       .Property<double>(
           "TimeToUnlock", [](const UnitModel& u) { return u.TimeToUnlock(); },
-          [](UnitModel& u, const double& t) { u._timeToUnlockRequest = t; });
+          [](UnitModel& u, const double& t) { u._timeToUnlockRequest = t; })
+      .Property<double>(
+          "UnlockEndsAt",
+          [](const UnitModel& u) { return u.LockStatus() == LockStatuses::InProgress ? WallClock() + u.TimeToUnlock() : 0.0; },
+          [](UnitModel& u, const double& t) { u._unlockEndsAtRequest = t; });
 }
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

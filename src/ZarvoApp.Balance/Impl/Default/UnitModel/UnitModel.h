@@ -3,7 +3,12 @@
 // prices against the balance list, pays from it and raises the level, and tells its observers
 // about every change. Made by UnitModelFactory (loaded or new), configured once by ApplyConfig,
 // then lives as long as the unit register. Saved under "balance/upgrades/unit_model_" + Id.
-// Main thread only.
+//
+// A running timed unlock is saved with the wall-clock time it ends ("UnlockEndsAt"): loaded, it
+// resumes with the time left by the wall clock, so the time the game was closed counts, and one
+// that ended meanwhile opens at once. A clock that went back since the save counts no time away
+// (the unlock keeps the time it had left, logged), like the earnings while away. A file without
+// the member (an older save) resumes with its saved time left. Main thread only.
 #pragma once
 
 #include "engine/core/ClassName.h"
@@ -17,6 +22,7 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockProvider.h"
 #include "ZarvoApp.DataSaving/Api/ISaveable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -88,7 +94,10 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   std::string GetPath() const override { return PATH_PREFIX + _id; }
   bool IsExplicitSavingEnabled() const override { return false; }
 
-  /// Registers the saved form: "_level", "Id", "LockStatus", "TimeToUnlock".
+  /// The wall clock in seconds since 1970; tests replace it.
+  static std::function<double()> WallClock;
+
+  /// Registers the saved form: "_level", "Id", "LockStatus", "TimeToUnlock", "UnlockEndsAt".
   static void RegisterSavedType();
   /// Fixes the id after a load (the file's own "Id" member must not move the unit).
   void SetId(std::string id) { _id = std::move(id); }
@@ -99,6 +108,8 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   Unlockable::UnitLockData* CurrentLock() { return _unitLockData ? _unitLockData->Value().get() : nullptr; }
   void UpdateValues(int32_t level);
   void SetLevel(int32_t level);
+  /// The saved time left of a running unlock, moved on by the wall-clock time since the save.
+  double ResumedTimeLeft() const;
 
   std::string _id;
   int32_t _level = -1;
@@ -113,6 +124,7 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   std::unique_ptr<Unlockable::UnitLockProvider> _unitLockData;
   LockStatuses _lockStatusRequest = LockStatuses::None;
   double _timeToUnlockRequest = -1.0;
+  double _unlockEndsAtRequest = 0.0;  ///< [Units: s since 1970] 0: not saved
 
   ::ZarvoApp::Utils::ObserverList<IUnitLevel&, int32_t> _onLevelChange;
   TextObservers _onNameChange;

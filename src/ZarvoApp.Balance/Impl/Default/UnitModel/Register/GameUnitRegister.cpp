@@ -68,7 +68,12 @@ void GameUnitRegister::RegisterUnlockable(const std::shared_ptr<UnitModel>& unit
   if (unit->LockStatus() == LockStatuses::InProgress) ModelUnlockStatusHandler(unit);
   std::weak_ptr<UnitModel> weak = unit;
   auto observer = Utils::MakeObserver<IUnlockableUnit&>([this, weak](IUnlockableUnit&) {
-    if (auto u = weak.lock()) ModelUnlockStatusHandler(u);
+    auto u = weak.lock();
+    if (!u) return;
+    // The unlock's start is progress the player paid for: it is on disk from this moment (with
+    // the payment, when it comes from TryBuyAndSave's batch).
+    if (SaveService) SaveService->Save(*u);
+    ModelUnlockStatusHandler(u);
   });
   unit->OnUnlockStarted().Add(observer);
   _subscriptions.back().onUnlock = observer;
@@ -121,6 +126,30 @@ engine::Routine GameUnitRegister::UnlockTimeRoutine() {
     _unlockables.erase(std::remove(_unlockables.begin(), _unlockables.end(), nullptr), _unlockables.end());
     co_await _waitForSeconds;
   }
+}
+
+bool GameUnitRegister::TryBuyAndSave(UpgradeSystem::Api::Product::IUnitProduct& unit,
+                                     const UpgradeSystem::Api::Product::UpgradeCurrencyList& balance) {
+  DataSaving::Api::SaveBatch batch(SaveService.get());
+  std::vector<double> before;
+  before.reserve(balance.size());
+  for (const auto& c : balance) before.push_back(c ? c->Amount() : 0.0);
+  auto* unlockable = dynamic_cast<IUnlockableUnit*>(&unit);
+  const LockStatuses statusBefore = unlockable ? unlockable->LockStatus() : LockStatuses::None;
+  const bool bought = unit.TryBuy(balance);
+  if (!SaveService) return bought;
+  // The currencies save themselves on every change, the unit on a level change or an unlock's
+  // start; saved here again they are in this batch whatever those saves do (a currency whose
+  // saves are put off, say).
+  bool changed = bought || (unlockable && unlockable->LockStatus() != statusBefore);
+  for (size_t i = 0; i < balance.size(); ++i) {
+    if (!balance[i] || balance[i]->Amount() == before[i]) continue;
+    changed = true;
+    if (auto* saveable = dynamic_cast<const DataSaving::Api::ISaveable*>(balance[i].get())) SaveService->Save(*saveable);
+  }
+  if (changed)
+    if (auto* saveable = dynamic_cast<const DataSaving::Api::ISaveable*>(&unit)) SaveService->Save(*saveable);
+  return bought;
 }
 
 void GameUnitRegister::OnAppPause(bool pause) {

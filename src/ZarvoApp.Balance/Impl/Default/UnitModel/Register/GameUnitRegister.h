@@ -1,5 +1,7 @@
 // GameUnitRegister: every unit model of the game by id (one per game context). It saves a unit
-// whenever its level changes, saves the units with a running unlock when the app is paused, and
+// whenever its level changes and when its timed unlock starts, saves a purchase (the payment and
+// the unit) in one batch of the save service, saves the units with a running unlock when the app
+// is paused (the quit path pauses too), and
 // runs the one clock of the unlock timers: a routine on the engine bridge that advances every
 // running unlock by exactly 1 s per second of game time. The routine exists only while some
 // unlock runs; it is stopped when the register goes away (the bridge outlives the game scene).
@@ -42,6 +44,8 @@ class GameUnitRegister final : public IGameUnitRegister,
   void RegisterUnit(std::shared_ptr<UnitModel> unit) override;
   std::shared_ptr<UnitModel> GetUnitById(const std::string& id) override;
   std::shared_ptr<UpgradeSystem::Api::IUnitModel> FindUnitModel(const std::string& id) override { return GetUnitById(id); }
+  bool TryBuyAndSave(UpgradeSystem::Api::Product::IUnitProduct& unit,
+                     const UpgradeSystem::Api::Product::UpgradeCurrencyList& balance) override;
   ::ZarvoApp::Utils::ObserverList<UpgradeSystem::Api::Unlockable::IUnlockableUnit&>& OnUnitUnlockFinished() override {
     return _onUnitUnlockFinished;
   }
