@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string logFile = engine::Application::persistentDataPath() + "/snackora.log";
-  if (!engine::Debug::OpenLogFile(logFile)) {
-    std::string why = std::strerror(errno);
+  if (std::string why; !engine::Debug::OpenLogFile(logFile, &why)) {
     std::fprintf(stderr, "snackora: cannot open the log file %s (%s); logging to the console only\n", logFile.c_str(),
                  why.c_str());
   }

@@ -8,8 +8,8 @@ portrait screen, the right half of a landscape one): a header with the area's ti
 its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
 badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
 title, description, level, the step to the next level and the purchase button with its price in
-each of its currencies, coins and gems). It leaves the top of the screen (the currency counters) and the view of the
-focused object free. Run again after editing; the JSON is the shipped file."""
+each of its currencies, coins and gems). It leaves the top of the screen (the currency counters)
+and the view of the focused object free. Run again after editing; the JSON is the shipped file."""
 import json
 import os
 

@@ -69,17 +69,22 @@ def ability(u, level):
     return series(u.get("abilityMethod", "plus"), u.get("abilityStartValue", 0), u.get("abilityStep", 0), level - 1)
 
 
+def whole(amount):
+    """A price in whole coins, as the game rounds each figure where it computes it (halves away from zero)."""
+    return math.floor(amount + 0.5) if amount >= 0 else -math.floor(-amount + 0.5)
+
+
 def cost(u, level):
     """{currency: amount} of the step from `level` to the next (an unlocking lock's own price)."""
     for lock in u.get("unitLocks", []):
         if lock["level"] == level and lock.get("unlockCost"):
-            return {c["type"]: c["amount"] for c in lock["unlockCost"]}
+            return {c["type"]: whole(c["amount"]) for c in lock["unlockCost"]}
     out = {}
     for s in u.get("cost", {}).get("calculated", []):
         index = max(0, level - s.get("indexOffset", 0))
         if index < s.get("startLevel", 0) or (s.get("endLevel", -1) >= 0 and index > s["endLevel"]):
             continue
-        amount = series(s.get("valueMethod", "plus"), s["startValue"], s["valueStep"], index)
+        amount = whole(series(s.get("valueMethod", "plus"), s["startValue"], s["valueStep"], index))
         if amount > 0:
             out[s["type"]] = out.get(s["type"], 0) + amount
     return out
@@ -177,7 +182,8 @@ def play(hours, soft=0.0, hard=100.0):
 FONT = {  # 3x5 glyphs, rows top to bottom
     "0": "111101101101111", "1": "010110010010111", "2": "111001111100111", "3": "111001111001111",
     "4": "101101111001001", "5": "111100111001111", "6": "111100111101111", "7": "111001010010010",
-    "8": "111101111101111", "9": "111101111001111", "k": "100101110101101", "M": "101111111101101",
+    "8": "111101111101111", "9": "111101111001111", "k": "100101110101101", "K": "101101110101101", "M": "101111111101101",
+    "B": "110101110101110", "T": "111010010010010",
     "h": "100100111101101", "/": "001001010100100", "m": "000000111111101", "i": "010000010010010",
     "n": "000000110101101", "s": "000011010001110", "o": "000010101101010", "f": "011010111010010",
     "t": "010111010010011", "l": "110010010010111", "v": "000000101101010", "e": "000010111100011",
@@ -230,11 +236,20 @@ COLOURS = [(228, 87, 46), (41, 115, 178), (77, 175, 74), (152, 78, 163), (255, 1
 
 
 def short(n):
-    for div, suffix in ((1e6, "M"), (1e3, "k")):
-        if n >= div:
-            v = n / div
-            return ("%d" % v if v >= 10 else "%.1f" % v) + suffix
-    return "%d" % n
+    """The game's short notation: three significant digits, cut, with K, M, B, T, aa, ab, ..."""
+    n = math.floor(abs(n) + 1e-9)
+    if n < 1000:
+        return "%d" % n
+    group = 0
+    while n >= 1000 ** (group + 1):
+        group += 1
+    v = n / 1000 ** group
+    decimals = 0 if v >= 100 else 1 if v >= 10 else 2
+    text = ("%.*f" % (decimals, math.floor(v * 10 ** decimals + 1e-6) / 10 ** decimals))
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    suffix = "KMBT"[group - 1] if group <= 4 else chr(97 + (group - 5) // 26 % 26) + chr(97 + (group - 5) % 26)
+    return text + suffix
 
 
 def panel(cv, top, height, title, hours, series_list, purchases=None, log=False):

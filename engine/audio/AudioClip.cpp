@@ -36,9 +36,11 @@ const AudioClip* LoadCached(const std::string& key, const std::string& filePath,
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
   std::unique_ptr<AudioClip> clip;
-  std::optional<std::string> bytes = FileSystem::ReadFile(filePath);
+  std::string why;
+  std::optional<std::string> bytes = FileSystem::ReadFile(filePath, FileSystem::kSoundFile, &why);
   if (!bytes) {
-    Debug::LogWarning("AudioClip.Load: no sound " + name + " (" + filePath + "), playing nothing for it.");
+    Debug::LogWarning("AudioClip.Load: no sound " + name + " (" + filePath +
+                      (why == FileSystem::kMissing ? "" : ": " + why) + "), playing nothing for it.");
   } else {
     clip = std::make_unique<AudioClip>();
     std::string error;

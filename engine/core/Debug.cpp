@@ -1,12 +1,15 @@
 #include "engine/core/Debug.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 namespace engine {
 
@@ -15,12 +18,36 @@ struct LogState {
   LogLevel level = LogLevel::Info;
   bool console = true;
   std::vector<std::shared_ptr<ILogSink>> sinks;
-  std::ofstream file;
+  int fd = -1;
+  std::string path;
+  bool failing = false;  ///< the last line did not reach the file
 };
 LogState& S() {
   static LogState s;
   return s;
 }
+/// Appends `line` to the log file; a failure (a full disk) is told once, on stderr and to the
+/// sinks, and so is the file taking lines again.
+void WriteToFile(LogState& s, const std::string& line) {
+  size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(s.fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool failed = done < line.size();
+  if (failed == s.failing) return;
+  s.failing = failed;
+  const std::string note =
+      failed ? "Debug: the log file " + s.path + " cannot be written (" + std::strerror(errno) +
+                   "); its lines are missing from here on until it can"
+             : "Debug: the log file " + s.path + " is written again; lines are missing before this one";
+  std::fprintf(stderr, "%s%s\n", failed ? "[Error] " : "", note.c_str());
+  auto sinks = s.sinks;
+  for (auto& sink : sinks) sink->Write(failed ? LogLevel::Error : LogLevel::Info, note);
+}
+
 const char* Marker(LogLevel l) {
   switch (l) {
     case LogLevel::Error: return "[Error] ";
@@ -46,10 +73,7 @@ void Debug::Write(LogLevel level, std::string_view message) {
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
   }
-  if (s.file.is_open()) {
-    s.file << Marker(level) << message << '\n';
-    s.file.flush();
-  }
+  if (s.fd >= 0) WriteToFile(s, std::string(Marker(level)) + std::string(message) + '\n');
   auto sinks = s.sinks;  // a sink may remove itself
   for (auto& sink : sinks) sink->Write(level, message);
 }
@@ -60,17 +84,34 @@ void Debug::AddSink(std::shared_ptr<ILogSink> sink) { S().sinks.push_back(std::m
 void Debug::RemoveSink(const std::shared_ptr<ILogSink>& sink) { std::erase(S().sinks, sink); }
 void Debug::SetConsoleEnabled(bool enabled) { S().console = enabled; }
 
-bool Debug::OpenLogFile(const std::string& path) {
+bool Debug::OpenLogFile(const std::string& path, std::string* error) {
   CloseLogFile();
-  if (path.empty()) return false;
+  const auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  if (path.empty()) return fail("no file named");
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  S().file.open(path, std::ios::out | std::ios::trunc);
-  return S().file.is_open();
+  // Not through a link, and nothing but a regular file: emptying it must not empty another.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_APPEND, 0644);
+  if (fd < 0) return fail(errno == ELOOP ? "it is a symbolic link" : std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    return fail("it is not a regular file");
+  }
+  S().fd = fd;
+  S().path = path;
+  S().failing = false;
+  return true;
 }
 
 void Debug::CloseLogFile() {
-  if (S().file.is_open()) S().file.close();
+  LogState& s = S();
+  if (s.fd >= 0) ::close(s.fd);
+  s.fd = -1;
+  s.failing = false;
 }
 
 bool CaptureLogSink::Contains(std::string_view text) const {

@@ -50,8 +50,11 @@ class Debug {
   static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
   /// Console echo on stderr; on by default.
   static void SetConsoleEnabled(bool enabled);
-  /// Appends to this file from now on (created with its folder); empty path closes it.
-  static bool OpenLogFile(const std::string& path);
+  /// Writes to this file from now on (emptied, or created with its folder); empty path closes
+  /// it. A link or anything but a regular file is refused (false, `error` set), not followed.
+  /// A line the file cannot take (a full disk) is reported once on stderr and to the sinks,
+  /// and again when the file takes lines once more.
+  static bool OpenLogFile(const std::string& path, std::string* error = nullptr);
   static void CloseLogFile();
 };
 

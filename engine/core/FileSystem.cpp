@@ -23,9 +23,13 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     if (error) *error = "create folder " + path.parent_path().string() + ": " + ec.message();
     return false;
   }
-  // The temporary sits beside the target so the rename never crosses file systems.
+  // The temporary sits beside the target so the rename never crosses file systems. It is made
+  // anew: whatever has its name (a dead run's leftover, a planted link) is removed first, and a
+  // link is never followed.
   std::string tmp = TemporaryNameFor(path, ::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), kCreate, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), kCreate, 0644);
   if (fd < 0) return Fail(error, "open " + tmp);
   const char* p = bytes.data();
   size_t left = bytes.size();
@@ -68,33 +72,47 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
   return true;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFile(const std::filesystem::path& path, const ReadLimit& limit, std::string* error,
+                                    Links links) {
+  const auto fail = [&](const std::string& what) -> std::optional<std::string> {
+    if (error) *error = what;
+    return std::nullopt;
+  };
   // One open and one fstat, and the bytes read straight into the result: the game reads a few
   // hundred files as it starts, and on some systems opening a path costs more than reading it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  // O_NONBLOCK: a FIFO opens at once (and is then refused) instead of waiting for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
+  if (fd < 0)
+    return fail(errno == ENOENT                            ? kMissing
+                : errno == ELOOP && links == Links::Refuse ? "it is a symbolic link"
+                                                           : std::strerror(errno));
   struct Close {
     int fd;
     ~Close() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;  // a folder opens, but is no file
-  std::string out;
-  if (S_ISREG(st.st_mode) && st.st_size > 0) out.resize(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file");
+  if (static_cast<uint64_t>(st.st_size) > limit.maxBytes)
+    return fail("it has " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(limit.maxBytes) +
+                " allowed for " + limit.kind);
+  std::string out(static_cast<size_t>(st.st_size), '\0');
   size_t got = 0;
   for (;;) {
-    // Past the size fstat gave (a file still growing, a pipe): on in small pieces.
+    // Past the size fstat gave (a file still growing): on in small pieces, up to the limit.
     char more[4096];
     const bool full = got == out.size();
     char* into = full ? more : out.data() + got;
     const ssize_t n = ::read(fd, into, full ? sizeof more : out.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return std::nullopt;
+      return fail(std::strerror(errno));
     }
     if (n == 0) break;
     if (full) out.append(more, static_cast<size_t>(n));
     got += static_cast<size_t>(n);
+    if (got > limit.maxBytes)
+      return fail("it grew past the " + std::to_string(limit.maxBytes) + " bytes allowed for " + limit.kind);
   }
   out.resize(got);
   return out;
@@ -191,9 +209,19 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& fol
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string file = (folder / "snackora.lock").string();
-  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Not through a link: the pid written below would truncate whatever it points to.
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Fail(error, "open " + file);
+    if (errno == ELOOP) {
+      if (error) *error = file + " is a symbolic link";
+    } else {
+      Fail(error, "open " + file);
+    }
+    return nullptr;
+  }
+  if (struct stat st {}; ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = file + " is not a regular file";
+    ::close(fd);
     return nullptr;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

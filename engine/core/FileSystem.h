@@ -3,6 +3,7 @@
 // file, never a part of one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,10 +19,38 @@ enum class Flush {
 };
 
 /// Writes `bytes` to `path` atomically, creating missing folders. False (with `error` set) on
-/// any failure; the previous file is then untouched.
+/// any failure; the previous file is then untouched. The temporary file is made anew
+/// (O_EXCL, O_NOFOLLOW: a file or link planted under its name is removed, never written
+/// through), and the rename replaces a link at `path` itself rather than what it points to.
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, Flush flush = Flush::Data,
                      std::string* error = nullptr);
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// The most bytes the game reads of one file of a kind (docs/DATA-FORMATS.md lists them); a
+/// larger file is refused, not read into memory.
+struct ReadLimit {
+  size_t maxBytes;
+  const char* kind;  ///< for the refusal: "a save", "an input script", ...
+};
+inline constexpr ReadLimit kSaveFile{1u << 20, "a save"};               ///< saves, prefs.json, consent, settings
+inline constexpr ReadLimit kInputScript{4u << 20, "an input script"};
+inline constexpr ReadLimit kContentFile{64u << 20, "a content file"};   ///< scenes, templates, assets
+inline constexpr ReadLimit kImageFile{64u << 20, "a picture"};
+inline constexpr ReadLimit kFontFile{32u << 20, "a font"};
+inline constexpr ReadLimit kSoundFile{64u << 20, "a sound"};
+inline constexpr ReadLimit kNavMeshFile{64u << 20, "a navigation mesh"};
+
+inline constexpr const char* kMissing = "there is no such file";
+
+enum class Links {
+  Follow,  ///< resources: a link may point at content kept elsewhere
+  Refuse   ///< the data folder: a planted link does not lead a read or write out of it
+};
+
+/// The whole of `path`, which must be a regular file of at most `limit.maxBytes` (a device, a
+/// FIFO, a folder or a larger file is refused without blocking or reading it). Nothing, with
+/// `error` set, otherwise: kMissing when there is no such file.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, const ReadLimit& limit = kContentFile,
+                                    std::string* error = nullptr, Links links = Links::Follow);
 /// Keeps `bytes` (the content of `path`, which could not be read back) in a copy beside it:
 /// "<path>.corrupt", or ".corrupt.1" ... ".corrupt.99" when earlier copies exist. The game then
 /// starts that data afresh and its next write replaces `path`, but the old bytes stay
@@ -48,7 +77,8 @@ bool IsOurTemporaryName(std::string_view fileName);
 class FolderLock {
  public:
   /// The lock, or nullptr with `error` set: "in use by another process" when another process
-  /// holds it, the system's reason otherwise.
+  /// holds it, the system's reason otherwise. A lock file that is a link or not a regular file
+  /// is refused, not followed.
   static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder, std::string* error = nullptr);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

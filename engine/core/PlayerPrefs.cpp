@@ -6,6 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
+#include <set>
+
 namespace engine {
 
 namespace {
@@ -13,6 +17,7 @@ struct Prefs {
   bool loaded = false;
   std::string loadedFrom;
   nlohmann::json values = nlohmann::json::object();
+  std::set<std::string> wrongTypeReported;  ///< keys already named for holding the wrong type
 };
 Prefs& P() {
   static Prefs p;
@@ -27,7 +32,12 @@ Prefs& Loaded() {
   p.loaded = true;
   p.loadedFrom = path;
   p.values = nlohmann::json::object();
-  if (auto text = FileSystem::ReadFile(path)) {
+  p.wrongTypeReported.clear();
+  std::string why;
+  auto text = FileSystem::ReadFile(path, FileSystem::kSaveFile, &why, FileSystem::Links::Refuse);
+  if (!text && why != FileSystem::kMissing)
+    Debug::LogError("PlayerPrefs: " + path + " cannot be read (" + why + "); starting with empty preferences.");
+  if (text) {
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_object()) p.values = std::move(parsed);
     else {
@@ -39,6 +49,20 @@ Prefs& Loaded() {
   return p;
 }
 
+/// The stored value of `key` when `fits` accepts it; a value of another type or range is named
+/// once and the caller's default is used.
+template <class Fits>
+const nlohmann::json* Typed(const std::string& key, Fits fits, const char* expected) {
+  Prefs& p = Loaded();
+  auto it = p.values.find(key);
+  if (it == p.values.end()) return nullptr;
+  if (fits(*it)) return &*it;
+  if (p.wrongTypeReported.insert(key).second)
+    Debug::LogWarning("PlayerPrefs: " + PrefsPath() + ": '" + key + "' holds " + it->dump() + ", not " + expected +
+                      "; the default is used.");
+  return nullptr;
+}
+
 void Write() {
   std::string error;
   if (!FileSystem::WriteFileAtomic(PrefsPath(), P().values.dump(), FileSystem::Flush::Data, &error))
@@ -47,9 +71,14 @@ void Write() {
 }  // namespace
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  auto& v = Loaded().values;
-  auto it = v.find(key);
-  return it != v.end() && it->is_number_integer() ? it->get<int>() : defaultValue;
+  const nlohmann::json* v = Typed(
+      key,
+      [](const nlohmann::json& j) {
+        return j.is_number_integer() && j.get<int64_t>() >= INT32_MIN && j.get<int64_t>() <= INT32_MAX &&
+               !(j.is_number_unsigned() && j.get<uint64_t>() > INT32_MAX);
+      },
+      "an integer from -2147483648 to 2147483647");
+  return v ? v->get<int>() : defaultValue;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
@@ -58,9 +87,8 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  auto& v = Loaded().values;
-  auto it = v.find(key);
-  return it != v.end() && it->is_string() ? it->get<std::string>() : defaultValue;
+  const nlohmann::json* v = Typed(key, [](const nlohmann::json& j) { return j.is_string(); }, "a string");
+  return v ? v->get<std::string>() : defaultValue;
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {

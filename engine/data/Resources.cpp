@@ -52,9 +52,12 @@ std::shared_ptr<Asset> LoadJsonAsset(const std::string& path, std::type_index wa
     ~Done() { set.erase(path); }
   } done{loading, path};
   std::string file = Resources::FilePath(path + ".json");
-  auto text = FileSystem::ReadFile(file);
-  if (!text) return nullptr;
   std::string why;
+  auto text = FileSystem::ReadFile(file, FileSystem::kContentFile, &why);
+  if (!text) {
+    if (!quiet && why != FileSystem::kMissing) Debug::LogError("Resources: couldn't read '" + path + ".json': " + why);
+    return nullptr;
+  }
   auto parsed = ParseJsonText(*text, &why);
   if (!parsed || !parsed->is_object()) {
     if (!quiet) Debug::LogError("Resources: couldn't parse '" + path + ".json': " + (parsed ? "not a JSON object" : why));
@@ -123,9 +126,12 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
     Debug::LogError("Resources: template chain " + cycle + " includes itself; '" + path + "' is not loaded again");
     return nullptr;
   }
-  auto text = FileSystem::ReadFile(FilePath(path + ".json"));
-  if (!text) return nullptr;
   std::string why;
+  auto text = FileSystem::ReadFile(FilePath(path + ".json"), FileSystem::kContentFile, &why);
+  if (!text) {
+    if (why != FileSystem::kMissing) Debug::LogError("Resources: couldn't read '" + path + ".json': " + why);
+    return nullptr;
+  }
   auto parsed = ParseJsonText(*text, &why);
   if (!parsed || !parsed->is_object()) {
     Debug::LogError("Resources: couldn't parse '" + path + ".json': " + (parsed ? "not a JSON object" : why));
@@ -167,10 +173,13 @@ std::shared_ptr<Asset> Resources::LoadAsset(const std::string& path, std::type_i
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   std::shared_ptr<Asset> asset;
   if (auto pl = C().pictureLoaders.find(type); pl != C().pictureLoaders.end()) {
-    if (auto bytes = FileSystem::ReadFile(FilePath(path + ".png"))) {
+    std::string why;
+    if (auto bytes = FileSystem::ReadFile(FilePath(path + ".png"), FileSystem::kImageFile, &why)) {
       asset = pl->second(path, *bytes);
       if (asset) AssetLoading::SetPath(*asset, path);
       else Debug::LogError("Resources: couldn't decode '" + path + ".png'");
+    } else if (why != FileSystem::kMissing) {
+      Debug::LogError("Resources: couldn't read '" + path + ".png': " + why);
     }
   } else {
     asset = LoadJsonAsset(path, type, false);

@@ -247,13 +247,13 @@ LoadResult SceneLoader::LoadJsonInto(Scene& scene, const Json& sceneJson, const 
 }
 
 LoadResult SceneLoader::LoadInto(Scene& scene, const std::string& path) {
-  auto text = FileSystem::ReadFile(Resources::FilePath(path + ".json"));
+  std::string why;
+  auto text = FileSystem::ReadFile(Resources::FilePath(path + ".json"), FileSystem::kContentFile, &why);
   if (!text) {
-    std::string message = "SceneLoader: scene file '" + path + ".json' not found";
+    std::string message = "SceneLoader: scene file '" + path + ".json' " + (why == FileSystem::kMissing ? "not found" : "cannot be read: " + why);
     Debug::LogError(message);
     return LoadResult::Missing(message);
   }
-  std::string why;
   auto j = ParseJsonText(*text, &why);
   if (!j) {
     std::string message = "SceneLoader: couldn't parse '" + path + ".json': " + why;

@@ -21,24 +21,47 @@ std::string Where(const ReadContext& c, const std::string& what) {
 }
 }  // namespace
 
+namespace {
+/// "line L, column C: " of byte `at` (0-based) of `text`.
+std::string Place(std::string_view text, size_t at) {
+  at = std::min(at, text.size());
+  size_t line = 1, lineStart = 0;
+  for (size_t i = 0; i < at; ++i)
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) + ": ";
+}
+
+/// The library's message without its "[json.exception....] " prefix (and, for a syntax error,
+/// without the place it repeats after "parse error ...: ").
+std::string Reason(const Json::exception& e) {
+  std::string what = e.what();
+  if (auto close = what.find("] "); what.rfind("[json.exception.", 0) == 0 && close != std::string::npos)
+    what = what.substr(close + 2);
+  if (auto colon = what.find(": "); colon != std::string::npos && what.rfind("parse error", 0) == 0) what = what.substr(colon + 2);
+  return what;
+}
+}  // namespace
+
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error) {
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
+    // e.byte counts from 1.
+    if (error) *error = Place(text, e.byte > 0 ? e.byte - 1 : 0) + Reason(e);
+    return std::nullopt;
+  } catch (const Json::exception& e) {
+    // A number too large for a double ("number overflow parsing '1e999'"): the library gives no
+    // place, so the number's own text is looked up.
     if (error) {
-      // Line and column of the byte the parser stopped at (e.byte counts from 1).
-      size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-      size_t line = 1, lineStart = 0;
-      for (size_t i = 0; i < at; ++i)
-        if (text[i] == '\n') {
-          ++line;
-          lineStart = i + 1;
-        }
-      std::string what = e.what();
-      // The library's message repeats the place after its own prefix; keep only the reason.
-      if (auto colon = what.find(": "); colon != std::string::npos && what.find("parse error") < colon)
-        what = what.substr(colon + 2);
-      *error = "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1) + ": " + what;
+      std::string what = Reason(e);
+      size_t at = std::string_view::npos;
+      if (auto open = what.find('\''), close = what.rfind('\''); open != std::string::npos && close > open)
+        at = text.find(what.substr(open + 1, close - open - 1));
+      *error = (at != std::string_view::npos ? Place(text, at) : std::string()) + what +
+               " (a number must be finite, at most 1.8e308 in size)";
     }
     return std::nullopt;
   }

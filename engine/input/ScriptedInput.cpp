@@ -193,6 +193,8 @@ std::string ScriptAction::Describe() const { return std::string(KindName(kind)) 
 
 ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize) {
   ScriptParseResult result;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::istringstream in{std::string(text)};
   std::string raw;
   int lineNo = 0;
@@ -229,16 +231,14 @@ bool ScriptedInput::PlayFile(const std::string& path) {
 }
 
 bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
-  std::error_code ec;
-  std::ifstream f(path, std::ios::binary);
-  // A folder opens as a stream that reads nothing; it is no script.
-  if (!f || std::filesystem::is_directory(path, ec)) {
-    Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "'.");
+  // A regular file of a script's size: a device would never end, a FIFO never start.
+  std::string why;
+  std::optional<std::string> text = FileSystem::ReadFile(path, FileSystem::kInputScript, &why);
+  if (!text) {
+    Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "' (" + why + ").");
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  ScriptParseResult r = ParseInputScript(ss.str(), screenSize);
+  ScriptParseResult r = ParseInputScript(*text, screenSize);
   if (!r.ok()) {
     // A file of a million bad lines would write a million error lines: the first few show
     // what is wrong, the count says how much.

@@ -11,6 +11,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -274,7 +275,7 @@ class Hasher {
       Mix(w);
     }
     uint64_t w = 0;
-    std::memcpy(&w, p, size);
+    if (size > 0) std::memcpy(&w, p, size);  // an empty tail may come with no pointer at all
     Mix(w ^ (static_cast<uint64_t>(size) << 56));
   }
   template <class T>
@@ -328,7 +329,117 @@ size_t TileSizeFor(const dtMeshHeader& h) {
          part(sizeof(dtOffMeshConnection), h.offMeshConCount);
 }
 
+/// Reads a T at `offset` of `tile` (Detour's sections are 4-aligned, not always T-aligned in a
+/// std::string's buffer).
+template <class T>
+T At(std::string_view tile, size_t offset) {
+  T v;
+  std::memcpy(&v, tile.data() + offset, sizeof v);
+  return v;
+}
+
+bool Finite(const float* v, int n) {
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(v[i])) return false;
+  return true;
+}
+
 }  // namespace
+
+uint64_t NavMeshData::TileChecksum(std::string_view tile) { return HashBytes(tile.data(), tile.size()); }
+
+bool NavMeshData::CheckTile(std::string_view tile, std::string* why) {
+  std::string ignored;
+  if (!why) why = &ignored;
+  const auto refuse = [&](const std::string& what) {
+    *why = what;
+    return false;
+  };
+  if (tile.size() < sizeof(dtMeshHeader)) return refuse("the tile is shorter than its header");
+  const auto h = At<dtMeshHeader>(tile, 0);
+  if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION)
+    return refuse("the tile is not a Detour mesh of version " + std::to_string(DT_NAVMESH_VERSION));
+  for (int count : {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount, h.detailTriCount,
+                    h.bvNodeCount, h.offMeshConCount})
+    if (count < 0 || count > (1 << 24)) return refuse("the tile's counts are out of range");
+  if (TileSizeFor(h) != tile.size()) return refuse("the tile's counts do not match its size");
+  // Counts against each other: Detour indexes one array by the counts of another.
+  if (h.polyCount < 1 || h.vertCount < 3) return refuse("the tile has no polygon");
+  if (h.maxLinkCount < 1) return refuse("the tile has no room for links");
+  if (h.offMeshBase < 0 || h.offMeshBase + h.offMeshConCount != h.polyCount)
+    return refuse("the off-mesh connections (base " + std::to_string(h.offMeshBase) + ", " +
+                  std::to_string(h.offMeshConCount) + ") do not end at the polygon count " + std::to_string(h.polyCount));
+  if (h.detailMeshCount < h.offMeshBase)
+    return refuse(std::to_string(h.detailMeshCount) + " detail meshes for " + std::to_string(h.offMeshBase) + " polygons");
+  if (!Finite(h.bmin, 3) || !Finite(h.bmax, 3) || h.bmax[0] < h.bmin[0] || h.bmax[1] < h.bmin[1] || h.bmax[2] < h.bmin[2])
+    return refuse("the tile's bounds are not a box");
+  if (!std::isfinite(h.bvQuantFactor) || h.bvQuantFactor < 0 || !std::isfinite(h.walkableHeight) ||
+      !std::isfinite(h.walkableRadius) || !std::isfinite(h.walkableClimb))
+    return refuse("the tile's agent or tree scale is not a finite number");
+
+  // Section offsets, as TileSizeFor adds them up.
+  const auto part = [](size_t item, int count) {
+    return static_cast<size_t>(dtAlign4(static_cast<int>(item * static_cast<size_t>(count))));
+  };
+  const size_t vertsAt = part(sizeof(dtMeshHeader), 1);
+  const size_t polysAt = vertsAt + part(sizeof(float) * 3, h.vertCount);
+  const size_t linksAt = polysAt + part(sizeof(dtPoly), h.polyCount);
+  const size_t detailMeshesAt = linksAt + part(sizeof(dtLink), h.maxLinkCount);
+  const size_t detailVertsAt = detailMeshesAt + part(sizeof(dtPolyDetail), h.detailMeshCount);
+  const size_t detailTrisAt = detailVertsAt + part(sizeof(float) * 3, h.detailVertCount);
+  const size_t bvAt = detailTrisAt + part(4, h.detailTriCount);
+  const size_t offMeshAt = bvAt + part(sizeof(dtBVNode), h.bvNodeCount);
+
+  for (int i = 0; i < h.vertCount; ++i)
+    if (!Finite(At<std::array<float, 3>>(tile, vertsAt + sizeof(float) * 3 * static_cast<size_t>(i)).data(), 3))
+      return refuse("vertex " + std::to_string(i) + " is not a finite point");
+  for (int i = 0; i < h.detailVertCount; ++i)
+    if (!Finite(At<std::array<float, 3>>(tile, detailVertsAt + sizeof(float) * 3 * static_cast<size_t>(i)).data(), 3))
+      return refuse("detail vertex " + std::to_string(i) + " is not a finite point");
+
+  for (int i = 0; i < h.polyCount; ++i) {
+    const auto p = At<dtPoly>(tile, polysAt + sizeof(dtPoly) * static_cast<size_t>(i));
+    const std::string name = "polygon " + std::to_string(i);
+    const bool offMesh = i >= h.offMeshBase;
+    if (p.getType() != (offMesh ? DT_POLYTYPE_OFFMESH_CONNECTION : DT_POLYTYPE_GROUND))
+      return refuse(name + " has the wrong type");
+    const int minVerts = offMesh ? 2 : 3, maxVerts = offMesh ? 2 : DT_VERTS_PER_POLYGON;
+    if (p.vertCount < minVerts || p.vertCount > maxVerts)
+      return refuse(name + " has " + std::to_string(p.vertCount) + " vertices, not " + std::to_string(minVerts) + " to " +
+                    std::to_string(maxVerts));
+    for (int j = 0; j < p.vertCount; ++j) {
+      if (p.verts[j] >= h.vertCount)
+        return refuse(name + " uses vertex " + std::to_string(p.verts[j]) + " of " + std::to_string(h.vertCount));
+      // 0: no neighbour; with DT_EXT_LINK: a neighbouring tile's side; else the neighbour + 1.
+      if (!offMesh && p.neis[j] != 0 && !(p.neis[j] & DT_EXT_LINK) && p.neis[j] > h.polyCount)
+        return refuse(name + " has neighbour " + std::to_string(p.neis[j] - 1) + " of " + std::to_string(h.polyCount));
+    }
+    if (offMesh) continue;
+    const auto d = At<dtPolyDetail>(tile, detailMeshesAt + sizeof(dtPolyDetail) * static_cast<size_t>(i));
+    if (uint64_t{d.vertBase} + d.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+        uint64_t{d.triBase} + d.triCount > static_cast<uint64_t>(h.detailTriCount))
+      return refuse("the detail mesh of " + name + " lies outside the detail arrays");
+    for (int t = 0; t < d.triCount; ++t) {
+      const auto tri = At<std::array<unsigned char, 4>>(tile, detailTrisAt + 4 * (size_t{d.triBase} + static_cast<size_t>(t)));
+      for (int k = 0; k < 3; ++k)
+        if (tri[static_cast<size_t>(k)] >= p.vertCount + d.vertCount)
+          return refuse("the detail triangles of " + name + " use a vertex it does not have");
+    }
+  }
+
+  for (int n = 0; n < h.bvNodeCount; ++n) {
+    const auto node = At<dtBVNode>(tile, bvAt + sizeof(dtBVNode) * static_cast<size_t>(n));
+    // A leaf names its polygon; an inner node the number of nodes to skip past its subtree.
+    if (node.i >= 0 ? node.i >= h.polyCount : int64_t{n} - node.i > h.bvNodeCount)
+      return refuse("tree node " + std::to_string(n) + " points outside the tile (" + std::to_string(node.i) + ")");
+  }
+  for (int c = 0; c < h.offMeshConCount; ++c) {
+    const auto con = At<dtOffMeshConnection>(tile, offMeshAt + sizeof(dtOffMeshConnection) * static_cast<size_t>(c));
+    if (con.poly < h.offMeshBase || con.poly >= h.polyCount || !Finite(con.pos, 6) || !std::isfinite(con.rad))
+      return refuse("off-mesh connection " + std::to_string(c) + " is damaged");
+  }
+  return true;
+}
 
 uint64_t NavMeshData::BakeKey(const NavMeshGeometry& geometry, const NavMeshBuildSettings& s) {
   Hasher h;
@@ -391,20 +502,12 @@ std::shared_ptr<NavMeshData> NavMeshData::FromBytes(std::string_view bytes, std:
     *why = "the tile is damaged (its checksum does not match)";
     return nullptr;
   }
-  dtMeshHeader th;
-  std::memcpy(&th, tile.data(), sizeof th);
-  if (th.magic != DT_NAVMESH_MAGIC || th.version != DT_NAVMESH_VERSION) {
-    *why = "the tile is not a Detour mesh of version " + std::to_string(DT_NAVMESH_VERSION);
-    return nullptr;
-  }
-  for (int count : {th.vertCount, th.polyCount, th.maxLinkCount, th.detailMeshCount, th.detailVertCount,
-                    th.detailTriCount, th.bvNodeCount, th.offMeshConCount})
-    if (count < 0 || count > (1 << 24)) {
-      *why = "the tile's counts are out of range";
-      return nullptr;
-    }
-  if (TileSizeFor(th) != tile.size() || th.polyCount != h.polygons) {
-    *why = "the tile's counts do not match its size";
+  // The checksum only shows the bytes are the ones written; what they say is checked too, since
+  // Detour trusts every index in a tile.
+  if (!CheckTile(tile, why)) return nullptr;
+  if (At<dtMeshHeader>(tile, 0).polyCount != h.polygons) {
+    *why = "the tile has " + std::to_string(At<dtMeshHeader>(tile, 0).polyCount) + " polygons, the header says " +
+           std::to_string(h.polygons);
     return nullptr;
   }
   std::shared_ptr<NavMeshData> out(new NavMeshData());

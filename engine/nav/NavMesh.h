@@ -78,6 +78,12 @@ class NavMeshData {
   /// A mesh from ToBytes' bytes; nullptr, with the reason in `why`, when they are not a stored
   /// mesh of this format, are cut short, or Detour refuses the tile.
   static std::shared_ptr<NavMeshData> FromBytes(std::string_view bytes, std::string* why);
+  /// True when a Detour tile's contents are whole: every count matches the size, every index
+  /// (polygon vertices, neighbours, detail meshes and triangles, tree nodes, off-mesh
+  /// connections) lies inside its array and every coordinate is finite. False with `why` set.
+  static bool CheckTile(std::string_view tile, std::string* why);
+  /// The checksum ToBytes stores over the tile (bytes 56 on of its result).
+  static uint64_t TileChecksum(std::string_view tile);
   /// The key of the bake this mesh came from (BakeKey).
   uint64_t bakeKey() const { return _key; }
 

@@ -49,8 +49,8 @@ std::shared_ptr<NavMeshData> NavMeshStore::Find(uint64_t key, std::string* from)
     }
   const std::string path = ResourcePath(key);
   if (!Resources::Exists(path)) return nullptr;
-  auto bytes = FileSystem::ReadFile(Resources::FilePath(path));
-  std::string why = "it cannot be read";
+  std::string why;
+  auto bytes = FileSystem::ReadFile(Resources::FilePath(path), FileSystem::kNavMeshFile, &why);
   std::shared_ptr<NavMeshData> mesh = bytes ? NavMeshData::FromBytes(*bytes, &why) : nullptr;
   if (mesh && mesh->bakeKey() != key) {
     why = "it holds the bake " + FileName(mesh->bakeKey());

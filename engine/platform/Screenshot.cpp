@@ -11,13 +11,37 @@
 #include "engine/platform/sdl/SdlGlContext.h"
 #include "engine/render/StbImage.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
 #include <memory>
 
 namespace engine {
 
+std::string ScreenshotTargetRefusal(const std::string& file) {
+  if (file.empty()) return "no file named";
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) return "it is a symbolic link";
+    if (S_ISDIR(st.st_mode)) return "it is a folder";
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    return {};
+  }
+  if (errno != ENOENT) return std::strerror(errno);
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+  return {};
+}
+
 bool WritePng(const std::string& file, int width, int height, const std::vector<uint8_t>& rgba) {
+  if (std::string why = ScreenshotTargetRefusal(file); !why.empty()) {
+    Debug::LogError("Screenshot: couldn't write '" + file + "': " + why);
+    return false;
+  }
   std::string png = stb::EncodePng(width, height, rgba.data());
   std::string error;
   if (png.empty() || !FileSystem::WriteFileAtomic(file, png, FileSystem::Flush::None, &error)) {
@@ -28,6 +52,11 @@ bool WritePng(const std::string& file, int width, int height, const std::vector<
 }
 
 int RunScreenshot(const LaunchOptions& options) {
+  // Before the run: a target that cannot take the picture is told at once.
+  if (std::string why = ScreenshotTargetRefusal(options.screenshot); !why.empty()) {
+    Debug::LogError("Screenshot: couldn't write '" + options.screenshot + "': " + why);
+    return 1;
+  }
   // The context first: without one there is nothing to run for.
   std::string eglError;
   std::unique_ptr<gl::GlContext> egl = gl::GlContext::CreateOffscreen(&eglError);

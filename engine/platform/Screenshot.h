@@ -15,7 +15,13 @@ namespace engine {
 /// Runs to options.screenshotAt seconds and writes options.screenshot. 0 on success.
 int RunScreenshot(const LaunchOptions& options);
 
-/// Writes RGBA pixels (top row first) as a PNG file, atomically. False (logged) on failure.
+/// Empty when a picture may be written to `file`: it is a regular file (replaced) or does not
+/// exist yet, in a folder that exists. Otherwise the reason: a link, a device or a folder is
+/// never replaced, and no folder is made.
+std::string ScreenshotTargetRefusal(const std::string& file);
+
+/// Writes RGBA pixels (top row first) as a PNG file, atomically, to a target that
+/// ScreenshotTargetRefusal accepts. False (logged) on failure.
 bool WritePng(const std::string& file, int width, int height, const std::vector<uint8_t>& rgbaTopDown);
 
 }  // namespace engine

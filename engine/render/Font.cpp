@@ -377,9 +377,10 @@ void Font::OnAfterLoad() {
     Debug::LogError("Font: refused path '" + file + "'");
     return;
   }
-  auto bytes = FileSystem::ReadFile(Resources::FilePath(file));
+  std::string why;
+  auto bytes = FileSystem::ReadFile(Resources::FilePath(file), FileSystem::kFontFile, &why);
   if (!bytes) {
-    Debug::LogError("Font: couldn't read '" + file + "'");
+    Debug::LogError("Font: couldn't read '" + file + "' (" + why + ")");
     return;
   }
   // Text in this font is then not drawn (nor measured by glyphs), and the game goes on. Bake

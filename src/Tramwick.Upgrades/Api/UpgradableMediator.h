@@ -1,7 +1,8 @@
 // UpgradableMediator: ties an upgradable scene object to its unit model. Once the game state is
 // ready it looks the unit up by _unitId, shows the unit's level on the object's IUpgradableView
 // at once and animates every later level change, loads the unit's picture, and passes taps of
-// its ClickableObject on as OnClick. Upgrade() buys the next level against the balance list and
+// its ClickableObject on as OnClick. Upgrade() buys the next level against the balance list
+// through the register's TryBuyAndSave (the payment and the unit saved together at once) and
 // raises OnUpgrade whether the purchase went through or not (so a window refreshes either way).
 // A unit id the register does not know leaves the mediator idle. Main thread only.
 #pragma once

@@ -180,14 +180,16 @@ bool JsonFileSaveService::Load(const std::string& path, std::shared_ptr<void>& d
   };
   if (!engine::FileSystem::IsSafeRelativePath(path)) return fail(kUnsafePath);
 
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fileName, ec)) {
-    if (std::filesystem::exists(fileName, ec)) return fail("not a regular file");
+  // Regular files only (a device or FIFO would never end or never start), of a save's size, and
+  // not through a link out of the data folder.
+  std::string why;
+  std::optional<std::string> text =
+      engine::FileSystem::ReadFile(fileName, engine::FileSystem::kSaveFile, &why, engine::FileSystem::Links::Refuse);
+  if (!text && why == engine::FileSystem::kMissing) {
     engine::Debug::Log("File doesn't exists: " + fileName);
     return false;
   }
-  std::optional<std::string> text = engine::FileSystem::ReadFile(fileName);
-  if (!text) return fail("the file cannot be read");
+  if (!text) return fail("the file cannot be read: " + why);
   // Such a file would be replaced by the record's next save, taking what progress it still
   // holds with it: a copy stays beside it.
   auto unreadable = [&](const std::string& message) {

@@ -4,6 +4,7 @@
 #include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "game/UI/PressAnimation.h"
 #include "game/UI/TimerView.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,6 +79,7 @@ void PurchaseButtonView::ShowTimeLeft(std::optional<double> seconds) {
   _timeLeft = seconds;
   if (_timeLeft) {
     if (_priceText) _priceText->set_text(TimerView::Format(std::chrono::duration<double>(std::max(0.0, *_timeLeft))));
+    FitPriceText();
     if (changed && _label) _label->set_text(UNLOCKING_LABEL);
     CheckFunds();
   } else if (changed) {
@@ -87,8 +89,27 @@ void PurchaseButtonView::ShowTimeLeft(std::optional<double> seconds) {
 }
 
 void PurchaseButtonView::ShowPrice() {
-  if (_priceText && !_timeLeft) _priceText->set_text(PriceText(_entries));
+  if (_priceText && !_timeLeft) {
+    _priceText->set_text(PriceText(_entries));
+    FitPriceText();
+  }
   CheckFunds();
+}
+
+void PurchaseButtonView::FitPriceText() {
+  engine::Text* text = _priceText.get();
+  if (!text) return;
+  // A price of two currencies may be wider than the box at the editor's size: it gets smaller,
+  // down to 60 % of it, rather than break onto a second line.
+  if (_priceFontSize <= 0) _priceFontSize = text->fontSize();
+  text->set_fontSize(_priceFontSize);
+  engine::RectTransform* box = text->rectTransform();
+  const float width = box ? box->rect().width : 0.0f;
+  if (width <= 0) return;
+  for (float size = _priceFontSize; size > _priceFontSize * 0.6f && text->Measure(0).x > width;) {
+    size -= 1.0f;
+    text->set_fontSize(size);
+  }
 }
 
 void PurchaseButtonView::CheckFunds() {

@@ -1,6 +1,7 @@
 // PurchaseButtonView: a price on a button that can be pressed only while the player can pay it.
 // A price has one entry per currency (coins, gems), each written with its currency's picture
-// (picture N of the price text's sprite set) and its amount in the short notation ("1.23M"); the
+// (picture N of the price text's sprite set) and its amount in the short notation ("1.23M"),
+// made smaller when it would not fit on one line of its box; the
 // button is interactable with _activeSprite exactly when every entry is covered by its own
 // currency, greyed with _inactiveSprite otherwise, and checked again after every change of any
 // of those currencies. While a timed unlock runs (ShowTimeLeft) the button shows the time left
@@ -74,11 +75,13 @@ class PurchaseButtonView : public engine::inject::View {
  private:
   void CheckFunds();
   void ShowPrice();
+  void FitPriceText();
   void Unsubscribe();
 
   std::vector<PriceEntry> _entries;
   std::optional<double> _timeLeft;
   std::string _labelText;
+  float _priceFontSize = 0.0f;  ///< the price text's own size, taken at the first fitting
   std::unique_ptr<Tramwick::Economics::IPurchaser> _purchaser;
   ::ZarvoApp::Utils::Observer<double> _fundsObserver;
 };

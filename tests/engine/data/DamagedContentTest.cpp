@@ -166,4 +166,19 @@ TEST_F(DamagedContent, ASyntaxErrorNamesLineAndColumn) {
       << log->Dump();
 }
 
+TEST_F(DamagedContent, ANumberTooLargeForADoubleIsAParseErrorNotACrash) {
+  // The parser throws a different kind of error for these than for broken syntax.
+  Write("Scenes/Huge.json", "{\"objects\": [\n  {\"name\": \"X\", \"label\": 1e999}\n]}");
+  Write("Configs/Huge.json", "{\"$type\": \"Tests.Data.Tuning\",\n \"speed\": -1E+400}");
+  ScopedLogCapture log;
+  EXPECT_FALSE(SceneLoader::LoadInto(rt.activeScene(), "Scenes/Huge"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "SceneLoader: couldn't parse 'Scenes/Huge.json': line 2, column 26: number "
+                                             "overflow parsing '1e999' (a number must be finite, at most 1.8e308 in size)"))
+      << log->Dump();
+  EXPECT_EQ(Resources::Load<Tuning>("Configs/Huge"), nullptr);
+  EXPECT_TRUE(ErrorStartsWith(*log, "Resources: couldn't parse 'Configs/Huge.json': line 2, column 11: number overflow "
+                                    "parsing '-1E+400'"))
+      << log->Dump();
+}
+
 }  // namespace

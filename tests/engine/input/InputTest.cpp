@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -316,14 +320,42 @@ TEST_F(InputTest, AMalformedScriptFileIsRefusedWithEveryErrorLogged) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: " + path + " was not played: 100000 malformed lines."));
 }
 
-TEST_F(InputTest, AFolderGivenAsTheScriptIsRefused) {
-  // A mistyped path that names a folder is not an empty script that plays nothing.
-  ScopedLogCapture log;
-  EXPECT_FALSE(ScriptedInput::PlayFile(::testing::TempDir()));
-  EXPECT_EQ(ScriptedInput::current(), nullptr);
-  EXPECT_TRUE(log->Contains(LogLevel::Error, "ScriptedInput.PlayFile: cannot read the input script '" +
-                                                 ::testing::TempDir() + "'."))
-      << log->Dump();
+TEST_F(InputTest, AScriptThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
+  // A mistyped path that names a folder is not an empty script that plays nothing; a device
+  // would be read for ever and a FIFO would hold the start until something writes to it.
+  const std::string dir = ::testing::TempDir() + "scripts-" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  const std::string fifo = dir + "/fifo.txt", huge = dir + "/huge.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    std::FILE* f = std::fopen(huge.c_str(), "w");
+    ASSERT_EQ(::ftruncate(::fileno(f), 200LL << 30), 0) << "a sparse file of 200 GB";
+    std::fclose(f);
+  }
+  const struct {
+    std::string path, reason;
+  } cases[] = {
+      {dir, "it is a folder"},
+      {"/dev/zero", "it is not a regular file"},
+      {fifo, "it is not a regular file"},
+      {huge, "it has 214748364800 bytes, more than the 4194304 allowed for an input script"},
+  };
+  for (const auto& c : cases) {
+    ScopedLogCapture log;
+    EXPECT_FALSE(ScriptedInput::PlayFile(c.path)) << c.path;
+    EXPECT_EQ(ScriptedInput::current(), nullptr);
+    EXPECT_TRUE(log->Contains(LogLevel::Error,
+                              "ScriptedInput.PlayFile: cannot read the input script '" + c.path + "' (" + c.reason + ")."))
+        << log->Dump();
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(InputTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+  ScriptParseResult r = ParseInputScript("\xEF\xBB\xBF" "0.5 tap 10 20\n1 key m\n", {100, 100});
+  ASSERT_TRUE(r.ok()) << r.errors.front();
+  EXPECT_EQ(r.actions.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.actions.front().time, 0.5);
 }
 
 }  // namespace

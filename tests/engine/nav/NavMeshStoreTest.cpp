@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
@@ -240,6 +241,142 @@ TEST_F(NavMeshStoreTest, ASurfaceTakesTheBakeStoredForItsGeometryAndBakesWhenThe
     EXPECT_NE(LineStarting(*log, "NavMeshStore.Find: '" + NavMeshStore::ResourcePath(key) + "' is not usable (it holds the bake "), "")
         << log->Dump();
   }
+}
+
+/// A stored mesh whose tile was changed by `damage`, with its checksum made to match again: only
+/// the check of the tile's contents stands between such bytes and Detour.
+std::string Resealed(std::string bytes, const std::function<void(std::string& tile, const dtMeshHeader&)>& damage) {
+  constexpr size_t kHeader = 56, kChecksumAt = 16;
+  std::string tile = bytes.substr(kHeader);
+  dtMeshHeader h;
+  std::memcpy(&h, tile.data(), sizeof h);
+  damage(tile, h);
+  const uint64_t sum = NavMeshData::TileChecksum(tile);
+  bytes.replace(kHeader, std::string::npos, tile);
+  std::memcpy(bytes.data() + kChecksumAt, &sum, sizeof sum);
+  return bytes;
+}
+
+/// Offsets of a tile's sections, as Detour lays them out.
+struct Sections {
+  explicit Sections(const dtMeshHeader& h) {
+    const auto part = [](size_t item, int n) { return (item * static_cast<size_t>(n) + 3) & ~size_t{3}; };
+    verts = part(sizeof(dtMeshHeader), 1);
+    polys = verts + part(12, h.vertCount);
+    links = polys + part(sizeof(dtPoly), h.polyCount);
+    detailMeshes = links + part(sizeof(dtLink), h.maxLinkCount);
+    detailVerts = detailMeshes + part(sizeof(dtPolyDetail), h.detailMeshCount);
+    detailTris = detailVerts + part(12, h.detailVertCount);
+    bvTree = detailTris + part(4, h.detailTriCount);
+  }
+  size_t verts, polys, links, detailMeshes, detailVerts, detailTris, bvTree;
+};
+
+template <class T, class F>
+void Patch(std::string& tile, size_t at, F change) {
+  T v;
+  std::memcpy(&v, tile.data() + at, sizeof v);
+  change(v);
+  std::memcpy(tile.data() + at, &v, sizeof v);
+}
+
+TEST_F(NavMeshStoreTest, ATileWithAMatchingChecksumButIndicesOutsideItsArraysIsRefusedBeforeDetourSeesIt) {
+  NavMeshSurface* surface = Enable(Level());
+  ASSERT_TRUE(surface->navMeshData());
+  const std::string bytes = surface->navMeshData()->ToBytes();
+  {
+    std::string why;
+    ASSERT_TRUE(NavMeshData::FromBytes(Resealed(bytes, [](std::string&, const dtMeshHeader&) {}), &why)) << why;
+  }
+  using Damage = std::function<void(std::string&, const dtMeshHeader&)>;
+  struct Case {
+    const char* name;
+    Damage damage;
+    const char* reason;
+  };
+  const auto poly = [](int i, std::function<void(dtPoly&)> f) -> Damage {
+    return [=](std::string& t, const dtMeshHeader& h) { Patch<dtPoly>(t, Sections(h).polys + sizeof(dtPoly) * i, f); };
+  };
+  const auto detail = [](int i, std::function<void(dtPolyDetail&)> f) -> Damage {
+    return [=](std::string& t, const dtMeshHeader& h) {
+      Patch<dtPolyDetail>(t, Sections(h).detailMeshes + sizeof(dtPolyDetail) * i, f);
+    };
+  };
+  const auto header = [](std::function<void(dtMeshHeader&)> f) -> Damage {
+    return [=](std::string& t, const dtMeshHeader&) { Patch<dtMeshHeader>(t, 0, f); };
+  };
+  const Case cases[] = {
+      {"a polygon with 7 vertices", poly(0, [](dtPoly& p) { p.vertCount = 7; }), "polygon 0 has 7 vertices"},
+      {"a polygon with 2 vertices", poly(1, [](dtPoly& p) { p.vertCount = 2; }), "polygon 1 has 2 vertices"},
+      {"a vertex index past the vertices", poly(0, [](dtPoly& p) { p.verts[1] = 60000; }), "polygon 0 uses vertex 60000"},
+      {"a neighbour past the polygons", poly(0, [](dtPoly& p) { p.neis[0] = 5000; }), "polygon 0 has neighbour 4999"},
+      {"an off-mesh type on a ground polygon", poly(0, [](dtPoly& p) { p.setType(DT_POLYTYPE_OFFMESH_CONNECTION); }),
+       "polygon 0 has the wrong type"},
+      {"detail vertices past the array", detail(0, [](dtPolyDetail& d) { d.vertBase = 1u << 30; }),
+       "the detail mesh of polygon 0 lies outside"},
+      {"detail triangles past the array", detail(0, [](dtPolyDetail& d) { d.triBase = 0xfffffff0u; }),
+       "the detail mesh of polygon 0 lies outside"},
+      {"a detail triangle with a vertex the polygon lacks",
+       [](std::string& t, const dtMeshHeader& h) {
+         dtPolyDetail d;
+         std::memcpy(&d, t.data() + Sections(h).detailMeshes, sizeof d);
+         t[Sections(h).detailTris + 4 * d.triBase] = static_cast<char>(250);
+       },
+       "the detail triangles of polygon 0 use a vertex"},
+      {"a tree leaf past the polygons",
+       [](std::string& t, const dtMeshHeader& h) {
+         for (int n = 0; n < h.bvNodeCount; ++n)
+           Patch<dtBVNode>(t, Sections(h).bvTree + sizeof(dtBVNode) * n, [](dtBVNode& b) {
+             if (b.i >= 0) b.i = 1 << 20;
+           });
+       },
+       "tree node "},
+      {"a tree escape past the nodes",
+       [](std::string& t, const dtMeshHeader& h) {
+         Patch<dtBVNode>(t, Sections(h).bvTree, [](dtBVNode& b) { b.i = -(1 << 30); });
+       },
+       "tree node 0 points outside the tile"},
+      {"a vertex at infinity",
+       [](std::string& t, const dtMeshHeader& h) {
+         Patch<float>(t, Sections(h).verts + 4, [](float& y) { y = std::numeric_limits<float>::infinity(); });
+       },
+       "vertex 0 is not a finite point"},
+      {"no room for links", header([](dtMeshHeader& h) {
+         h.detailMeshCount += static_cast<int>(sizeof(dtLink) * h.maxLinkCount / sizeof(dtPolyDetail));
+         h.maxLinkCount = 0;
+       }),
+       "the tile has no room for links"},
+      {"off-mesh connections past the polygons", header([](dtMeshHeader& h) { h.offMeshBase = h.polyCount + 1; }),
+       "the off-mesh connections"},
+      {"fewer detail meshes than polygons",
+       header([](dtMeshHeader& h) {
+         h.detailMeshCount -= 1;
+         h.detailVertCount += 1;  // 12 bytes, as the one detail mesh less
+       }),
+       "detail meshes for"},
+      {"bounds not a box", header([](dtMeshHeader& h) { h.bmax[0] = h.bmin[0] - 1; }), "the tile's bounds are not a box"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_FALSE(NavMeshData::FromBytes(Resealed(bytes, c.damage), &why)) << c.name;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+  }
+
+  // In the store: named in a line, and the surface bakes afresh.
+  ScratchResources res;
+  const uint64_t key = surface->navMeshData()->bakeKey();
+  res.Write(NavMeshStore::ResourcePath(key), Resealed(bytes, poly(0, [](dtPoly& p) { p.verts[0] = 65535; })));
+  Restart();
+  ScopedLogCapture log;
+  NavMeshSurface* again = Enable(Level());
+  ASSERT_TRUE(again->navMeshData());
+  EXPECT_EQ(again->navMeshData()->ToBytes(), bytes);
+  EXPECT_NE(LineStarting(*log, "NavMeshStore.Find: '" + NavMeshStore::ResourcePath(key) +
+                                   "' is not usable (polygon 0 uses vertex 65535 of "),
+            "")
+      << log->Dump();
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({-5, 0, 0}, hit, 0.5f));
 }
 
 TEST_F(NavMeshStoreTest, ALevelLoadedAgainInTheRunTakesItsEarlierBakeAsAMeshOfItsOwn) {

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <limits>
 #include <unistd.h>
 
@@ -285,6 +287,52 @@ TEST_F(JsonFileSaveServiceTest, PathsLeavingTheDataFolderAreRefused) {
     EXPECT_EQ(_log->lines.back().text.rfind("Couldn't load and parse: ", 0), 0u) << _log->Dump();
   }
   EXPECT_FALSE(fs::exists(_dir.parent_path() / "outside.data"));
+}
+
+TEST_F(JsonFileSaveServiceTest, ASaveThatIsNoRegularFileOfASavesSizeIsRefusedWithoutReadingIt) {
+  const fs::path file = _dir / "balance/currency/soft.data";
+  const fs::path outside = _dir.string() + "-outside.data";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, "it is a symbolic link"},
+      {"a link out of the folder",
+       [&] {
+         std::ofstream(outside) << R"({"Id":"soft","Amount":1e6})";
+         fs::create_symlink(outside, file);
+       },
+       "it is a symbolic link"},
+      {"a sparse file of 200 GB",
+       [&] {
+         std::ofstream(file) << "{";
+         fs::resize_file(file, 200ull << 30);
+       },
+       "it has 214748364800 bytes, more than the 1048576 allowed for a save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(_dir);
+    fs::create_directories(file.parent_path());
+    c.make();
+    _log->Clear();
+    auto data = std::make_shared<Wallet>();
+    EXPECT_FALSE(_service.Load(data));
+    EXPECT_EQ(data->Amount, 10.0);
+    EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, "Couldn't load and parse: " + file.string() +
+                                                            ":\nthe file cannot be read: " + c.reason))
+        << _log->Dump();
+    // The next save replaces the file itself (a link is replaced, not written through).
+    Wallet w;
+    w.Amount = 3;
+    EXPECT_TRUE(_service.Save(w));
+    EXPECT_EQ(Read("balance/currency/soft"), R"({"Id":"soft","Amount":3.0,"Level":1})");
+  }
+  EXPECT_EQ(engine::FileSystem::ReadFile(outside).value_or(""), R"({"Id":"soft","Amount":1e6})");
+  fs::remove(outside);
 }
 
 TEST_F(JsonFileSaveServiceTest, FailedSaveLeavesThePreviousFileIntact) {

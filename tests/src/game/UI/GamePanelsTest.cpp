@@ -8,6 +8,8 @@
 #include "game/UI/PurchaseButtonView.h"
 #include "game/UI/TimerView.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,6 +82,54 @@ TEST_F(GamePanelsTest, ThePurchaseButtonWakesUpWhenTheCurrencyCoversThePrice) {
   view->Purchase();
   EXPECT_DOUBLE_EQ(currency->Amount(), 0);
   EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(GamePanelsTest, APriceInTwoCurrenciesNeedsBothAndARunningUnlockCannotBeBought) {
+  auto* view = Make<Tramwick::UI::PurchaseButtonView>("Buy");
+  view->_button = view->gameObject()->AddComponent<engine::Button>();
+  view->_background = view->gameObject()->AddComponent<engine::Image>();
+  engine::RectTransform* priceBox = engine::RectTransform::Create("Price");
+  priceBox->set_sizeDelta({280, 50});
+  view->_priceText = priceBox->gameObject()->AddComponent<engine::Text>();
+  view->_label = Make<engine::Text>("Label");
+  view->_priceText->set_fontSize(34);
+  view->_activeSprite = std::make_shared<engine::Sprite>();
+  view->_inactiveSprite = std::make_shared<engine::Sprite>();
+  auto coins = std::make_shared<Tramwick::Economics::Currency>(5e6);
+  auto gems = std::make_shared<Tramwick::Economics::Currency>(10.0);
+  int bought = 0;
+  view->Initilize({{coins, 1403550, 0}, {gems, 25, 1}}, [&] { ++bought; });
+  view->SetLabel("Upgrade");
+  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>  1.4M   <sprite index=1>  25");
+  EXPECT_LE(view->_priceText->Measure(0).x, 280.0f) << "fits its box on one line";
+  EXPECT_FALSE(view->interactable()) << "the coins cover their part, the gems do not";
+  view->_button->Press();
+  EXPECT_EQ(bought, 0);
+  gems->Add(15);
+  EXPECT_TRUE(view->interactable()) << "checked again when the gems change";
+  coins->Spend(4e6);
+  EXPECT_FALSE(view->interactable()) << "and when the coins do";
+  coins->Add(4e6);
+
+  // A timed unlock running: the time left instead of the price, not pressable, whatever is paid.
+  view->ShowTimeLeft(59.4);
+  EXPECT_EQ(view->_priceText->text(), "00:00:59");
+  EXPECT_EQ(view->_label->text(), "Opening");
+  EXPECT_FALSE(view->interactable());
+  EXPECT_EQ(view->_background->sprite, view->_inactiveSprite);
+  coins->Add(1);
+  EXPECT_FALSE(view->interactable());
+  view->ShowTimeLeft(std::nullopt);
+  EXPECT_EQ(view->_label->text(), "Upgrade");
+  EXPECT_TRUE(view->interactable());
+  EXPECT_EQ(view->_priceText->fontSize(), 34.0f) << "a short text gets the editor's size back";
+
+  // An entry of 0 is not shown; nothing left to pay is free.
+  view->Initilize({{coins, 500, 0}, {gems, 0, 1}}, [] {});
+  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>  500");
+  view->Initilize(std::vector<Tramwick::UI::PurchaseButtonView::PriceEntry>{}, [] {});
+  EXPECT_EQ(view->_priceText->text(), "Free");
+  EXPECT_TRUE(view->interactable());
 }
 
 }  // namespace

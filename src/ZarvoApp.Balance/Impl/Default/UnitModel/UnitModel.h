@@ -66,6 +66,8 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   TextObservers& OnDescriptionChange() override { return _onDescriptionChange; }
   TextObservers& OnImageSourceChange() override { return _onImageSourceChange; }
   const std::string& Name() const override { return _name; }
+  /// The description format with the level and its ability; at level 0 (not bought yet) with
+  /// level 1 and its ability, what buying the unit gives.
   std::string Description() const override;
   const std::string& ImageSource() const override { return _imageSource; }
 
