@@ -78,8 +78,12 @@ void PurchaseButtonView::ShowTimeLeft(std::optional<double> seconds) {
   const bool changed = seconds.has_value() != _timeLeft.has_value();
   _timeLeft = seconds;
   if (_timeLeft) {
-    if (_priceText) _priceText->set_text(TimerView::Format(std::chrono::duration<double>(std::max(0.0, *_timeLeft))));
-    FitPriceText();
+    // Called every frame while the unlock runs: the text changes once a second.
+    std::string left = TimerView::Format(std::chrono::duration<double>(std::max(0.0, *_timeLeft)));
+    if (_priceText && _priceText->text() != left) {
+      _priceText->set_text(std::move(left));
+      FitPriceText();
+    }
     if (changed && _label) _label->set_text(UNLOCKING_LABEL);
     CheckFunds();
   } else if (changed) {
