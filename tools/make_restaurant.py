@@ -288,6 +288,9 @@ def counter():
                                   text("MenuTitle", "BURGERS", (2.0, 3.2, 0.6), 0.55, "#FFD23F", rot=(30, 0, 0)),
                                   box("MenuItem1", "Fryer", (2.0, 2.45, 0.62), (1.4, 0.6, 0.05)),
                                   box("MenuItem2", "TableGreen", (4.0, 2.45, 0.62), (1.4, 0.6, 0.05))]),
+        # More cashiers along the counter as it grows (each a till of its own, see make_simulation.py).
+        skin("Cashier2", 4, 10, [box("Register3", "Register", (-2.3, 1.45, -0.1), (0.6, 0.5, 0.5))]),
+        skin("Cashier3", 8, 10, [box("Register4", "Register", (2.5, 1.45, -0.1), (0.6, 0.5, 0.5))]),
         skin("Deluxe", 8, 10, [box("GoldTrim", "Gold", (2.0, 0.95, -0.52), (10.1, 0.12, 0.06)),
                                box("NeonSign", "Neon", (2.0, 3.75, 0.62), (4.2, 0.22, 0.06)),
                                sphere("Spot0", "LampGlow", (-1.0, 2.9, -0.4), 0.35),
@@ -298,6 +301,7 @@ def counter():
         skin("Till", 1, 8, [box("Register2", "Register", (0, 1.45, -0.1), (0.6, 0.5, 0.5))]),
         skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
                               box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),
+        skin("Window2", 5, 8, [box("Register5", "Register", (1.7, 1.45, -0.1), (0.6, 0.5, 0.5))]),
         skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))])], zoom=22.0)
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]

@@ -240,6 +240,15 @@ def till(name, queue, counter, bubble_pos, fx_pos, furniture=None):
 # The second till's counter (the restaurant's "SecondCounter" unit, its till "Register2") and its
 # short queue in the aisle in front of it.
 SECOND_TILL_X = 0.0
+MAX_WAITING = 6
+# Cashiers the counters add with their levels (the registers of tools/make_restaurant.py): the
+# till's name, its register, where it stands along the counter, its queue places and its unit.
+# Their queues stand closer than the rope line's (a short step up to the till); the one at the
+# counter's west end queues along the counter, clear of the rope line.
+EXTRA_TILLS = [("ThirdTill", "Register3", -7.3, 4, "counter_main", (-0.9, -0.25)),
+               ("FourthTill", "Register4", -2.5, 5, "counter_main", (0.0, -0.9)),
+               ("FifthTill", "Register5", 1.7, 3, "counter_second", (0.0, -0.9))]
+TILLS = []  # filled by shop_and_queue(): the tills and the units that pace them
 
 def shop_and_queue():
     counter, _ = place("CounterPlace")
@@ -249,8 +258,22 @@ def shop_and_queue():
     shop2, children2 = till("SecondShop", queue2, (counter[0] + dx, 0, counter[2]),
                             (place("FoodBubble")[0][0] + dx,) + tuple(place("FoodBubble")[0][1:]),
                             (place("PurchaseParticles")[0][0] + dx,) + tuple(place("PurchaseParticles")[0][1:]), "Register2")
-    manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]])
-    return obj("Shop", components=[shop, manager], children=children + [obj("SecondTill", components=[shop2], children=children2)])
+    # The counters' further cashiers (opened by their levels): each a till with a short queue.
+    extra, extra_shops = [], []
+    for name, register, x, length, unit, (sx, sz) in EXTRA_TILLS:
+        queue = [(x + i * sx, 0.1, counter[2] + i * sz) for i in range(length)]
+        s, kids = till(name, queue, (x, 0, counter[2]), (x, 2.6, counter[2] + 1.0), (x, 1.4, counter[2] + 0.6), register)
+        extra.append(obj(name, components=[s], children=kids))
+        extra_shops.append((s, unit))
+    # A newcomer who finds every till full and this many strolling already goes home (a lost sale).
+    # Customers walk in from the street to the door, and join a till there.
+    entrance = obj("Entrance", (place("EntranceArea")[0][0], 0, place("EntranceArea")[0][2] + 2.0))
+    manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]] + [s["id"] for s, _ in extra_shops],
+                   _maxWaiting=MAX_WAITING, _entrance=entrance["id"])
+    TILLS[:] = [{"Shop": shop["id"], "Unit": "counter_main"}, {"Shop": shop2["id"], "Unit": "counter_second"}] + \
+        [{"Shop": s["id"], "Unit": unit} for s, unit in extra_shops]
+    return obj("Shop", components=[shop, manager],
+               children=children + [obj("SecondTill", components=[shop2], children=children2)] + extra + [entrance])
 
 def seat_destination(pos, yaw):
     """Where a customer stands before sitting down: in the aisle north of its chair, facing the
@@ -286,7 +309,55 @@ def cafe():
     # not free for customers, so on a busy day the last free seats run out.
     diners = comp("Static_Crowd.StaticCustomersManager", _amount=40, _characters=["Characters/Diner"], _sphereRadius=1.0,
                   _seats=static, _randomRotation=False)
+    DINERS[0] = diners["id"]
     return obj("Cafe", components=[cafe_c, diners], children=seats)
+
+DINERS = [None]  # the seated crowd's manager, filled by cafe()
+
+# ---- the pace of the day ---------------------------------------------------------------------
+
+def unit_configs():
+    """The units of resources/Balance (an override takes its reference's values it leaves out)."""
+    out = {}
+    folder = os.path.join(RES, "Balance")
+    raw = {}
+    for f in sorted(os.listdir(folder)):
+        if f.endswith(".json"):
+            with open(os.path.join(folder, f)) as fh:
+                raw["Balance/" + f[:-5]] = json.load(fh)
+    for d in raw.values():
+        c = dict(d["_config"])
+        if "_reference" in d:
+            c = {**raw[d["_reference"]]["_config"], **{k: v for k, v in c.items() if v is not None}}
+        out[c["id"]] = c
+    return out
+
+def ability(c, level):
+    if level <= 0:
+        return 0.0
+    if c.get("abilityMethod") == "mul":
+        return c["abilityStartValue"] * c["abilityStep"] ** (level - 1)
+    return c["abilityStartValue"] + c["abilityStep"] * (level - 1)
+
+def busiest_customers_a_minute():
+    """The income's customers a minute with every unit at its highest level
+    (resources/Economy/Income.json over the units' abilities)."""
+    units = unit_configs()
+    with open(os.path.join(RES, "Economy", "Income.json")) as f:
+        formula = json.load(f)["passengers"]
+    top = lambda u: ability(units[u], units[u]["maxLevel"]) if u in units else 0.0
+    terms = lambda ts: sum(t["weight"] * top(t["unit"]) for t in ts)
+    least = min(l["base"] + terms(l["terms"]) for l in formula["limits"])
+    return formula["base"] + least + terms(formula["extras"])
+
+# A visit from the street to the counter, a seat, the bathroom and home takes about this long
+# when nobody queues (measured with --trace); the customer pool holds the busiest restaurant's
+# customers of one visit, with room for queues.
+VISIT_SECONDS = 80.0
+POOL_HEADROOM = 1.15
+
+def pool_size():
+    return int(math.ceil(busiest_customers_a_minute() * VISIT_SECONDS / 60.0 * POOL_HEADROOM))
 
 def bathroom():
     pts, ids, bars, bar_ids = [], [], [], []
@@ -350,11 +421,17 @@ def waypoints_and_spawning():
     east, _ = place("SpawnAreaEast")
     s1, sid1 = waypoint_area("SpawnWest", west, (4.0, 0, 1.0))
     s2, sid2 = waypoint_area("SpawnEast", east, (4.0, 0, 1.0))
-    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 8}, {"Area": sid2, "Amount": 8}],
+    # A few customers on the street at the start; then they come at the income's customers a
+    # minute (CustomerFlow), from the two ends of the street in turn.
+    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 2}, {"Area": sid2, "Amount": 2}],
                  _respawnArea=sid1, _interval=7.0,
-                 _pool={"$type": "Spawner.ObjectPool", "_size": 20,
+                 _pool={"$type": "Spawner.ObjectPool", "_size": pool_size(),
                         "_templates": {"$type": "Spawner.TemplatesCollection", "_templates": ["Characters/Customer"]}})
-    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn], children=[s1, s2])
+    # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
+    # ability 2); a customer who eats holds a chair about 30 s, walks included.
+    flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=4.0,
+                _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0)
+    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
 
 def drive_in():
     path = [p for p in places("CarPathPoint")]
@@ -445,9 +522,10 @@ def overlay():
     return canvas
 
 def simulation():
+    shop, dining = shop_and_queue(), cafe()  # the flow names their tills and diners
     waypoints, customers = waypoints_and_spawning()
     return obj("Simulation", components=[{"type": "AI.RestaurantStats"}], children=[
-        waypoints, shop_and_queue(), cafe(), bathroom(), kitchen(), customers, drive_in(), playground(), overlay()], oid=1)
+        waypoints, shop, dining, bathroom(), kitchen(), customers, drive_in(), playground(), overlay()], oid=1)
 
 def write(path, data):
     full = os.path.join(gen.out_root(__doc__), "resources", path)
@@ -471,4 +549,4 @@ if __name__ == "__main__":
     write("UI/MoodSprites.json", mood_sprites())
     for name, colour in BODY_MATERIALS.items():
         write("Characters/Materials/%s.json" % name, {"$type": "Engine.Material", "color": colour})
-    print("seats:", len(SEATS), "queue places:", len(places("QueuePoint")))
+    print("seats:", len(SEATS), "queue places:", len(places("QueuePoint")), "customer pool:", pool_size())

@@ -31,7 +31,10 @@ void RegisterAITypes() {
       .Field("_loaderBar", &Shop::Shop::_loaderBar)
       .Field("_foodBubble", &Shop::Shop::_foodBubble)
       .Field("_queuePoints", &Shop::Shop::_queuePoints);
-  TypeRegistry::Component<Shop::ShopManager>().Field("_shops", &Shop::ShopManager::_shops);
+  TypeRegistry::Component<Shop::ShopManager>()
+      .Field("_shops", &Shop::ShopManager::_shops)
+      .Field("_maxWaiting", &Shop::ShopManager::_maxWaiting)
+      .Field("_entrance", &Shop::ShopManager::_entrance);
   TypeRegistry::Component<Customer>()
       .Field("_tray", &Customer::_tray)
       .Field("_burger", &Customer::_burger)

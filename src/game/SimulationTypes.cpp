@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/data/TypeFields.h"
 #include "game/Cars/Car.h"
+#include "game/CustomerFlow.h"
 #include "game/KitchenFireDrill.h"
 #include "game/Playground/Playground.h"
 #include "game/SimulationOverlay.h"
@@ -45,7 +46,7 @@ void SimulationOverlay::Update() {
                 "lost sales %lld\nlongest queue wait %.1f s",
                 static_cast<long long>(c.spawned), static_cast<long long>(c.served), static_cast<long long>(c.ateAtTable),
                 static_cast<long long>(c.tookBag), static_cast<long long>(c.usedBathroom), static_cast<long long>(c.wentHome),
-                static_cast<long long>(c.tookBag), c.longestQueueWait);
+                static_cast<long long>(c.lostSales), c.longestQueueWait);
   _text->set_text(buf);
 }
 
@@ -122,6 +123,14 @@ void RegisterSimulationTypes() {
   TypeRegistry::Component<RunnerKid>().Field("_agent", &RunnerKid::_agent).Field("_area", &RunnerKid::_area);
 
   TypeRegistry::Component<KitchenFireDrill>();
+  TypeRegistry::Struct<FlowTill>().Field("Shop", &FlowTill::Shop).Field("Unit", &FlowTill::Unit);
+  TypeRegistry::Component<CustomerFlow>()
+      .Field("_spawnManager", &CustomerFlow::_spawnManager)
+      .Field("_tills", &CustomerFlow::_tills)
+      .Field("_serviceSeconds", &CustomerFlow::_serviceSeconds)
+      .Field("_minServiceSeconds", &CustomerFlow::_minServiceSeconds)
+      .Field("_diners", &CustomerFlow::_diners)
+      .Field("_chairSeconds", &CustomerFlow::_chairSeconds);
   TypeRegistry::Component<SimulationOverlay>().Field("_text", &SimulationOverlay::_text);
 }
 

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ class IStateEvents {
   virtual void OnTookBag() {}
   virtual void OnBathroomUsed() {}
   virtual void OnWentHome() {}
+  /// A customer went home without buying (nowhere to wait).
+  virtual void OnLostSale() {}
   virtual void OnQueueWait(double seconds) { (void)seconds; }
 };
 
@@ -117,6 +120,9 @@ class CharacterStateContext {
   /// When the character joined the shop (game time), -1 when not waiting to buy.
   double QueueJoinTime = -1.0;
   IStateEvents* Events = nullptr;
+  /// Where a customer walks in from the street before it joins a till, and what it does there.
+  engine::Vector3 EntranceLocation;
+  std::function<void()> OnWalkedIn;
 
   State* GoToSeatState = nullptr;
   State* EatState = nullptr;
@@ -129,6 +135,7 @@ class CharacterStateContext {
   State* PanicState = nullptr;
   State* CookingState = nullptr;
   State* FightFireState = nullptr;
+  State* WalkInState = nullptr;
 
   int32_t WalkAnimParameter = 0, EatAnimParameter = 0, BuyAnimParameter = 0, PanicAnimParameter = 0,
           CookingAnimParameter = 0, FightFireAnimParameter = 0;

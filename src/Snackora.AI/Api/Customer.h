@@ -39,6 +39,7 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
   void SetQueueState(InteractionPoint* point) override;
   void SetBuyingState(InteractionPoint* point) override;
   void SetPatrolState() override;
+  void SetLeaveState() override;
 
   void ActivateBurger(bool active);
   void OnUpdate(float deltaTime) override;
@@ -54,7 +55,10 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
 
  private:
   void SetStateContext();
+  /// Counts the arrival; walks in to the shop manager's entrance (JoinTill there), or joins at once.
   void RegisterWithShop();
+  /// Hands the customer to the shop manager (or strolls without one).
+  void JoinTill();
   engine::Vector3 GetRandomHomePosition() const;
 
   engine::Animator* _animator = nullptr;

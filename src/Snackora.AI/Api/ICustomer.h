@@ -14,6 +14,9 @@ class ICustomer {
   virtual void SetBuyingState(InteractionPoint* point) = 0;
   /// No place was free: stroll until the shop calls.
   virtual void SetPatrolState() = 0;
+  /// No place was free and too many were waiting already: go home without buying. (A customer
+  /// that cannot leave strolls instead.)
+  virtual void SetLeaveState() { SetPatrolState(); }
 };
 
 }  // namespace AI

@@ -31,6 +31,10 @@ class InteractionPoint : public engine::Component {
   std::string _furniture;
   bool IsBuilt() const { return _furnitureLookup.IsBuilt(_furniture, name()); }
 
+  /// How long a character's business at this place takes (a purchase at a counter place) [Units:
+  /// s]; 0 or less: the state's own duration. Set by the place's owner (Shop::SetServiceSeconds).
+  float ServiceSeconds = 0.0f;
+
  private:
   bool _isOccupied = false;
   FurnitureLookup _furnitureLookup;

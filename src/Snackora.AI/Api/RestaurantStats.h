@@ -19,7 +19,8 @@ struct RestaurantCounts {
   int64_t spawned = 0;
   int64_t served = 0;
   int64_t ateAtTable = 0;
-  int64_t tookBag = 0;  ///< every seat was taken: a bag instead (also the lost sales)
+  int64_t tookBag = 0;  ///< every seat was taken: a bag instead (still a sale)
+  int64_t lostSales = 0;  ///< went home without buying: no queue place and too many waiting
   int64_t usedBathroom = 0;
   int64_t wentHome = 0;
   double longestQueueWait = 0.0;  ///< [Units: s] from joining the shop to reaching the counter
@@ -39,6 +40,7 @@ class RestaurantStats : public engine::Component, public IStateEvents {
   void OnTookBag() override { ++_counts.tookBag; }
   void OnBathroomUsed() override { ++_counts.usedBathroom; }
   void OnWentHome() override { ++_counts.wentHome; }
+  void OnLostSale() override { ++_counts.lostSales; }
   void OnQueueWait(double seconds) override;
 
   const RestaurantCounts& counts() const { return _counts; }

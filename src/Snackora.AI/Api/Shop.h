@@ -55,6 +55,11 @@ class Shop : public engine::Component {
   /// for sale takes no customers.
   bool IsOpen() const { return _queuePoints.empty() || !_queuePoints[0] || _queuePoints[0]->IsBuilt(); }
 
+  /// How long a purchase at this till takes [Units: s] (its purchase bar fills as long); 0 or
+  /// less: the buyers' own duration (5 s).
+  void SetServiceSeconds(float seconds);
+  float ServiceSeconds() const;
+
   /// Empties both lists and frees every place (without moving the queue) and returns who was
   /// listed, queue first: for a till that takes no customers.
   std::vector<AI::ICustomer*> SendAway();
@@ -77,10 +82,18 @@ class ShopManager : public engine::Component {
 
   std::vector<engine::Ref<Shop>> _shops;
   int32_t index = 0;
+  /// Editor: how many customers may stroll on a till's waiting list; a newcomer who finds every
+  /// open till full and this many waiting goes home without buying (a lost sale). Below 0: no
+  /// limit, everyone waits.
+  int32_t _maxWaiting = -1;
+  /// Editor, may be empty: the restaurant's entrance. Customers walk in from the street to it
+  /// and join a till there, so the queue holds those who are inside, in the order they came.
+  engine::Ref<engine::Transform> _entrance;
 
-  /// To the first open shop from `index` on that has a free place, else the first open one,
-  /// then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a
-  /// shop the customer strolls (logged).
+  /// To the open shop with a free place and the shortest queue (the first of equals from `index`
+  /// on), else the first open one, then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a
+  /// shop the customer strolls (logged). With every open till full and `_maxWaiting` waiting at
+  /// the chosen one, the customer goes home instead.
   void Register(AI::ICustomer* customer);
   void Forget(AI::ICustomer* customer);
   /// Customers listed at a till that is not open (sent there before the restaurant showed its

@@ -53,6 +53,17 @@ class GoToBathroomState : public State {
   bool _reachedDestination = false;
 };
 
+/// Walks from the street to the restaurant's entrance; on arrival the owner is told
+/// (OnWalkedIn: a customer then joins a till).
+class WalkInState : public State {
+ public:
+  static constexpr float ARRIVED_DISTANCE = 1.5f;  ///< the door is wide: near it is there
+  explicit WalkInState(float speed) : _speed(speed) {}
+  void Handle(CharacterStateContext& context) override;
+  const char* Name() const override { return "WalkInState"; }
+  float _speed;
+};
+
 /// Walks home; on arrival the character's object is deactivated.
 class GoAwayState : public State {
  public:

@@ -52,6 +52,7 @@ CharacterStateContext::CharacterStateContext(const StateContextData& data) {
   PanicState = own(std::make_unique<States::PanicState>(data.PanicPoints, _panicMoveSpeed, 10.0f));
   CookingState = own(std::make_unique<WaitInQueueState>(CookingAnimParameter));
   FightFireState = own(std::make_unique<States::FightFireState>(5.0f, _panicMoveSpeed));
+  WalkInState = own(std::make_unique<States::WalkInState>(_agentMoveSpeed));
 }
 
 CharacterStateContext::~CharacterStateContext() = default;

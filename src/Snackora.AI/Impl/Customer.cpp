@@ -64,6 +64,17 @@ void Customer::OnDestroy() {
 void Customer::RegisterWithShop() {
   if (!_stateContext) return;
   if (RestaurantStats* stats = RestaurantStats::Instance.get()) stats->OnSpawned();
+  if (_shop && _shop->_entrance) {
+    // In from the street first: the till is chosen at the door (JoinTill).
+    _stateContext->EntranceLocation = _shop->_entrance->position();
+    _stateContext->SetState(_stateContext->WalkInState);
+    return;
+  }
+  JoinTill();
+}
+
+void Customer::JoinTill() {
+  if (!_stateContext) return;
   _stateContext->QueueJoinTime = engine::Time::timeAsDouble();
   if (_shop) _shop->Register(this);
   else SetPatrolState();
@@ -97,6 +108,7 @@ void Customer::SetStateContext() {
   data.BurgerPack = _burgerPack.get();
   _stateContext = std::make_unique<CharacterStateContext>(data);
   _stateContext->Events = RestaurantStats::Live();
+  _stateContext->OnWalkedIn = [this] { JoinTill(); };
 }
 
 engine::Vector3 Customer::GetRandomHomePosition() const {
@@ -125,6 +137,13 @@ void Customer::SetBuyingState(InteractionPoint* point) {
 
 void Customer::SetPatrolState() {
   if (_stateContext) _stateContext->SetState(_stateContext->PatrolState);
+}
+
+void Customer::SetLeaveState() {
+  if (!_stateContext) return;
+  _stateContext->QueueJoinTime = -1.0;
+  if (_stateContext->Events) _stateContext->Events->OnLostSale();
+  _stateContext->SetState(_stateContext->GoAwayState);
 }
 
 void Customer::ActivateBurger(bool active) {

@@ -181,6 +181,14 @@ void Shop::SendQueueToPlaces(size_t from) {
     if (_queuePoints[i] && _queuePoints[i]->IsOccupied()) _queuePoints[i]->UnOccupy();
 }
 
+void Shop::SetServiceSeconds(float seconds) {
+  if (_queuePoints.empty() || !_queuePoints[0]) return;
+  _queuePoints[0]->ServiceSeconds = seconds;
+  if (_loaderBar && seconds > 0.0f) _loaderBar->_duration = seconds;
+}
+
+float Shop::ServiceSeconds() const { return _queuePoints.empty() || !_queuePoints[0] ? 0.0f : _queuePoints[0]->ServiceSeconds; }
+
 std::vector<AI::ICustomer*> Shop::SendAway() {
   std::vector<AI::ICustomer*> out = std::move(_customersInQueue);
   out.insert(out.end(), _customers.begin(), _customers.end());
@@ -224,22 +232,30 @@ void ShopManager::Register(AI::ICustomer* customer) {
   if (!customer) return;
   const int32_t count = static_cast<int32_t>(_shops.size());
   const int32_t start = count > 0 ? ((index % count) + count) % count : 0;
-  // From `index` on: the first open shop with a free place, else the first open one (its
-  // waiting list), else the shop at `index`.
+  // From `index` on: the open shop with a free place and the shortest queue (the first of equals),
+  // else the first open one (its waiting list), else the shop at `index`.
   int32_t at = start;
-  int32_t firstOpen = -1;
+  int32_t firstOpen = -1, shortest = -1;
+  size_t shortestQueue = 0;
   for (int32_t k = 0; k < count; ++k) {
     const int32_t i = (start + k) % count;
     Shop* s = _shops[static_cast<size_t>(i)].get();
     if (!s || !s->IsOpen()) continue;
     if (firstOpen < 0) firstOpen = i;
-    if (s->GetPositionInQueue() >= 0) {
-      firstOpen = i;
-      break;
+    if (s->GetPositionInQueue() >= 0 && (shortest < 0 || s->_customersInQueue.size() < shortestQueue)) {
+      shortest = i;
+      shortestQueue = s->_customersInQueue.size();
     }
   }
-  if (firstOpen >= 0) at = firstOpen;
+  if (shortest >= 0) at = shortest;
+  else if (firstOpen >= 0) at = firstOpen;
   Shop* shop = count > 0 ? _shops[static_cast<size_t>(at)].get() : nullptr;
+  if (shop && _maxWaiting >= 0 && shop->IsOpen() && shop->GetPositionInQueue() < 0 &&
+      static_cast<int32_t>(shop->_customers.size()) >= _maxWaiting) {
+    customer->SetLeaveState();
+    index = (at + 1) % count;
+    return;
+  }
   if (!shop) {
     engine::Debug::LogError(std::string(kFullName) + ".Register: no shop to send the customer to, it strolls");
     customer->SetPatrolState();

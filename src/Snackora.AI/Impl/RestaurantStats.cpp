@@ -25,7 +25,7 @@ std::string RestaurantStats::Summary() const {
                 static_cast<long long>(_counts.spawned), static_cast<long long>(_counts.served),
                 static_cast<long long>(_counts.ateAtTable), static_cast<long long>(_counts.tookBag),
                 static_cast<long long>(_counts.usedBathroom), static_cast<long long>(_counts.wentHome),
-                static_cast<long long>(_counts.tookBag), _counts.longestQueueWait);
+                static_cast<long long>(_counts.lostSales), _counts.longestQueueWait);
   return buf;
 }
 

@@ -52,7 +52,10 @@ void BuyingState::Handle(CharacterStateContext& c) {
     _reachedDestination = true;
   }
   _durationCounter += engine::Time::deltaTime();
-  if (_duration > _durationCounter) return;
+  // A till serves at its own pace (its level), else at the state's.
+  const float duration =
+      c.InteractionLocation && c.InteractionLocation->ServiceSeconds > 0.0f ? c.InteractionLocation->ServiceSeconds : _duration;
+  if (duration > _durationCounter) return;
 
   _durationCounter = 0.0f;
   c.SetBool(c.BuyAnimParameter, false);
@@ -95,6 +98,14 @@ void GoToBathroomState::Handle(CharacterStateContext& c) {
   _reachedDestination = false;
   if (c.Events) c.Events->OnBathroomUsed();
   c.SetState(c.GoAwayState);
+}
+
+void WalkInState::Handle(CharacterStateContext& c) {
+  c.SetSpeed(_speed);
+  c.SetDestination(c.EntranceLocation);
+  c.SetBool(c.WalkAnimParameter, true);
+  const bool near = !c.Agent || (c.Agent->remainingDistance() < ARRIVED_DISTANCE && !c.Agent->pathPending());
+  if (near && c.OnWalkedIn) c.OnWalkedIn();
 }
 
 void GoAwayState::Handle(CharacterStateContext& c) {

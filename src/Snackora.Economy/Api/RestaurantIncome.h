@@ -40,10 +40,10 @@ class RestaurantIncome : public ZarvoApp::Core::ExtendedView<> {
   /// The figures of the last Apply.
   const IncomeFigures& figures() const { return _figures; }
   bool applied() const { return _applied; }
-
- private:
+  /// The current ability of a unit the formula names (0 for one it does not, or not bought).
   double AbilityOf(const std::string& id) const;
 
+ private:
   std::vector<std::pair<std::string, std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::IUnitModel>>> _units;
   std::vector<Level_t*> _levels;
   ::ZarvoApp::Utils::Observer<Level_t&, int32_t> _levelObserver;

@@ -1,7 +1,10 @@
 // SpawnManager and Spawner: place pooled objects at random points of their areas at start, then
 // every `_interval` seconds top the number of active ones back up (the spawn manager in its
 // respawn area). A customer that walks home deactivates itself, which makes room for the next
-// respawn. Character gives a pooled body a random look. Main thread only.
+// respawn. A spawn manager given an arrival rate (SetArrivalsPerMinute, the restaurant's
+// customers a minute) instead sends one object into its respawn area at each arrival, evenly
+// spaced, for as long as its pool has one. Character gives a pooled body a random look. Main
+// thread only.
 #pragma once
 
 #include "Snackora.Area/Api/WaypointArea.h"
@@ -35,12 +38,23 @@ class SpawnManager : public engine::Component {
   /// Activates up to `amount` pooled objects at random points of `area`; the number placed.
   int32_t SpawnObjects(const Crowd::WaypointArea* area, int32_t amount);
 
+  /// Arrivals a minute from now on; 0 or less goes back to topping up to TotalAmount.
+  void SetArrivalsPerMinute(double perMinute);
+  double arrivalsPerMinute() const { return _arrivalsPerMinute; }
+  /// Arrivals the pool had no object for (the restaurant is busier than the pool allows).
+  int64_t missedArrivals() const { return _missedArrivals; }
+
   void Start() override;
+  void Update() override;
 
  private:
   engine::Routine Respawn();
   engine::WaitForSeconds _wait;
   bool _warnedEmpty = false;
+  double _arrivalsPerMinute = 0.0;
+  double _arrivalsDue = 0.0;  ///< arrivals owed, the fraction of the next one included
+  int64_t _missedArrivals = 0;
+  int64_t _arrivals = 0;
 };
 
 class Spawner : public engine::Component {

@@ -4,7 +4,10 @@
 #include "Snackora.AI/Api/Customer.h"
 #include "engine/core/Debug.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
+
+#include <cmath>
 
 #include <string>
 
@@ -110,7 +113,24 @@ void SpawnManager::Start() {
 engine::Routine SpawnManager::Respawn() {
   while (true) {
     co_await _wait;
-    SpawnObjects(_respawnArea.get(), TotalAmount() - _pool->GetActiveObjectsCount());
+    if (_arrivalsPerMinute <= 0.0) SpawnObjects(_respawnArea.get(), TotalAmount() - _pool->GetActiveObjectsCount());
+  }
+}
+
+void SpawnManager::SetArrivalsPerMinute(double perMinute) {
+  _arrivalsPerMinute = std::isfinite(perMinute) && perMinute > 0.0 ? perMinute : 0.0;
+  if (_arrivalsPerMinute <= 0.0) _arrivalsDue = 0.0;
+}
+
+void SpawnManager::Update() {
+  if (_arrivalsPerMinute <= 0.0 || !_pool) return;
+  _arrivalsDue += static_cast<double>(engine::Time::deltaTime()) * _arrivalsPerMinute / 60.0;
+  while (_arrivalsDue >= 1.0) {
+    _arrivalsDue -= 1.0;
+    // Arrivals come from the spawn areas in turn (the respawn area when there are none).
+    const Crowd::WaypointArea* area =
+        _spawnAreas.empty() ? _respawnArea.get() : _spawnAreas[static_cast<size_t>(_arrivals++ % static_cast<int64_t>(_spawnAreas.size()))].Area.get();
+    if (SpawnObjects(area ? area : _respawnArea.get(), 1) == 0) ++_missedArrivals;
   }
 }
 

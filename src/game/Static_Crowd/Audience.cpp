@@ -49,7 +49,8 @@ void Audience::Update() {
 }
 
 void Audience::Show(size_t i) {
-  const bool show = _visible[i] && IsPlaced(i);
+  const bool placed = IsPlaced(i);  // asked every frame: placing may hold a chair
+  const bool show = _visible[i] && placed;
   if (_spawnedCharacters[i]->activeSelf() != show) _spawnedCharacters[i]->SetActive(show);
 }
 
@@ -97,41 +98,72 @@ void StaticSeat::ActivateFood() {
   _food = engine::Instantiate(food, at, transform()->rotation(), transform());
 }
 
+void StaticCustomersManager::Update() {
+  AssignChairs();
+  Audience::Update();
+}
+
+void StaticCustomersManager::AssignChairs() {
+  _allowed.assign(_seatOf.size(), false);
+  _holds.resize(_seatOf.size(), false);
+  size_t built = 0;
+  for (StaticSeat* seat : _seatOf) {
+    const AI::Seat* chair = seat ? seat->GetComponent<AI::Seat>() : nullptr;
+    built += (!chair || chair->IsBuilt()) ? 1 : 0;
+  }
+  const size_t crowd = static_cast<size_t>(CountToSeat(built));
+  const size_t firstForCrowd = std::max(built - crowd, static_cast<size_t>(_customerChairs));
+  size_t rank = 0;
+  for (size_t i = 0; i < _seatOf.size(); ++i) {
+    const AI::Seat* chair = _seatOf[i] ? _seatOf[i]->GetComponent<AI::Seat>() : nullptr;
+    if (chair && !chair->IsBuilt()) continue;
+    _allowed[i] = rank++ >= firstForCrowd;
+  }
+}
+
 bool StaticCustomersManager::IsPlaced(size_t i) {
   StaticSeat* seat = i < _seatOf.size() ? _seatOf[i] : nullptr;
   if (!seat) return true;
-  // A diner on a chair that is not built yet waits out of sight, and so does the dish.
-  const AI::Seat* chair = seat->GetComponent<AI::Seat>();
-  const bool built = !chair || chair->IsBuilt();
-  if (seat->_food && seat->_food->activeSelf() != built) seat->_food->SetActive(built);
-  return built;
+  if (_allowed.size() != _seatOf.size()) AssignChairs();
+  AI::Seat* chair = seat->GetComponent<AI::Seat>();
+  bool placed = _allowed[i];
+  if (chair) {
+    // A customer on the chair keeps it; the diner comes once it is free.
+    if (placed && !_holds[i] && chair->IsOcuppied) placed = false;
+    if (placed != _holds[i]) chair->IsOcuppied = placed;
+  }
+  _holds[i] = placed;
+  // The dish shows with its diner.
+  if (seat->_food && seat->_food->activeSelf() != placed) seat->_food->SetActive(placed);
+  return placed;
 }
 
 std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
   std::vector<engine::GameObject*> out;
-  _vacantSeats.clear();
   _seatOf.clear();
-  for (const auto& s : _seats)
-    if (s) _vacantSeats.push_back(s.get());
-  const int32_t n = CountToSeat(_vacantSeats.size());
-  for (int32_t i = 0; i < n; ++i) {
+  _holds.clear();
+  _allowed.clear();
+  // A diner for every chair, in the seats' order; which of them show is decided each frame.
+  for (const auto& s : _seats) {
+    if (!s) continue;
+    StaticSeat* seat = s.get();
     engine::GameObject* original = GetRandomCharacter();
     if (!original) break;
     engine::GameObject* c = engine::Instantiate(original, transform());
-    const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(_vacantSeats.size())));
-    StaticSeat* seat = _vacantSeats[pick];
     c->transform()->set_position(seat->transform()->position());
     if (_randomRotation)
       c->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
     else
       c->transform()->set_rotation(seat->transform()->rotation());
     seat->ActivateFood();
+    if (seat->_food) seat->_food->SetActive(false);
     _seatOf.push_back(seat);
-    // A chair a diner sits on is not free for the customers.
-    if (auto* customerSeat = seat->GetComponent<AI::Seat>()) customerSeat->IsOcuppied = true;
-    _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));
     out.push_back(c);
   }
+  _holds.assign(_seatOf.size(), false);
+  AssignChairs();
+  // Seat the crowd's diners at once, so the customers arriving first find their chairs taken.
+  for (size_t i = 0; i < _seatOf.size(); ++i) IsPlaced(i);
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace Static_Crowd {
@@ -71,6 +72,12 @@ class StaticSeat : public engine::Component {
   engine::Ref<engine::GameObject> _food;  ///< the dish ActivateFood made
 };
 
+/// Diners on the customers' chairs (seats that also carry an AI::Seat). A diner waits on every
+/// chair, and the diners shown are decided the same way whatever the random source: at most
+/// `_amount` % of the built chairs, the last ones in the seats' order (customers take the first
+/// free one), never one of the first `customerChairs` built chairs (the chairs the customers
+/// need, SetCustomerChairs), and never a chair a customer sits on. A diner shown holds its chair;
+/// one sent away frees it.
 class StaticCustomersManager : public Audience {
  public:
   ENGINE_CLASS_NAME("Static_Crowd.StaticCustomersManager")
@@ -78,13 +85,25 @@ class StaticCustomersManager : public Audience {
   bool _randomRotation = false;
 
   std::vector<engine::GameObject*> InstantiateCrowd() override;
+  /// How many built chairs the customers need (0: none of them).
+  void SetCustomerChairs(int32_t chairs) { _customerChairs = std::max(0, chairs); }
+  int32_t customerChairs() const { return _customerChairs; }
+  /// Diners holding their chairs now.
+  int32_t dinersSeated() const { return static_cast<int32_t>(std::count(_holds.begin(), _holds.end(), true)); }
+
+  void Update() override;
 
  protected:
   bool IsPlaced(size_t i) override;
 
  private:
-  std::vector<StaticSeat*> _vacantSeats;
+  /// Decides, once a frame, which chairs the diners have (`_allowed`, by seat).
+  void AssignChairs();
+
   std::vector<StaticSeat*> _seatOf;  ///< the seat of each spawned character
+  std::vector<bool> _allowed;        ///< by spawned character: its chair is the crowd's now
+  std::vector<bool> _holds;          ///< by spawned character: it holds its chair
+  int32_t _customerChairs = 0;
 };
 
 /// Fires a random idle trigger of its animator every few seconds.

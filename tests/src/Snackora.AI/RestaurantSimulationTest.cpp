@@ -116,8 +116,11 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   Buy("SecondCounter", 1);
   auto* stats = AI::RestaurantStats::Instance.get();
   const auto shops = engine::Object::FindObjectsOfType<Shop::Shop>();
-  ASSERT_TRUE(stats && shops.size() == 2u) << (*log)->Dump();
-  const Shop::Shop* shop = shops[0]->_queuePoints.size() >= shops[1]->_queuePoints.size() ? shops[0] : shops[1];
+  // The main till, the second one, and the cashiers the counters add with their levels.
+  ASSERT_TRUE(stats && shops.size() == 5u) << (*log)->Dump();
+  const Shop::Shop* shop = *std::max_element(shops.begin(), shops.end(), [](const Shop::Shop* a, const Shop::Shop* b) {
+    return a->_queuePoints.size() < b->_queuePoints.size();
+  });
   const auto staff = engine::Object::FindObjectsOfType<AI::Kitchen::KitchenStaff>();
   EXPECT_EQ(staff.size(), 3u);
 

@@ -156,10 +156,51 @@ TEST(AudienceTest, AChairNotBuiltYetSeatsNobodyUntilItIsBuilt) {
   rt.Tick();
   ASSERT_EQ(diners->_spawnedCharacters.size(), 1u);
   EXPECT_FALSE(diners->_spawnedCharacters[0]->activeSelf());
-  EXPECT_TRUE(seats[1]->IsOcuppied) << "the diner keeps the chair for when it is built";
+  EXPECT_FALSE(seats[1]->IsOcuppied) << "a chair not built is nobody's";
   stools[1]->set_enabled(true);
   rt.Tick();
   EXPECT_TRUE(diners->_spawnedCharacters[0]->activeSelf());
+  EXPECT_TRUE(seats[1]->IsOcuppied) << "the diner holds the chair once it is built";
+}
+
+TEST(AudienceTest, DinersSitOnlyBeyondTheChairsTheCustomersNeedTheSameWayForEverySeed) {
+  // Eight chairs, a crowd of 40 %: at most three diners, on the last chairs of the seats' order.
+  for (uint32_t seed : {1u, 3u, 7u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    engine::Random::InitState(seed);
+    engine::Runtime rt;
+    rt.CreateScene("Cafe");
+    auto* manager = GameObject::Create("Diners")->AddComponent<Static_Crowd::StaticCustomersManager>();
+    manager->_characters = {GameObject::Create("Diner")};
+    std::vector<AI::Seat*> seats;
+    for (int i = 0; i < 8; ++i) {
+      GameObject* chair = GameObject::Create("Chair" + std::to_string(i));
+      seats.push_back(chair->AddComponent<AI::Seat>());
+      manager->_seats.emplace_back(chair->AddComponent<Static_Crowd::StaticSeat>());
+    }
+    manager->_amount = 40;
+    auto held = [&] {
+      std::string flags;
+      for (auto* s : seats) flags += s->IsOcuppied ? '1' : '0';
+      return flags;
+    };
+    rt.Tick();
+    EXPECT_EQ(held(), "00000111");
+    manager->SetCustomerChairs(7);  // the customers need seven of the eight chairs
+    rt.Tick();
+    EXPECT_EQ(held(), "00000001") << "the diners on the customers' chairs leave and free them";
+    manager->SetCustomerChairs(12);
+    rt.Tick();
+    EXPECT_EQ(held(), "00000000") << "the customers need more chairs than there are";
+    seats[6]->IsOcuppied = true;  // a customer sits down on chair 6
+    manager->SetCustomerChairs(5);
+    rt.Tick();
+    EXPECT_EQ(manager->dinersSeated(), 2) << "a customer keeps its chair; the diner waits for it";
+    seats[6]->IsOcuppied = false;  // the customer stands up
+    rt.Tick();
+    EXPECT_EQ(manager->dinersSeated(), 3);
+    EXPECT_EQ(held(), "00000111");
+  }
 }
 
 }  // namespace
