@@ -12,7 +12,7 @@ run() {  # <folder> <gems>
   mkdir -p "$1/balance/currency"
   printf '{"_amount":1000000}' > "$1/balance/currency/soft.data"
   printf '{"_amount":%s}' "$2" > "$1/balance/currency/hard.data"
-  "$exe" --headless --seconds 6 --seed 1 --window 1280x720 --input "$input" --data-dir "$1" 2>&1
+  "$exe" --headless --seconds 9 --seed 1 --window 1280x720 --input "$input" --data-dir "$1" 2>&1
 }
 # Soft currency writes never go down: the restaurant's income only adds.
 soft_never_falls() {
