@@ -1,6 +1,7 @@
 #include "ZarvoApp.TopDownCamera/TopDownCameraTypes.h"
 
 #include "ZarvoApp.TopDownCamera/Api/CameraController.h"
+#include "ZarvoApp.TopDownCamera/Api/CameraViewBlocker.h"
 #include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 #include "engine/data/TypeFields.h"
 
@@ -22,7 +23,12 @@ void RegisterTopDownCameraTypes() {
       .Field("_zoomSpeed", &IdleCameraController::_zoomSpeed)
       .Field("_movementSmoothness", &IdleCameraController::_movementSmoothness)
       .Field("_zoomOutMinMax", &IdleCameraController::_zoomOutMinMax)
-      .Field("_zoomSmoothness", &IdleCameraController::_zoomSmoothness);
+      .Field("_zoomSmoothness", &IdleCameraController::_zoomSmoothness)
+      .Field("_startViewMin", &IdleCameraController::_startViewMin)
+      .Field("_startViewMax", &IdleCameraController::_startViewMax)
+      .Field("_groundsMin", &IdleCameraController::_groundsMin)
+      .Field("_groundsMax", &IdleCameraController::_groundsMax);
+  TypeRegistry::Component<Api::CameraViewBlocker>();
 
   using namespace Api;
   TypeRegistry::Component<CameraController>();

@@ -1,5 +1,7 @@
 #include "ZarvoApp.TopDownCamera/Imp/Default/IdleCameraController.h"
 
+#include "ZarvoApp.TopDownCamera/Api/CameraViewBlocker.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -39,12 +41,17 @@ void IdleCameraController::Awake() {
     _handlers[0] = _inputManager->OnSingleTouchBegin.AddListener([this](Vector3 p) { BeginSingleTouch(p); });
     _handlers[1] = _inputManager->OnSingleTouchHold.AddListener([this](Vector3 p) { HoldSingleTouch(p); });
     _handlers[2] = _inputManager->OnSingleTouchEnded.AddListener([this](Vector3 p) { EndSingleTouch(p); });
-    _handlers[3] = _inputManager->OnPanZoom.AddListener([this](float a) { PanZoom(a); });
+    _handlers[3] = _inputManager->OnPanZoom.AddListener([this](float a) {
+      if (_inputManager) PanZoomAt(a, _inputManager->pinchCentre());
+    });
   } else {
     engine::Debug::LogWarning(std::string(kShortName) + ".Awake: no InputManager on " + name() + "; touches will not move the camera.");
   }
   _targetZoom = _zoomOutMinMax.y;  // start by gliding to full zoom-out
   _targetPosition = transform()->position();
+  PlaceAtStartView();
+  _blockers = Api::CameraViewBlocker::Active().size();
+  _blockerListener = Api::CameraViewBlocker::OnChanged().AddListener([this] { BlockersChanged(); });
   // A scripted session shows what each action did to the camera.
   _scriptListener = engine::ScriptedInput::AddActionEndedListener([this](const engine::ScriptAction& a) {
     LogState("after " + a.Describe());
@@ -59,6 +66,64 @@ void IdleCameraController::OnDestroy() {
     _inputManager->OnPanZoom.RemoveListener(_handlers[3]);
   }
   engine::ScriptedInput::RemoveActionEndedListener(_scriptListener);
+  Api::CameraViewBlocker::OnChanged().RemoveListener(_blockerListener);
+}
+
+// ---- framing ---------------------------------------------------------------------------------------
+
+CameraPose IdleCameraController::Pose() const {
+  CameraPose pose;
+  if (!_mainCamera) return pose;
+  const engine::Transform* cam = _mainCamera->transform();
+  pose.offset = cam->position() - transform()->position();
+  pose.forward = cam->forward();
+  pose.right = cam->right();
+  pose.up = cam->up();
+  pose.aspect = _mainCamera->aspect();
+  return pose;
+}
+
+float IdleCameraController::ZoomOutLimit() const {
+  const float most = _zoomOutMinMax.y;
+  if (!IsPerspective()) return most;
+  const CameraPose pose = Pose();
+  auto centred = [&](engine::Vector2 min, engine::Vector2 max) {
+    return RigShowing(pose, zoom(), engine::Vector2(0.5f, 0.5f), Vector3((min.x + max.x) * 0.5f, 0.0f, (min.y + max.y) * 0.5f));
+  };
+  // Out to where the grounds still fill the view, and always far enough to show the start view.
+  float limit = 0.0f;
+  if (_groundsMax.x > _groundsMin.x && _groundsMax.y > _groundsMin.y)
+    limit = FovFilling(pose, centred(_groundsMin, _groundsMax), _groundsMin, _groundsMax);
+  if (_startViewMax.x > _startViewMin.x && _startViewMax.y > _startViewMin.y)
+    limit = std::max(limit, FovShowing(pose, centred(_startViewMin, _startViewMax), _startViewMin, _startViewMax));
+  return limit > 0.0f ? std::clamp(limit, _zoomOutMinMax.x, most) : most;
+}
+
+void IdleCameraController::PlaceAtStartView() {
+  if (!IsPerspective() || _startViewMax.x <= _startViewMin.x || _startViewMax.y <= _startViewMin.y) return;
+  const CameraPose pose = Pose();
+  const Vector3 centre((_startViewMin.x + _startViewMax.x) * 0.5f, 0.0f, (_startViewMin.y + _startViewMax.y) * 0.5f);
+  Vector3 rig = RigShowing(pose, zoom(), engine::Vector2(0.5f, 0.5f), centre);
+  if (CameraViewBounds && !CameraViewBounds->Contains(rig)) rig = CameraViewBounds->ClosestPoint(rig);
+  rig.y = 0.0f;
+  transform()->set_position(rig);
+  _targetPosition = rig;
+  _targetZoom = std::clamp(FovShowing(Pose(), rig, _startViewMin, _startViewMax), _zoomOutMinMax.x, ZoomOutLimit());
+}
+
+engine::Vector2 IdleCameraController::FocusViewportPoint() const {
+  const engine::Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+  return FreeViewportCentre(Api::CameraViewBlocker::BlockedScreenRect(), screen);
+}
+
+void IdleCameraController::BlockersChanged() {
+  const size_t now = Api::CameraViewBlocker::Active().size();
+  if (_blockers == 0 && now > 0) _zoomBeforeBlockers = _targetZoom;
+  if (_blockers > 0 && now == 0) {
+    _targetZoom = _zoomBeforeBlockers;  // ease back to the view before the window opened
+    _framing = false;
+  }
+  _blockers = now;
 }
 
 void IdleCameraController::LogState(const std::string& what) const {
@@ -95,6 +160,7 @@ void IdleCameraController::BeginSingleTouch(const Vector3& screenPosition) {
 
 void IdleCameraController::HoldSingleTouch(const Vector3& screenPosition) {
   if (_touchPhase != SingleTouchPhase::Begin) return;
+  _framing = false;
   Vector3 ground = GroundPointUnder(screenPosition);
   // From where the rig is now: between holds it keeps gliding towards the last target.
   Vector3 target = transform()->position() + (_dragStartPosition - ground) * _moveSpeed;
@@ -109,7 +175,19 @@ void IdleCameraController::EndSingleTouch(const Vector3&) {
 }
 
 void IdleCameraController::PanZoom(float amount) {
-  _targetZoom = std::clamp(zoom() - _zoomSpeed * amount, _zoomOutMinMax.x, _zoomOutMinMax.y);
+  _targetZoom = std::clamp(zoom() - _zoomSpeed * amount, _zoomOutMinMax.x, ZoomOutLimit());
+}
+
+void IdleCameraController::PanZoomAt(float amount, const engine::Vector2& screenPoint) {
+  PanZoom(amount);
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  if (!IsPerspective() || w <= 0.0f || h <= 0.0f) return;
+  _framing = false;
+  const Vector3 under = GroundPointUnder(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+  Vector3 target = RigShowing(Pose(), _targetZoom, engine::Vector2(screenPoint.x / w, screenPoint.y / h), under);
+  if (CameraViewBounds && !CameraViewBounds->Contains(target)) target = CameraViewBounds->ClosestPoint(target);
+  target.y = 0.0f;
+  _targetPosition = target;
 }
 
 // ---- ICameraController -----------------------------------------------------------------------------
@@ -119,7 +197,9 @@ void IdleCameraController::FocusAt(const Vector3& position, Api::CameraCallback)
   forward.y = 0.0f;
   forward = forward.normalized();
   Vector3 target = position + forward * position.y;
-  _targetPosition = Vector3(target.x, 0.0f, target.z);
+  _focusGround = Vector3(target.x, 0.0f, target.z);
+  _targetPosition = _focusGround;
+  _framing = IsPerspective();
 }
 
 void IdleCameraController::FocusAt(const Vector3& position, float duration, Api::CameraCallback onFocused) {
@@ -152,7 +232,13 @@ void IdleCameraController::Update() {
   // A paused game (time scale 0) has nothing to step, and the factor would divide by zero.
   if (dt <= 0.0f || scale <= 0.0f) return;
 
-  // 1. position
+  // 1. position; a focus is framed anew each frame in the part of the screen left free (the
+  // window may still be sliding in, or the zoom target may have changed since)
+  if (_framing) {
+    const CameraPose pose = Pose();
+    const Vector3 shown = _focusGround + GroundUnder(pose, _targetZoom, engine::Vector2(0.5f, 0.5f));
+    _targetPosition = RigShowing(pose, _targetZoom, FocusViewportPoint(), shown);
+  }
   Vector3 position = transform()->position();
   if (Vector3(position - _targetPosition).sqrMagnitude() > kPositionRestSqr) {
     float omega = SpringFactor(_movementSmoothness, dt, scale);

@@ -2,7 +2,15 @@
 // ground, pinches change the zoom (the camera's orthographic size, or its vertical field of view
 // in degrees for a perspective camera); both glide to their targets on a critically damped
 // spring. Drag targets stay inside CameraViewBounds; FocusAt and ZoomTo (ICameraController) are
-// not limited. The camera starts by gliding to full zoom-out.
+// not limited. A pinch (or the wheel) zooms about the fingers' midpoint (the cursor): the ground
+// under it stays put. Zooming out stops where the grounds (`_groundsMin`..`_groundsMax`) still
+// fill the view (or where the start view shows whole, if that is further), at most
+// `_zoomOutMinMax`'s second value. The camera starts over the start view
+// (`_startViewMin`..`_startViewMax`: the rig moves to show it whole and the zoom glides to show it,
+// at most to the zoom-out limit); without one, it glides to full zoom-out.
+// While CameraViewBlockers (the upgrade window) cover part of the screen, a focused point is
+// framed in the part they leave free, and once the last one goes the zoom eases back to where it
+// was before the first came.
 // A scene component on the rig, next to the InputManager whose gestures it listens to from Awake
 // to OnDestroy. Main thread only.
 #pragma once
@@ -10,6 +18,7 @@
 #include "engine/core/ClassName.h"
 #include "ZarvoApp.TopDownCamera/Api/ICameraController.h"
 #include "ZarvoApp.TopDownCamera/Imp/Default/CameraViewBounds.h"
+#include "ZarvoApp.TopDownCamera/Imp/Default/GroundFraming.h"
 #include "ZarvoApp.TopDownCamera/Imp/Default/InputManager.h"
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
@@ -27,6 +36,10 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   float _movementSmoothness = 700.0f;       ///< spring factor of the rig position
   engine::Vector2 _zoomOutMinMax{10.0f, 50.0f};  ///< least and greatest zoom reached by pinching
   float _zoomSmoothness = 700.0f;           ///< spring factor of the zoom
+  engine::Vector2 _startViewMin;            ///< [Units: m] (x, z) of the ground the start view shows whole
+  engine::Vector2 _startViewMax;            ///< [Units: m] equal to the min: no start view
+  engine::Vector2 _groundsMin;              ///< [Units: m] (x, z) of the ground a full zoom-out shows
+  engine::Vector2 _groundsMax;              ///< [Units: m] equal to the min: no such limit
 
   // ---- ICameraController ----
   void FocusAt(const engine::Vector3& position, Api::CameraCallback onFocused) override;
@@ -39,9 +52,20 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   void HoldSingleTouch(const engine::Vector3& screenPosition);
   void EndSingleTouch(const engine::Vector3& screenPosition);
   void PanZoom(float amount);
+  /// A pinch about `screenPoint` (pixels): zooms like PanZoom and moves the rig so that the ground
+  /// under that point stays there.
+  void PanZoomAt(float amount, const engine::Vector2& screenPoint);
 
   /// The camera's zoom value (orthographic size or field of view); 0 without a camera.
   float zoom() const;
+  /// The greatest zoom a pinch reaches on this screen: where the grounds still fill the view or the
+  /// start view shows whole, within `_zoomOutMinMax`.
+  float ZoomOutLimit() const;
+  /// The camera as the rig carries it, on the current screen.
+  CameraPose Pose() const;
+  /// Where a focused point shows: the centre of the part of the screen the blockers leave free, in
+  /// viewport units.
+  engine::Vector2 FocusViewportPoint() const;
   engine::Vector3 targetPosition() const { return _targetPosition; }
   float targetZoom() const { return _targetZoom; }
   SingleTouchPhase touchPhase() const { return _touchPhase; }
@@ -59,6 +83,9 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
  private:
   engine::Vector3 GroundPointUnder(const engine::Vector3& screenPosition) const;
   void SetZoom(float value);
+  bool IsPerspective() const { return _mainCamera && !_mainCamera->orthographic; }
+  void PlaceAtStartView();
+  void BlockersChanged();
   void LogState(const std::string& what) const;
 
   engine::Vector3 _dragStartPosition;
@@ -70,6 +97,12 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   engine::Ref<InputManager> _inputManager;
   int32_t _handlers[4] = {0, 0, 0, 0};
   int32_t _scriptListener = 0;
+  // Framing of the last focus while it holds (a drag or a pinch ends it).
+  bool _framing = false;
+  engine::Vector3 _focusGround;  ///< the ground point the screen's centre showed in an unframed focus
+  size_t _blockers = 0;
+  float _zoomBeforeBlockers = 0.0f;
+  int32_t _blockerListener = 0;
 };
 
 }  // namespace ZarvoApp::TopDownCamera::Imp::Default

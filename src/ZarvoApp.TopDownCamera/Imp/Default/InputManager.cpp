@@ -64,6 +64,7 @@ void InputManager::Update() {
     if (t0.phase == TouchPhase::Moved && t1.phase == TouchPhase::Moved) {
       float previous = Vector2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
       float now = Vector2::Distance(t0.position, t1.position);
+      _pinchCentre = Vector2((t0.position + t1.position) * 0.5f);
       OnPanZoom.Invoke((now - previous) * PINCH_FACTOR);
     }
   }

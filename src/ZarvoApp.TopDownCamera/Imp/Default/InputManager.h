@@ -31,6 +31,10 @@ class InputManager : public engine::Component {
   engine::Event<float> OnPanZoom;
   engine::Event<> OnCheatPanelCalled;
 
+  /// The midpoint of the two fingers at the last pinch event, in screen pixels (the wheel's pinch
+  /// sits at the cursor); the zoom keeps the ground under it in place.
+  engine::Vector2 pinchCentre() const { return _pinchCentre; }
+
   /// Whether the pointer (the primary touch) is over a UI object.
   bool IsPointerOverUiObject() const { return IsPointerOverUiObject_CUSTOM(); }
 
@@ -46,6 +50,7 @@ class InputManager : public engine::Component {
   float _beginSingleTouchTime = 0.0f;  ///< [Units: s] of game time; 0: none recorded
   int32_t _touchCount = 0;
   float _cheatPanelTimer = 0.0f;       ///< [Units: s]
+  engine::Vector2 _pinchCentre;
 };
 
 }  // namespace ZarvoApp::TopDownCamera::Imp::Default
