@@ -7,9 +7,11 @@
 // formula's awayCapSeconds; an absence shorter than awayMinimumSeconds earns nothing, and a clock
 // that went back earns nothing (both logged). The record is written with the new "last seen" and
 // the earnings before anything is offered, so a restart never counts the same time twice; the
-// earnings wait in the record until the player collects them in the pop-up, and collecting
-// clears them in the record before the soft currency's validated write grants them (a refused
-// write puts them back). A scene component under GameRoot, beside the income. Main thread only.
+// earnings wait in the record until the player collects them in the pop-up; a start that cannot
+// write the record offers nothing. Collecting clears them in the record and grants them through
+// the soft currency's validated write in one save batch (a refused write puts them back), so no
+// kill can keep the one without the other. A negative or absurd saved figure is refused (0).
+// A scene component under GameRoot, beside the income. Main thread only.
 #pragma once
 
 #include "Economics/ProfitCalculator.h"
@@ -60,7 +62,10 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   bool SaveRecord();
 
   std::shared_ptr<SessionClock> _record;
+  /// The most a record may hold waiting to be collected (far above any income's 2 hours).
+  static constexpr double kMaxPending = 1e15;
   double _earnedAtStart = 0.0;
+  bool _recordWritten = false;  ///< the start wrote the record: its earnings may be offered
   double _awayAtStart = 0.0;
   float _sinceKeep = 0.0f;
   bool _started = false;

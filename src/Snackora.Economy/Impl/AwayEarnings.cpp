@@ -27,6 +27,12 @@ void AwayEarnings::ExtendedStart() {
   if (_income && !_income->applied()) _income->Apply();  // the income of the restaurant as it stands
   bool loaded = false;
   _record = SaveService->Load<SessionClock>(loaded);
+  if (!(_record->Pending >= 0.0 && _record->Pending <= kMaxPending)) {
+    // Taken off the away earnings, a negative figure would cost the player money.
+    Debug::LogWarning(Format(std::string(SessionClock::PATH) + ": field 'Pending': {0} is outside [0, 1e15]; the default 0 is used.",
+                             _record->Pending));
+    _record->Pending = 0.0;
+  }
   const double now = Clock();
   const double away = now - _record->LastSeen;
   const IncomeConfig* config = _income ? _income->_config.get() : nullptr;
@@ -56,8 +62,19 @@ void AwayEarnings::ExtendedStart() {
                       std::floor(away), _earnedAtStart, _record->Pending));
   }
   _record->LastSeen = now;
-  SaveRecord();  // before anything is offered: the same time is never counted twice
   _started = true;
+  // Before anything is offered: the same time is never counted twice. A record that cannot be
+  // written (a read-only folder) would count it again at every start, so nothing is offered.
+  _recordWritten = SaveRecord();
+  if (!_recordWritten) {
+    _record->Pending -= _earnedAtStart;
+    if (_record->Pending > 0.0 || _earnedAtStart > 0.0)
+      Debug::LogError(Format(std::string(kShortName) + ".ExtendedStart: the record of the time paid cannot be written; "
+                             "nothing is offered this session ({0} waits for a start that can write it).",
+                             _record->Pending + _earnedAtStart));
+    _earnedAtStart = 0.0;
+    return;
+  }
   if (_record->Pending > 0.0) {
     if (Windows) {
       Windows->OpenWindow(std::make_shared<ZarvoApp::WindowSystem::Api::OpenWindowRequest>(
@@ -96,18 +113,30 @@ bool AwayEarnings::Collect() {
     Debug::LogWarning(std::string(kShortName) + ".Collect: no soft currency; the earnings wait.");
     return false;
   }
+  if (!_recordWritten) return false;  // the start could not write the record: nothing was offered
   const double amount = _record->Pending;
-  _record->Pending = 0.0;
-  SaveRecord();  // cleared first: a crash after the grant cannot grant it again
   const double expected = soft->Amount() + amount;
+  // The cleared record and the new amount are written as one batch: a kill at any moment leaves
+  // both on disk or neither, so the earnings are neither lost nor granted twice.
+  SaveService->BeginBatch();
+  _record->Pending = 0.0;
+  SaveRecord();
   soft->SetAmount(expected);
-  if (soft->Amount() != expected) {
+  const bool granted = soft->Amount() == expected;
+  if (!granted) {
     _record->Pending = amount;
     SaveRecord();
+  }
+  const bool written = SaveService->EndBatch();
+  if (!granted) {
     Debug::LogWarning(Format(std::string(kShortName) + ".Collect: the soft currency refused {0}; it waits to be collected.", amount));
     return false;
   }
-  Debug::Log(Format(std::string(kShortName) + ".Collect: granted {0} earned while away.", amount));
+  if (!written)
+    Debug::LogError(Format(std::string(kShortName) + ".Collect: granted {0}, but the record and the soft currency could not "
+                           "both be written (logged above).", amount));
+  else
+    Debug::Log(Format(std::string(kShortName) + ".Collect: granted {0} earned while away.", amount));
   return true;
 }
 

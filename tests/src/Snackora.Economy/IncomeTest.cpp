@@ -9,6 +9,7 @@
 #include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/Currency/CurrencyBalance.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
@@ -28,6 +29,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <typeindex>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -225,6 +229,80 @@ TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnc
   EXPECT_NE(saved->find("\"Pending\":0"), std::string::npos) << *saved;
   EXPECT_FALSE(away->Collect()) << "nothing is granted twice";
   EXPECT_DOUBLE_EQ(Soft(), before + 336000.0);
+}
+
+TEST_F(EconomyInTheGameTest, ARecordThatCannotBeWrittenOffersNothingSoNoStartPaysTheSameTimeTwice) {
+  // A folder under the name of the record's temporary file: the record reads, but no save of it
+  // can be made (as in a read-only folder, but also for a test run as root).
+  const auto record = data.dir / "General/session_clock.data";
+  std::filesystem::create_directories(engine::FileSystem::TemporaryNameFor(record, ::getpid()) + "/blocked");
+  Start(3 * 3600.0, 700.0);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                            "AwayEarnings.ExtendedStart: the record of the time paid cannot be written; nothing is offered "
+                            "this session (336700 waits for a start that can write it)."))
+      << log->Dump();
+  rt.RunSeconds(1.0);
+  EXPECT_FALSE(engine::Object::FindObjectOfType<AwayEarningsPopup>()) << "no pop-up";
+  EXPECT_DOUBLE_EQ(away->pending(), 700.0);
+  EXPECT_FALSE(away->Collect()) << "what the record holds is not granted while the record cannot be cleared";
+  EXPECT_DOUBLE_EQ(Soft(), 0.0);
+}
+
+TEST_F(EconomyInTheGameTest, ANegativeSavedFigureIsRefusedNotTakenOffTheEarnings) {
+  Start(120.0, -5000.0);
+  EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                            "General/session_clock: field 'Pending': -5000 is outside [0, 1e15]; the default 0 is used."))
+      << log->Dump();
+  EXPECT_DOUBLE_EQ(away->pending(), 5600.0) << "the 40 payouts of the time away, nothing taken off";
+}
+
+/// Passes every call on to the game's save service and notes the saves and batches in order.
+class RecordingSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
+ public:
+  using ISaveService::Load;
+  using ISaveService::Save;
+  explicit RecordingSaveService(std::shared_ptr<ISaveService> inner) : _inner(std::move(inner)) {}
+  bool Save(const ZarvoApp::DataSaving::Api::ISaveable& data) override {
+    events.push_back("save " + data.GetPath());
+    return _inner->Save(data);
+  }
+  bool Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) override {
+    events.push_back("save " + path);
+    return _inner->Save(path, data, type, isExplicit);
+  }
+  bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override {
+    return _inner->Load(path, data, type, isExplicit);
+  }
+  void BeginBatch() override {
+    events.push_back("begin");
+    _inner->BeginBatch();
+  }
+  bool EndBatch() override {
+    events.push_back("end");
+    return _inner->EndBatch();
+  }
+  std::vector<std::string> events;
+
+ private:
+  std::shared_ptr<ISaveService> _inner;
+};
+
+TEST_F(EconomyInTheGameTest, CollectingWritesTheClearedRecordAndTheMoneyInOneBatch) {
+  Start(3 * 3600.0);
+  auto recording = std::make_shared<RecordingSaveService>(Get<ZarvoApp::DataSaving::Api::ISaveService>());
+  away->SaveService = recording;
+  auto balance = std::dynamic_pointer_cast<ZarvoApp::Balance::Impl::Default::Currency::CurrencyBalance>(
+      Get<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>());
+  ASSERT_TRUE(balance);
+  balance->SaveService = recording;
+  ASSERT_TRUE(away->Collect());
+  // A kill at any moment leaves both on disk or neither: never the money without the cleared
+  // record (granted twice) nor the cleared record without the money (lost).
+  EXPECT_EQ(recording->events,
+            (std::vector<std::string>{"begin", "save General/session_clock", "save balance/currency/soft", "end"}));
+  EXPECT_NE(engine::FileSystem::ReadFile(data.dir / "General/session_clock.data")->find("\"Pending\":0"), std::string::npos);
+  EXPECT_NE(engine::FileSystem::ReadFile(data.dir / "balance/currency/soft.data")->find("336000"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(data.dir / "save_batch.journal"));
 }
 
 TEST_F(EconomyInTheGameTest, EarningsNotCollectedWaitAndAddUp) {

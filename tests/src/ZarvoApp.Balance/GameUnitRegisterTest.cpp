@@ -299,6 +299,12 @@ TEST(UnitModelFactoryTest, SavedFileCases) {
        "UnitModelFactory.Get: saved unit \"stall\" names id \"other\", keeping \"stall\"."},
       {"no level", R"({"Id":"stall"})", 1, "UnitModelFactory.Get: saved unit \"stall\" has no valid \"_level\", starting it anew."},
       {"null", "null", 1, "UnitModelFactory.Get: saved unit \"stall\" holds no data, starting it anew."},
+      {"a level past the top", R"({"_level":2147483647,"Id":"stall","LockStatus":3,"TimeToUnlock":0})", 1,
+       "balance/upgrades/unit_model_stall: field '_level': 2147483647 is outside [0, 5] (0 to maxLevel); the unit starts "
+       "anew at its initial level 1"},
+      {"one level past the top", R"({"_level":6})", 1,
+       "balance/upgrades/unit_model_stall: field '_level': 6 is outside [0, 5] (0 to maxLevel); the unit starts anew at "
+       "its initial level 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -253,7 +253,7 @@ TEST_F(UnitModelTest, SavedFilesRestoreTheLevelAndTheUnlockOrFallBack) {
       {R"({"Id":"grill","LockStatus":2,"TimeToUnlock":5})", 0, LockStatuses::Unlocked},  // no "_level": a new unit
       {R"({"_level":2,"Id":"other"})", 2, LockStatuses::Locked},                          // the id stays the config's
       {R"({"_level":2,"Id":"grill","LockStatus":9,"TimeToUnlock":5})", 2, LockStatuses::Locked},
-      {R"({"_level":7,"Id":"grill"})", 7, LockStatuses::Unlocked},  // above the maximum: kept
+      {R"({"_level":7,"Id":"grill"})", 0, LockStatuses::Unlocked},  // above the maximum: refused, a new unit
       {"null", 0, LockStatuses::Unlocked},
       {"{broken", 0, LockStatuses::Unlocked},
   };

@@ -18,6 +18,12 @@ std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& confi
         // "_level" is required: without it the file's other members are not trusted either.
         engine::Debug::LogWarning(std::string(kShortName) + ".Get: saved unit \"" + config.id +
                                   "\" has no valid \"_level\", starting it anew.");
+      } else if (loaded->Level() > config.maxLevel) {
+        // A level past the top would earn (and price) what no level of the unit is meant to.
+        engine::Debug::LogWarning(fresh->GetPath() + ": field '_level': " + std::to_string(loaded->Level()) +
+                                  " is outside [0, " + std::to_string(config.maxLevel) +
+                                  "] (0 to maxLevel); the unit starts anew at its initial level " +
+                                  std::to_string(config.initialLevel));
       } else {
         // A file without "Id" is still this unit's (the path names it); only a different id is odd.
         if (!loaded->Id().empty() && loaded->Id() != config.id)

@@ -6,6 +6,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/data/Resources.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfigCheck.h"
+
+#include <map>
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel::Binding {
 
@@ -18,12 +21,21 @@ void LoadUnitModelsAssetCommand::Execute() {
     return;
   }
   const auto& assets = collection->Get();
+  std::map<std::string, std::string> fileById;  // two units of one id would share one save file
   for (size_t i = 0; i < assets.size(); ++i) {
     if (!assets[i]) {
       engine::Debug::LogError(engine::Str::Format("{0}: unit config asset at index {1} is missing, skipped.", name, i));
       continue;
     }
-    Register->RegisterUnit(UnitModelFactory::Get(assets[i]->Get(), SaveService.get()));
+    const std::string file = assets[i]->resourcePath().empty() ? _assetPath + "[" + std::to_string(i) + "]"
+                                                               : assets[i]->resourcePath();
+    const Config::UnitConfig config = Config::Checked(assets[i]->Get(), file);
+    if (auto [it, added] = fileById.emplace(config.id, file); !added) {
+      engine::Debug::LogError(file + ": field 'id': \"" + config.id + "\" is already the id of " + it->second +
+                              " (each unit needs its own id and save file); this unit is left out");
+      continue;
+    }
+    Register->RegisterUnit(UnitModelFactory::Get(config, SaveService.get()));
   }
   engine::Debug::Log(engine::Str::Format("{0}: {1} unit models loaded.", name, assets.size()));
 }
