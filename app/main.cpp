@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,16 @@ int main(int argc, char** argv) {
 
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
+
+  // SIGTERM (a system shutting down, a process manager) and Ctrl+C end the run through the quit
+  // path: the quit-time saves and the summary line, then exit code 0. A second one ends it at
+  // once (the handler is reset when it runs).
+  struct sigaction quit {};
+  quit.sa_handler = engine::Application::QuitFromSignal;
+  quit.sa_flags = SA_RESETHAND;
+  sigemptyset(&quit.sa_mask);
+  sigaction(SIGTERM, &quit, nullptr);
+  sigaction(SIGINT, &quit, nullptr);
 
   int rc = 0;
   if (!options.screenshot.empty()) rc = engine::RunScreenshot(options);
