@@ -25,6 +25,10 @@ Headers (everywhere under engine/ and src/):
     by <nlohmann/json_fwd.hpp>, so that the files which only look types up or pass JSON values
     along do not read the library (source files include the full header where they use it).
 
+Log lines (everywhere under engine/, src/ and app/):
+  - no log call opens with a class's name in a literal ("Class.Method: ..."); the name comes from
+    the class's one declaration: engine::LogPrefix(Class::kShortName, "Method") (ClassName.h).
+
 Prints one line per violation ("path:line: message") and exits with 1 when there is any.
 Usage: check_dependencies.py [--root DIR] (default: the folder above tools/).
 """
@@ -60,6 +64,10 @@ JSON_HEADERS = {"engine/data/TypeFields.h"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 JSON_INCLUDE = re.compile(r'^\s*#\s*include\s*<nlohmann/json\.hpp>')
+# A log call (Debug::Log*, the SDK bundle's ZvLog::Log) whose text opens with "Name." or
+# "Name.Method: " in a literal, directly, through std::string(...) or as a Format pattern.
+LOG_LITERAL = re.compile(r'\bLog(?:Error|Warning|Exception)?\(\s*(?:(?:engine::)?Str::Format\(\s*)?'
+                         r'(?:std::string\(\s*)?"([A-Z][A-Za-z0-9_]*)\.(?:([A-Za-z0-9_]+): |")')
 HEADER_SUFFIXES = (".h", ".hpp", ".inl")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl")
 
@@ -217,6 +225,19 @@ class Checker:
                                        "<nlohmann/json_fwd.hpp> (the full header is for %s and source files)"
                                        % ", ".join(sorted(JSON_HEADERS)))
 
+    # ---- log lines ----
+
+    def check_log_lines(self):
+        for top in ("engine", "src", "app"):
+            for path in sources(os.path.join(self.root, top)):
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                for m in LOG_LITERAL.finditer(text):
+                    name, method = m.group(1), m.group(2) or "Method"
+                    self.error(path, text.count("\n", 0, m.start()) + 1,
+                               "a log line spells the name %s by hand; open it with engine::LogPrefix(%s::kShortName, "
+                               "\"%s\") (engine/core/ClassName.h)" % (name, name, method))
+
     # ---- game modules ----
 
     def check_modules(self):
@@ -288,6 +309,7 @@ def main():
     checker.check_engine()
     checker.check_modules()
     checker.check_headers()
+    checker.check_log_lines()
     for line in checker.errors:
         print(line)
     if checker.errors:

@@ -39,13 +39,13 @@ const AudioClip* LoadCached(const std::string& key, const std::string& filePath,
   std::string why;
   std::optional<std::string> bytes = FileSystem::ReadFile(filePath, FileSystem::kSoundFile, &why);
   if (!bytes) {
-    Debug::LogWarning("AudioClip.Load: no sound " + name + " (" + filePath +
+    Debug::LogWarning(engine::LogPrefix(AudioClip::kShortName, "Load") + "no sound " + name + " (" + filePath +
                       (why == FileSystem::kMissing ? "" : ": " + why) + "), playing nothing for it.");
   } else {
     clip = std::make_unique<AudioClip>();
     std::string error;
     if (!AudioClip::DecodeWav(*bytes, *clip, &error)) {
-      Debug::LogWarning("AudioClip.Load: " + filePath + " is not a WAV file we can play (" + error +
+      Debug::LogWarning(engine::LogPrefix(AudioClip::kShortName, "Load") + filePath + " is not a WAV file we can play (" + error +
                         "), playing nothing for " + name + ".");
       clip.reset();
     } else {

@@ -9,6 +9,8 @@
 // it is asked for, and then an absent clip: the caller plays nothing.
 #pragma once
 
+#include "engine/core/ClassName.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@ namespace engine {
 
 class AudioClip {
  public:
+  ENGINE_CLASS_NAME("Engine.AudioClip")
   std::string name;            ///< the resource path it was loaded by ("Audio/ButtonClick")
   int32_t sampleRate = 44100;  ///< [Limit: 1000 to 384000] [Units: frames/s]
   int32_t channels = 1;        ///< 1 or 2

@@ -10,6 +10,7 @@
 // every sample within kCeiling, so the output never clips whatever the voices add up to.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/audio/AudioClip.h"
 
 #include <array>
@@ -37,6 +38,7 @@ struct AudioCommand {
 
 class AudioMixer {
  public:
+  ENGINE_CLASS_NAME("Engine.AudioMixer")
   static constexpr int kMaxVoices = 48;
   static constexpr int kQueueSize = 1024;  ///< commands in flight; a power of two
   static constexpr float kCeiling = 0.95f;  ///< the limiter's output bound

@@ -41,7 +41,7 @@ void MixerAudioSink::Push(const AudioCommand& command) {
   }
   if (_warnedFull) return;
   _warnedFull = true;
-  Debug::LogWarning("AudioMixer.Push: the audio thread is behind; sound changes are dropped until it catches up.");
+  Debug::LogWarning(engine::LogPrefix(AudioMixer::kShortName, "Push") + "the audio thread is behind; sound changes are dropped until it catches up.");
 }
 
 void MixerAudioSink::Start(uint32_t voice, const AudioClip& clip, AudioGroup, const VoiceMix& mix, bool loop, float fadeIn) {

@@ -49,7 +49,7 @@ void AudioSystem::LoadSettings() {
     if (!PlayerPrefs::HasKey(key)) return 1.0f;
     int v = PlayerPrefs::GetInt(key, 100);
     if (v < 0 || v > 100) {
-      Debug::LogWarning(std::string("AudioSystem.LoadSettings: ") + key + " is " + std::to_string(v) +
+      Debug::LogWarning(engine::LogPrefix(AudioSystem::kShortName, "LoadSettings") + key + " is " + std::to_string(v) +
                         ", not 0 to 100; using 100.");
       return 1.0f;
     }
@@ -60,7 +60,7 @@ void AudioSystem::LoadSettings() {
   _groups[1] = volume(kAmbienceKey);
   int mute = PlayerPrefs::GetInt(kMuteKey, 0);
   if (mute != 0 && mute != 1) {
-    Debug::LogWarning(std::string("AudioSystem.LoadSettings: ") + kMuteKey + " is " + std::to_string(mute) +
+    Debug::LogWarning(engine::LogPrefix(AudioSystem::kShortName, "LoadSettings") + kMuteKey + " is " + std::to_string(mute) +
                       ", not 0 or 1; sound stays on.");
     mute = 0;
   }

@@ -17,6 +17,7 @@
 // damaged clip is one warning line and plays nothing (Play... returns 0).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/audio/AudioSink.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -37,6 +38,7 @@ struct SoundPlacement {
 
 class AudioSystem {
  public:
+  ENGINE_CLASS_NAME("Engine.AudioSystem")
   static constexpr int kMaxVoices = 40;
   // Player preference keys; volumes are whole percent (0 to 100), the mute 0 or 1.
   static constexpr const char* kMasterKey = "audio_master_volume";

@@ -63,7 +63,7 @@ bool Application::OpenDataFolder(std::string* error) {
   }
   // With the lock held no other game writes here, so every temporary file is a dead run's.
   if (int removed = FileSystem::RemoveStaleTemporaries(folder); removed > 0)
-    Debug::Log("Application.OpenDataFolder: removed " + std::to_string(removed) + " temporary file" +
+    Debug::Log(engine::LogPrefix(Application::kShortName, "OpenDataFolder") + "removed " + std::to_string(removed) + " temporary file" +
                (removed == 1 ? "" : "s") + " left by an earlier run in " + folder);
   return true;
 }
@@ -98,7 +98,7 @@ void Application::ResetQuitRequest() {
 
 void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
-  Debug::Log("Application.OpenURL: " + url);
+  Debug::Log(engine::LogPrefix(Application::kShortName, "OpenURL") + url);
   if (S().headless) return;
   // Only web links are handed to the desktop; the argument is passed as one word, never parsed by a shell.
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;

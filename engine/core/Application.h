@@ -2,12 +2,15 @@
 // Screen: the size of the (real or simulated) screen and the sleep setting.
 #pragma once
 
+#include "engine/core/ClassName.h"
+
 #include <string>
 
 namespace engine {
 
 class Application {
  public:
+  ENGINE_CLASS_NAME("Engine.Application")
   /// Folder for saves, preferences and the log: $XDG_DATA_HOME/Snackora (default
   /// ~/.local/share/Snackora), or what --data-dir set. Created on first use.
   static std::string persistentDataPath();

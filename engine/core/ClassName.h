@@ -4,7 +4,8 @@
 //                                           (TypeRegistry::Component<T>() takes it from here)
 //                                           and full-name log lines use;
 //   kShortName  "DebugView"                 after the last dot, what "Class.Method: ..." log
-//                                           lines start with;
+//                                           lines start with (engine::LogPrefix(kShortName,
+//                                           "Method") makes that start);
 //   TypeName()  kFullName                   the run-time name; on an engine::Object it overrides
 //                                           Object::TypeName().
 // (ClassNameOwner() lets DeclaresOwnClassName<T>() tell a class's own declaration from its
@@ -22,6 +23,7 @@
 //   };
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -36,6 +38,16 @@ constexpr std::string_view ShortClassName(std::string_view full) {
 }
 
 }  // namespace detail
+
+/// "Class.Method: ", the start of a log line, from a class's declared name: inside the class
+/// LogPrefix(kShortName, "Activate"), elsewhere LogPrefix(UnluckyCustomerScene::kShortName, ...).
+/// Log lines never spell a class's name in a literal (tools/check_dependencies.py refuses it).
+inline std::string LogPrefix(std::string_view className, std::string_view method) {
+  std::string out;
+  out.reserve(className.size() + method.size() + 3);
+  out.append(className).append(".").append(method).append(": ");
+  return out;
+}
 
 /// True when T itself (not only a base) declares ENGINE_CLASS_NAME.
 template <class T>

@@ -54,7 +54,7 @@ Runtime::~Runtime() {
 
 void Runtime::AdoptService(RuntimeService slot, ServicePtr service) {
   ServicePtr& held = _services[static_cast<size_t>(slot)];
-  assert(!held && "AdoptService: this Runtime already has that service; look it up with FindService first");
+  ENGINE_ASSERT(!held, "AdoptService: this Runtime already has that service; look it up with FindService first");
   held = std::move(service);
 }
 

@@ -235,7 +235,7 @@ bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
   std::string why;
   std::optional<std::string> text = FileSystem::ReadFile(path, FileSystem::kInputScript, &why);
   if (!text) {
-    Debug::LogError("ScriptedInput.PlayFile: cannot read the input script '" + path + "' (" + why + ").");
+    Debug::LogError(engine::LogPrefix(ScriptedInput::kShortName, "PlayFile") + "cannot read the input script '" + path + "' (" + why + ").");
     return false;
   }
   ScriptParseResult r = ParseInputScript(*text, screenSize);
@@ -243,11 +243,11 @@ bool ScriptedInput::PlayFile(const std::string& path, Vector2 screenSize) {
     // A file of a million bad lines would write a million error lines: the first few show
     // what is wrong, the count says how much.
     const size_t shown = std::min(r.errors.size(), kMaxErrorLines);
-    for (size_t i = 0; i < shown; ++i) Debug::LogError("ScriptedInput.PlayFile: " + path + " " + r.errors[i]);
+    for (size_t i = 0; i < shown; ++i) Debug::LogError(engine::LogPrefix(ScriptedInput::kShortName, "PlayFile") + path + " " + r.errors[i]);
     if (r.errors.size() > shown)
-      Debug::LogError("ScriptedInput.PlayFile: " + path + ": " + std::to_string(r.errors.size() - shown) +
+      Debug::LogError(engine::LogPrefix(ScriptedInput::kShortName, "PlayFile") + path + ": " + std::to_string(r.errors.size() - shown) +
                       " more malformed lines not shown");
-    Debug::LogError("ScriptedInput.PlayFile: " + path + " was not played: " + std::to_string(r.errors.size()) +
+    Debug::LogError(engine::LogPrefix(ScriptedInput::kShortName, "PlayFile") + path + " was not played: " + std::to_string(r.errors.size()) +
                     " malformed line" + (r.errors.size() == 1 ? "" : "s") + ".");
     return false;
   }

@@ -16,6 +16,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/input/Input.h"
 
 #include <functional>
@@ -54,6 +55,7 @@ ScriptParseResult ParseInputScript(std::string_view text, Vector2 screenSize);
 
 class ScriptedInput final : public IInputSource {
  public:
+  ENGINE_CLASS_NAME("Engine.ScriptedInput")
   /// Distance between the two fingers of a pinch when it starts, unless the pinch closes by
   /// more than that (then the fingers start wider apart).
   static constexpr float kPinchStartDistance = 200.0f;

@@ -49,7 +49,7 @@ class BuildContext : public rcContext {
 
  protected:
   void doLog(const rcLogCategory category, const char* msg, const int len) override {
-    if (category == RC_LOG_ERROR) Debug::LogError("NavMeshData.Build: " + std::string(msg, static_cast<size_t>(len)));
+    if (category == RC_LOG_ERROR) Debug::LogError(engine::LogPrefix(NavMeshData::kShortName, "Build") + std::string(msg, static_cast<size_t>(len)));
   }
 };
 
@@ -140,11 +140,11 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
   const int nverts = static_cast<int>(geometry.vertices.size() / 3);
   const int ntris = static_cast<int>(geometry.triangles.size() / 3);
   if (std::string why = Refusal(geometry, s); !why.empty()) {
-    Debug::LogError("NavMeshData.Build: refused: " + why);
+    Debug::LogError(engine::LogPrefix(NavMeshData::kShortName, "Build") + "refused: " + why);
     return nullptr;
   }
   if (ntris == 0) {
-    Debug::LogWarning("NavMeshData.Build: no geometry to bake");
+    Debug::LogWarning(engine::LogPrefix(NavMeshData::kShortName, "Build") + "no geometry to bake");
     return nullptr;
   }
 
@@ -198,7 +198,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
       !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *r.dmesh))
     return nullptr;
   if (r.pmesh->npolys == 0) {
-    Debug::LogWarning("NavMeshData.Build: nothing walkable in the geometry");
+    Debug::LogWarning(engine::LogPrefix(NavMeshData::kShortName, "Build") + "nothing walkable in the geometry");
     return nullptr;
   }
   for (int i = 0; i < r.pmesh->npolys; ++i)
@@ -228,7 +228,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
   unsigned char* data = nullptr;
   int dataSize = 0;
   if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-    Debug::LogError("NavMeshData.Build: the baked mesh does not fit one Detour tile");
+    Debug::LogError(engine::LogPrefix(NavMeshData::kShortName, "Build") + "the baked mesh does not fit one Detour tile");
     return nullptr;
   }
 
@@ -237,7 +237,7 @@ std::shared_ptr<NavMeshData> NavMeshData::Build(const NavMeshGeometry& geometry,
   out->_polygons = r.pmesh->npolys;
   out->_key = BakeKey(geometry, s);
   if (std::string why; !out->Adopt(data, dataSize, &why)) {
-    Debug::LogError("NavMeshData.Build: " + why);
+    Debug::LogError(engine::LogPrefix(NavMeshData::kShortName, "Build") + why);
     return nullptr;
   }
   out->_buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -6,6 +6,7 @@
 // last surface enabled; one mesh at a time). Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ struct NavMeshGeometry {
 
 class NavMeshData {
  public:
+  ENGINE_CLASS_NAME("Engine.NavMeshData")
   ~NavMeshData();
   NavMeshData(const NavMeshData&) = delete;
   NavMeshData& operator=(const NavMeshData&) = delete;

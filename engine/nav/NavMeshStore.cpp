@@ -57,7 +57,7 @@ std::shared_ptr<NavMeshData> NavMeshStore::Find(uint64_t key, std::string* from)
     mesh.reset();
   }
   if (!mesh) {
-    Debug::LogWarning("NavMeshStore.Find: '" + path + "' is not usable (" + why + "); baking instead");
+    Debug::LogWarning(engine::LogPrefix(NavMeshStore::kShortName, "Find") + "'" + path + "' is not usable (" + why + "); baking instead");
     return nullptr;
   }
   if (from) *from = "'" + path + "'";
@@ -74,7 +74,7 @@ void NavMeshStore::Keep(const std::shared_ptr<NavMeshData>& mesh) {
   std::string error;
   if (!FileSystem::WriteFileAtomic(std::filesystem::path(o.folder) / name, mesh->ToBytes(), FileSystem::Flush::Data,
                                    &error)) {
-    Debug::LogError("NavMeshStore.Keep: cannot write " + name + " into " + o.folder + ": " + error);
+    Debug::LogError(engine::LogPrefix(NavMeshStore::kShortName, "Keep") + "cannot write " + name + " into " + o.folder + ": " + error);
     return;
   }
   o.written.push_back(name);

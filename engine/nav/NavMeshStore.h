@@ -7,6 +7,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/nav/NavMesh.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace engine {
 
 class NavMeshStore {
  public:
+  ENGINE_CLASS_NAME("Engine.NavMeshStore")
   /// Resource path of the stored bake with that key: "NavMeshes/0123456789abcdef.navmesh".
   static std::string ResourcePath(uint64_t key);
   /// The mesh with that key, and in `from` where it came from (its resource path, or "earlier

@@ -105,7 +105,7 @@ void NavWorld::BuildCrowd(int capacity) {
   if (!_mesh) return;
   _crowd = dtAllocCrowd();
   if (!_crowd || !_crowd->init(capacity, kMaxAgentRadius, _mesh->navMesh())) {
-    Debug::LogError("NavWorld.BuildCrowd: Detour could not make a crowd");
+    Debug::LogError(engine::LogPrefix(NavWorld::kShortName, "BuildCrowd") + "Detour could not make a crowd");
     FreeCrowd();
     return;
   }
@@ -196,7 +196,7 @@ bool NavWorld::Place(NavMeshAgent& a, const Vector3& position) {
   auto nearest = Nearest(*_mesh, position, PlacementExtents(a));
   if (!nearest) {
     if (a._placeTriedMesh != _meshVersion || a._placeTriedAt != position)
-      Debug::LogWarning("NavMeshAgent.Place: agent '" + a.name() + "' is not close enough to the navigation mesh");
+      Debug::LogWarning(engine::LogPrefix(NavMeshAgent::kShortName, "Place") + "agent '" + a.name() + "' is not close enough to the navigation mesh");
     a._placeTriedMesh = _meshVersion;
     a._placeTriedAt = position;
     return false;

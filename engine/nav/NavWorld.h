@@ -9,6 +9,7 @@
 // thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/math/Vector.h"
 #include "engine/nav/NavMesh.h"
 
@@ -28,6 +29,7 @@ class Runtime;
 
 class NavWorld {
  public:
+  ENGINE_CLASS_NAME("Engine.NavWorld")
   /// How far from a requested destination the mesh is searched (half box, metres).
   static inline const Vector3 kDestinationExtents{4.0f, 4.0f, 4.0f};
 

@@ -379,7 +379,7 @@ HttpRequest::~HttpRequest() {
 
 bool HttpRequest::CheckUnsent(const char* operation) const {
   if (!_sent) return true;
-  Debug::LogError(std::string("HttpRequest.") + operation + ": the request was already sent (" + _url + ")");
+  Debug::LogError(engine::LogPrefix(HttpRequest::kShortName, operation) + "the request was already sent (" + _url + ")");
   return false;
 }
 
@@ -399,7 +399,7 @@ void HttpRequest::SetRequestHeader(const std::string& name, const std::string& v
   if (!CheckUnsent("SetRequestHeader")) return;
   auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
   if (name.empty() || breaks(name) || breaks(value)) {
-    Debug::LogError("HttpRequest.SetRequestHeader: invalid header \"" + name + "\" (empty name or a line break)");
+    Debug::LogError(engine::LogPrefix(HttpRequest::kShortName, "SetRequestHeader") + "invalid header \"" + name + "\" (empty name or a line break)");
     return;
   }
   if (auto it = FindHeader(_requestHeaders, name); it != _requestHeaders.end()) it->second = value;
@@ -421,7 +421,7 @@ std::shared_ptr<HttpAsyncOperation> HttpRequest::SendWebRequest() {
   if (!CheckUnsent("SendWebRequest") || isDone()) return op;  // sent before, or aborted unsent
   _sent = true;
   if (!Runtime::Exists()) {
-    Debug::LogError("HttpRequest.SendWebRequest: no Runtime to complete the request on (" + _url + ")");
+    Debug::LogError(engine::LogPrefix(HttpRequest::kShortName, "SendWebRequest") + "no Runtime to complete the request on (" + _url + ")");
     Show(Failure("Request failed: no Runtime"));
     return op;
   }

@@ -46,6 +46,7 @@
 // Main thread only, apart from the worker each request runs internally.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/core/Routine.h"
 
 #include <chrono>
@@ -91,6 +92,7 @@ struct HttpOutcome;
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
  public:
+  ENGINE_CLASS_NAME("Engine.HttpRequest")
   /// A GET of `url`. The address is checked when the request is sent.
   static std::shared_ptr<HttpRequest> Get(std::string url);
   ~HttpRequest();

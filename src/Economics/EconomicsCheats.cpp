@@ -26,8 +26,8 @@ const CheatClassDeclaration& EconomicsCheats::Declaration() {
 std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> EconomicsCheats::Soft(const char* operation) {
   auto soft = Balance ? ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*Balance) : nullptr;
   if (!soft)
-    engine::Debug::LogWarning(std::string("EconomicsCheats.") + operation +
-                              (Balance ? ": no soft currency registered" : ": no currency balance injected"));
+    engine::Debug::LogWarning(engine::LogPrefix(kShortName, operation) +
+                              (Balance ? "no soft currency registered" : "no currency balance injected"));
   return soft;
 }
 
@@ -36,7 +36,7 @@ void EconomicsCheats::AddSoftCurrency() {
   if (!soft) return;
   double before = soft->Amount();
   soft->SetAmount(before + ADDED_AMOUNT);
-  engine::Debug::Log(engine::Str::Format("EconomicsCheats.AddSoftCurrency: soft {0} -> {1}", before, soft->Amount()));
+  engine::Debug::Log(engine::Str::Format(engine::LogPrefix(EconomicsCheats::kShortName, "AddSoftCurrency") + "soft {0} -> {1}", before, soft->Amount()));
 }
 
 void EconomicsCheats::Reset() {
@@ -44,7 +44,7 @@ void EconomicsCheats::Reset() {
   if (!soft) return;
   double before = soft->Amount();
   soft->SetAmount(0.0);
-  engine::Debug::Log(engine::Str::Format("EconomicsCheats.Reset: soft {0} -> {1}", before, soft->Amount()));
+  engine::Debug::Log(engine::Str::Format(engine::LogPrefix(EconomicsCheats::kShortName, "Reset") + "soft {0} -> {1}", before, soft->Amount()));
 }
 
 }  // namespace Economics

@@ -3,6 +3,7 @@
 // validates, notifies and saves as for any change. Made and injected by the cheat registry.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 #include "engine/inject/Injectable.h"
@@ -11,6 +12,7 @@ namespace Economics {
 
 class EconomicsCheats : public engine::inject::Injectable {
  public:
+  ENGINE_CLASS_NAME("Economics.EconomicsCheats")
   static constexpr double ADDED_AMOUNT = 1000.0;
   static const ZarvoApp::Cheats::Api::CheatClassDeclaration& Declaration();
 

@@ -22,7 +22,7 @@ void RegisterGameCoreTypes() {
 
   using UI::Buttons::SessionLength;
   TypeRegistry::Struct<SessionLength>().Field("Length", &SessionLength::Length);
-  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionLength>(SessionLength::MODULE);
+  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionLength>("Game.Core.Public");
 
   using namespace UI;
   TypeRegistry::Component<SimplePopup>()

@@ -19,7 +19,7 @@ engine::Routine CacheThenRelease(std::shared_ptr<WS::IWindowService> service, st
 void InitializeGameWindowsCommand::CacheWindows() {
   engine::Component* host = ZarvoApp::Core::RoutineHost(*this);
   if (!host) {
-    engine::Debug::LogError("InitializeGameWindowsCommand.CacheWindows: no context view to run on!");
+    engine::Debug::LogError(engine::LogPrefix(InitializeGameWindowsCommand::kShortName, "CacheWindows") + "no context view to run on!");
     return;
   }
   Retain();

@@ -37,7 +37,7 @@ void RegisterEconomyTypes() {
   TypeRegistry::Struct<SessionClock>()
       .Field("LastSeen", &SessionClock::LastSeen)
       .Field("Pending", &SessionClock::Pending);
-  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionClock>(SessionClock::MODULE);
+  ZarvoApp::DataSaving::Api::SaveTypes::Register<SessionClock>("Snackora.Economy");
   TypeRegistry::Component<RestaurantIncome>()
       .Field("_profitCalculator", &RestaurantIncome::_profitCalculator)
       .Field("_config", &RestaurantIncome::_config);

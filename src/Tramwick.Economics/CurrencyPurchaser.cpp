@@ -6,7 +6,7 @@ namespace Tramwick::Economics {
 
 bool CurrencyPurchaser::Purchase() {
   if (!_currency) {
-    engine::Debug::LogError("CurrencyPurchaser.Purchase: currency cannot be null!");
+    engine::Debug::LogError(engine::LogPrefix(CurrencyPurchaser::kShortName, "Purchase") + "currency cannot be null!");
     return false;
   }
   return _currency->Spend(_price);

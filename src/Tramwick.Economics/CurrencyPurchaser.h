@@ -3,6 +3,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Tramwick.Economics/ICurrency.h"
 #include "Tramwick.Economics/IPurchaser.h"
 
@@ -12,6 +13,7 @@ namespace Tramwick::Economics {
 
 class CurrencyPurchaser final : public IPurchaser {
  public:
+  ENGINE_CLASS_NAME("Tramwick.Economics.CurrencyPurchaser")
   CurrencyPurchaser(std::shared_ptr<ICurrency> currency, double price)
       : _currency(std::move(currency)), _price(price) {}
 

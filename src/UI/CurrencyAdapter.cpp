@@ -8,7 +8,7 @@ namespace UI {
 
 CurrencyAdapter::CurrencyAdapter(std::shared_ptr<BalanceCurrency> currency) : _currency(std::move(currency)) {
   if (!_currency) {
-    engine::Debug::LogError("CurrencyAdapter.CurrencyAdapter: currency cannot be null!");
+    engine::Debug::LogError(engine::LogPrefix(CurrencyAdapter::kShortName, "CurrencyAdapter") + "currency cannot be null!");
     return;
   }
   _amountObserver = ::ZarvoApp::Utils::MakeObserver<BalanceCurrency&, double>([this](BalanceCurrency&, double amount) {
@@ -26,7 +26,7 @@ double CurrencyAdapter::Amount() const { return _currency ? _currency->Amount() 
 
 bool CurrencyAdapter::Request(double amount, const char* operation) {
   if (!_currency) {
-    engine::Debug::LogError(std::string("CurrencyAdapter.") + operation + ": currency cannot be null!");
+    engine::Debug::LogError(engine::LogPrefix(CurrencyAdapter::kShortName, operation) + "currency cannot be null!");
     return false;
   }
   _currency->SetAmount(amount);

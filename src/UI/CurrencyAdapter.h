@@ -7,6 +7,7 @@
 // The adapter subscribes at construction and unsubscribes when destroyed. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Tramwick.Economics/ICurrency.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 
@@ -16,6 +17,7 @@ namespace UI {
 
 class CurrencyAdapter final : public Tramwick::Economics::ICurrency {
  public:
+  ENGINE_CLASS_NAME("UI.CurrencyAdapter")
   using BalanceCurrency = ZarvoApp::Balance::Currency::Api::ICurrency;
 
   explicit CurrencyAdapter(std::shared_ptr<BalanceCurrency> currency);

@@ -11,10 +11,10 @@ namespace UI_old::Currency {
 void CurrencyCounterView::ExtendedStart() {
   _currency = GetCurrency();
   if (!_currency) {
-    engine::Debug::LogWarning("CurrencyCounterView.ExtendedStart: no currency to show on " + gameObject()->name() + ".");
+    engine::Debug::LogWarning(engine::LogPrefix(CurrencyCounterView::kShortName, "ExtendedStart") + "no currency to show on " + gameObject()->name() + ".");
     return;
   }
-  if (!_text) engine::Debug::LogWarning("CurrencyCounterView.ExtendedStart: no text element on " + gameObject()->name() + ".");
+  if (!_text) engine::Debug::LogWarning(engine::LogPrefix(CurrencyCounterView::kShortName, "ExtendedStart") + "no text element on " + gameObject()->name() + ".");
   Show();
   _showObserver = ::ZarvoApp::Utils::MakeObserver<BalanceCurrency&, double>([this](BalanceCurrency&, double) { Show(); });
   _currency->OnAmountChange().Add(_showObserver);

@@ -7,6 +7,7 @@
 // shows nothing. Derived views choose the currency. Main thread only; under GameRoot.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Api/Currency/ICurrency.h"
 #include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,7 @@ namespace UI_old::Currency {
 
 class CurrencyCounterView : public ZarvoApp::Core::ExtendedView<> {
  public:
+  ENGINE_CLASS_NAME("UI_old.Currency.CurrencyCounterView")
   using BalanceCurrency = ZarvoApp::Balance::Currency::Api::ICurrency;
 
   engine::Ref<engine::Text> _text;  ///< editable: where the amount is shown

@@ -101,9 +101,10 @@ void RegisterBalanceTypes() {
   UnitModel::UnitModel::RegisterSavedType();
   // The module of their "$type" names, should a file ever be written with type names.
   using ZarvoApp::DataSaving::Api::SaveTypes;
-  SaveTypes::Register<SoftCurrency>("ZarvoApp.Balance");
-  SaveTypes::Register<HardCurrency>("ZarvoApp.Balance");
-  SaveTypes::Register<Impl::Default::UnitModel::UnitModel>("ZarvoApp.Balance");
+  const char* module = "ZarvoApp.Balance";
+  SaveTypes::Register<SoftCurrency>(module);
+  SaveTypes::Register<HardCurrency>(module);
+  SaveTypes::Register<Impl::Default::UnitModel::UnitModel>(module);
 }
 
 }  // namespace ZarvoApp::Balance

@@ -9,6 +9,7 @@
 // Derived views that override OnEnable, Awake, Start or OnDestroy call the base versions.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Core.Views/IContextStateModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@ class ExtendedView : public engine::inject::View {
   static_assert(std::is_base_of_v<IContextStateModel, T>, "ExtendedView waits on an IContextStateModel");
 
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Core.ExtendedView")
   static constexpr float POLL_INTERVAL = 0.03f;  ///< seconds, real time
 
   engine::inject::Inject<T> State{this};
@@ -42,7 +44,7 @@ class ExtendedView : public engine::inject::View {
     RegisterWithContext(true);
     if (!State) {
       // Under a root that destroyed itself (no launcher ran), the view goes with it: no error.
-      if (!leaving()) engine::Debug::LogError("ExtendedView.OnEnable: no state model to wait for on " + gameObject()->name() + "!");
+      if (!leaving()) engine::Debug::LogError(engine::LogPrefix(ExtendedView::kShortName, "OnEnable") + "no state model to wait for on " + gameObject()->name() + "!");
       co_return;
     }
     while (!State->IsInitialized()) co_await engine::WaitForSecondsRealtime{POLL_INTERVAL};

@@ -35,6 +35,8 @@ GOOD = {
     "src/Money/CMakeLists.txt": "snackora_module(Money DEPENDS engine_core)\n",
     "src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n',
     "src/Money/Impl/Wallet.h": '#include "Money/Api/IWallet.h"\n',
+    "src/Money/Impl/Wallet.cpp": 'void Wallet::Pay() {\n  Debug::LogError(engine::LogPrefix(kShortName, "Pay") + "no money");\n'
+                                 '  Debug::Log("Paid 3 coins. Thanks.");\n}\n',
     "src/Money/Imp/Default/Purse.h": "",
     "src/Money/Impl/Default/Coins/Binding/CoinsBinder.h": '#include "Money/Impl/Wallet.h"\n',
     "src/Shop/CMakeLists.txt": "# the shop\nsnackora_module(Shop DEPENDS Money\n  engine_ui)\n",
@@ -59,6 +61,7 @@ def run(files):
         checker.check_engine()
         checker.check_modules()
         checker.check_headers()
+        checker.check_log_lines()
         return checker.errors
 
 
@@ -129,6 +132,16 @@ class CheckDependenciesTest(unittest.TestCase):
             ("the engine including the game",
              {"engine/ui/Canvas.h": '#include "Shop/Api/IShop.h"\n'},
              "the engine includes the game module Shop"),
+            ("a log line naming its class in a literal",
+             {"src/Money/Impl/Wallet.cpp": 'void Wallet::Pay() {\n  Debug::LogError(\n      "Wallet.Pay: no money");\n}\n'},
+             'src/Money/Impl/Wallet.cpp:2: a log line spells the name Wallet by hand; open it with '
+             'engine::LogPrefix(Wallet::kShortName, "Pay")'),
+            ("a log pattern naming its class in a literal",
+             {"src/Money/Impl/Wallet.cpp": 'void f() { ZvLog::Log(Str::Format("Wallet.Pay: {0}", n)); }\n'},
+             "a log line spells the name Wallet by hand"),
+            ("a log line naming its class before a computed method",
+             {"src/Money/Impl/Wallet.cpp": 'void f() { Debug::Log(std::string("Wallet.") + op + ": x"); }\n'},
+             "a log line spells the name Wallet by hand"),
             ("a header reading the whole JSON library",
              {"src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n#include <nlohmann/json.hpp>\n'},
              "src/Money/Api/IWallet.h:2: a header includes <nlohmann/json.hpp>; name JSON by <nlohmann/json_fwd.hpp>"),

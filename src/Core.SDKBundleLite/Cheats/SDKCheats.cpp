@@ -16,7 +16,7 @@ constexpr const char* REWARD_PLACEMENT = "callback_rv_received";
 
 ZarvoSDKCore* LiveCore(const char* cheat) {
   ZarvoSDKCore* core = ZarvoSDKCore::Instance();
-  if (!core) engine::Debug::LogWarning(std::string("SDKCheats.") + cheat + ": no SDK bundle core; nothing done");
+  if (!core) engine::Debug::LogWarning(engine::LogPrefix(SDKCheats::kShortName, cheat) + "no SDK bundle core; nothing done");
   return core;
 }
 
@@ -50,7 +50,7 @@ const CheatClassDeclaration& SDKCheats::Declaration() {
 void SDKCheats::ShowInterstitial() {
   ZarvoSDKCore* core = LiveCore("ShowInterstitial");
   if (!core) return;
-  engine::Debug::Log(std::string("SDKCheats.ShowInterstitial: interstitial ") + Ready(core->IsInterstitialReady(std::nullopt)));
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "ShowInterstitial") + "interstitial " + Ready(core->IsInterstitialReady(std::nullopt)));
   core->ShowInterstitial(std::nullopt);
   Cheats::ClosePanel();
 }
@@ -58,7 +58,7 @@ void SDKCheats::ShowInterstitial() {
 void SDKCheats::ShowRewardedVideo() {
   ZarvoSDKCore* core = LiveCore("ShowRewardedVideo");
   if (!core) return;
-  engine::Debug::Log(std::string("SDKCheats.ShowRewardedVideo: rewarded video ") + Ready(core->IsRewardedVideoReady(std::nullopt)));
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "ShowRewardedVideo") + "rewarded video " + Ready(core->IsRewardedVideoReady(std::nullopt)));
   core->ShowRewardedVideo(REWARD_PLACEMENT, nullptr, std::nullopt);
   Cheats::ClosePanel();
 }
@@ -66,7 +66,7 @@ void SDKCheats::ShowRewardedVideo() {
 void SDKCheats::ShowBanner() {
   ZarvoSDKCore* core = LiveCore("ShowBanner");
   if (!core) return;
-  engine::Debug::Log("SDKCheats.ShowBanner: banner asked for at the bottom");
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "ShowBanner") + "banner asked for at the bottom");
   core->CreateBanner(BannerPosition::BOTTOM, std::nullopt);
   Cheats::ClosePanel();
 }
@@ -74,14 +74,14 @@ void SDKCheats::ShowBanner() {
 void SDKCheats::RemoveBanner() {
   ZarvoSDKCore* core = LiveCore("RemoveBanner");
   if (!core) return;
-  engine::Debug::Log("SDKCheats.RemoveBanner: banner removal asked for");
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "RemoveBanner") + "banner removal asked for");
   core->RemoveBanner(std::nullopt);
 }
 
 void SDKCheats::OpenOptOutPopup() {
   ZarvoSDKCore* core = LiveCore("OpenOptOutPopup");
   if (!core) return;
-  engine::Debug::Log("SDKCheats.OpenOptOutPopup: opt-out popup asked for (none under law NONE or CCPA)");
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "OpenOptOutPopup") + "opt-out popup asked for (none under law NONE or CCPA)");
   core->TriggerOptOut();
   Cheats::ClosePanel();
 }

@@ -5,6 +5,7 @@
 // in view, and logs what it did. Made by the cheat registry. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 #include "engine/inject/Injectable.h"
 
@@ -12,6 +13,7 @@ namespace ZarvoSDK {
 
 class SDKCheats : public engine::inject::Injectable {
  public:
+  ENGINE_CLASS_NAME("ZarvoSDK.SDKCheats")
   static const ZarvoApp::Cheats::Api::CheatClassDeclaration& Declaration();
 
   void ShowInterstitial();

@@ -15,8 +15,8 @@ SDKBundleLiteService::~SDKBundleLiteService() = default;
 ZarvoSDK::ZarvoSDKCore* SDKBundleLiteService::Core(const char* call) const {
   ZarvoSDK::ZarvoSDKCore* core = _core.get();
   if (!core)
-    engine::Debug::LogError(std::string("SDKBundleLiteService.") + call +
-                            ": the bundle is not connected (Initialize() must run once the core exists); nothing done");
+    engine::Debug::LogError(engine::LogPrefix(SDKBundleLiteService::kShortName, call) +
+                            "the bundle is not connected (Initialize() must run once the core exists); nothing done");
   return core;
 }
 

@@ -18,6 +18,7 @@ namespace AI {
 
 class FurnitureLookup {
  public:
+  ENGINE_CLASS_NAME("AI.FurnitureLookup")
   /// Whether the furniture called `name` shows (its first renderer enabled, in an active tree).
   /// `owner` names the place in the warning.
   bool IsBuilt(const std::string& name, std::string_view owner) const;

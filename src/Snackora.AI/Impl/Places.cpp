@@ -21,7 +21,7 @@ bool FurnitureLookup::IsBuilt(const std::string& name, std::string_view owner) c
     engine::GameObject* furniture = engine::GameObject::Find(name);
     if (furniture) _renderer = furniture->GetComponentInChildren<engine::Renderer>(true);
     if (!_renderer)
-      engine::Debug::LogWarning("AI.FurnitureLookup: '" + std::string(owner) + "' names furniture '" + name +
+      engine::Debug::LogWarning(std::string(kFullName) + ": '" + std::string(owner) + "' names furniture '" + name +
                                 "' that is not in the scene (or shows nothing); the place counts as built");
   }
   return !_renderer || (_renderer->enabled() && _renderer->gameObject()->activeInHierarchy());

@@ -41,7 +41,7 @@ CutsceneCheats::~CutsceneCheats() { AI::Kitchen::Kitchen::OnFireChanged.RemoveLi
 
 void CutsceneCheats::ActivateBuildingTimer() {
   const bool fire = !AI::Kitchen::Kitchen::FireActive;
-  engine::Debug::Log(std::string("CutsceneCheats.ActivateBuildingTimer: kitchen fire ") + (fire ? "on" : "off"));
+  engine::Debug::Log(engine::LogPrefix(kShortName, "ActivateBuildingTimer") + "kitchen fire " + (fire ? "on" : "off"));
   AI::Kitchen::Kitchen::SetFireActive(fire);  // tells the listeners
 }
 
@@ -58,9 +58,9 @@ void CutsceneCheats::SetPlayerLevel() {
   using ::Cutscenes::Unlucky_Customer::UnluckyCustomerScene;
   if (auto* scene = engine::Object::FindObjectOfType<UnluckyCustomerScene>(true)) {
     scene->Activate();
-    engine::Debug::Log("CutsceneCheats.SetPlayerLevel: unlucky customer activated");
+    engine::Debug::Log(engine::LogPrefix(CutsceneCheats::kShortName, "SetPlayerLevel") + "unlucky customer activated");
   } else {
-    engine::Debug::LogWarning("CutsceneCheats.SetPlayerLevel: no UnluckyCustomerScene in the scene");
+    engine::Debug::LogWarning(engine::LogPrefix(CutsceneCheats::kShortName, "SetPlayerLevel") + "no UnluckyCustomerScene in the scene");
   }
   ZarvoApp::Cheats::Api::Cheats::ClosePanel();
 }

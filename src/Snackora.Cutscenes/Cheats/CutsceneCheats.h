@@ -6,6 +6,7 @@
 // registry. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 #include "ZarvoApp.Utils/ObserverList.h"
 #include "engine/inject/Injectable.h"
@@ -18,6 +19,7 @@ namespace ZarvoApp::Cutscene {
 
 class CutsceneCheats : public engine::inject::Injectable {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cutscene.CutsceneCheats")
   static const Cheats::Api::CheatClassDeclaration& Declaration();
 
   /// The switch's listeners also hear the flag change by itself (the fire put out).

@@ -12,7 +12,6 @@ namespace Snackora::Economy {
 class SessionClock : public ZarvoApp::DataSaving::Api::ISaveable {
  public:
   ENGINE_CLASS_NAME("Snackora.Economy.SessionClock")
-  static constexpr const char* MODULE = "Snackora.Economy";
   static constexpr const char* PATH = "General/session_clock";
 
   double LastSeen = 0.0;  ///< [Units: s since 1970, wall clock] 0: never

@@ -41,7 +41,7 @@ bool CheatContext::Matches(const CheatContext* declaration, const std::optional<
 }
 
 size_t CheatContext::Hash() const {
-  static const size_t baseHash = std::hash<std::string>{}("ZarvoApp.Cheats.Api.CheatContext");
+  static const size_t baseHash = std::hash<std::string_view>{}(kFullName);
   size_t keyHash = Key ? std::hash<std::string>{}(*Key) : 0;
   return (baseHash * 397) ^ keyHash;
 }

@@ -3,6 +3,7 @@
 // them to build pages of entries. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/math/Color.h"
 
 #include <cstdint>
@@ -75,6 +76,7 @@ struct CheatMethod : CheatEntryAttribute {
 
 /// The context a class belongs to. A class without one belongs to the absent key.
 struct CheatContext {
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Api.CheatContext")
   std::optional<std::string> Key;
   /// A class's context declaration against a key: equal keys by value; a class without a
   /// declaration (nullptr) equals only the absent key.

@@ -27,7 +27,7 @@ ICheatPanelView* Cheats::CheatPanel = nullptr;
 
 void Cheats::OpenPanel() {
   if (!CheatPanel) {
-    engine::Debug::LogError("Cheats.OpenPanel: panel ws not set!");
+    engine::Debug::LogError(engine::LogPrefix(Cheats::kShortName, "OpenPanel") + "panel ws not set!");
     return;
   }
   CheatPanel->Show();
@@ -36,7 +36,7 @@ void Cheats::OpenPanel() {
 void Cheats::ClosePanel() {
   // The same line for both directions, as the panel's users know it.
   if (!CheatPanel) {
-    engine::Debug::LogError("Cheats.OpenPanel: panel ws not set!");
+    engine::Debug::LogError(engine::LogPrefix(Cheats::kShortName, "OpenPanel") + "panel ws not set!");
     return;
   }
   CheatPanel->Hide();

@@ -19,7 +19,7 @@ bool CheatMethodReference::ConvertArguments(const std::vector<CheatValue>& argum
     auto converted = ConvertCheatValue(arguments[i], p.Type, &reason);
     if (!converted) {
       engine::Debug::LogWarning(engine::Str::Format(
-          "CheatMethodReference.Execute: cheat \"{0}\" (id \"{1}\") not run: argument {2} ({3}, {4}): {5}", Name(), Id(),
+          engine::LogPrefix(CheatMethodReference::kShortName, "Execute") + "cheat \"{0}\" (id \"{1}\") not run: argument {2} ({3}, {4}): {5}", Name(), Id(),
           static_cast<int>(i + 1), p.Name, CheatValueTypeName(p.Type), reason));
       return false;
     }
@@ -31,7 +31,7 @@ bool CheatMethodReference::ConvertArguments(const std::vector<CheatValue>& argum
 bool CheatMethodReference::TryExecute(const std::vector<CheatValue>& arguments, CheatValue& result) {
   result = {};
   if (!MethodInfo || !_classInstance) {
-    engine::Debug::LogError(engine::Str::Format("CheatMethodReference.Execute: cheat \"{0}\" (id \"{1}\") has no method to run",
+    engine::Debug::LogError(engine::Str::Format(engine::LogPrefix(CheatMethodReference::kShortName, "Execute") + "cheat \"{0}\" (id \"{1}\") has no method to run",
                                                 Name(), Id()));
     return false;
   }

@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 
 #include <memory>
@@ -46,6 +47,7 @@ struct MethodDelegate {
 
 class CheatMethodReference : public CheatInstanceReference {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Api.CheatMethodReference")
   CheatMethodReference(CheatMethod data, CheatGroup group) : CheatInstanceReference(data), Group(std::move(group)), _method(std::move(data)) {}
 
   CheatGroup Group;

@@ -3,6 +3,7 @@
 // context's pages away again; ShowOnStart is a player preference. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Cheats/Api/CheatReferences.h"
 
 #include <optional>
@@ -42,6 +43,7 @@ class ICheatPanelView {
 /// The static access point to the cheat panel. Nothing sets it unless the cheats are connected.
 class Cheats {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Cheats.Api.Cheats")
   static ICheatPanelView* CheatPanel;
   /// Show / Hide on the panel; without one, the error "Cheats.OpenPanel: panel ws not set!".
   static void OpenPanel();

@@ -9,7 +9,7 @@ namespace ZarvoApp::Core {
 void FinalizeStartCommand::Execute() {
   engine::Component* host = RoutineHost(*this);
   if (!host) {
-    engine::Debug::LogError("FinalizeStartCommand.Execute: no context view to run on!");
+    engine::Debug::LogError(engine::LogPrefix(FinalizeStartCommand::kShortName, "Execute") + "no context view to run on!");
     return;
   }
   host->StartRoutine(Run([m = LoadingState.ptr()] { return m->Progress(); },

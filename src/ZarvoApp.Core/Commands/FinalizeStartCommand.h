@@ -4,6 +4,7 @@
 // right after the scene request. Starts its routine on the context view and returns at once.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.LoadingScreen/Api/ILoadingStateModel.h"
 #include "engine/inject/Inject.h"
 
@@ -13,6 +14,7 @@ namespace ZarvoApp::Core {
 
 class FinalizeStartCommand : public engine::inject::Command {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Core.FinalizeStartCommand")
   static constexpr float MAX_PROGRESS = 0.5f;
   static constexpr float STEP = 0.05f;
   static constexpr float DELAY = 0.01f;  ///< seconds, real time

@@ -28,7 +28,7 @@ engine::Component* InitializeSDKBundleCommand::FindSDKCore() {
 void InitializeSDKBundleCommand::Execute() {
   engine::Component* host = RoutineHost(*this);
   if (!host) {
-    engine::Debug::LogError("InitializeSDKBundleCommand.Execute: no context view to run on!");
+    engine::Debug::LogError(engine::LogPrefix(InitializeSDKBundleCommand::kShortName, "Execute") + "no context view to run on!");
     return;
   }
   host->StartRoutine(Run(SDKBundle.ptr()));
@@ -38,7 +38,7 @@ engine::Routine InitializeSDKBundleCommand::Run(std::shared_ptr<core::api::Runti
   if (!FindSDKCore()) {
     engine::Debug::LogWarning("ZarvoSDK object not found, instantiating...");
     if (!engine::Resources::Exists(std::string(SDK_TEMPLATE) + ".json")) {
-      engine::Debug::LogWarning("InitializeSDKBundleCommand.Run: no \"ZarvoSDK\" template in the resources; the SDK bundle is not started.");
+      engine::Debug::LogWarning(engine::LogPrefix(InitializeSDKBundleCommand::kShortName, "Run") + "no \"ZarvoSDK\" template in the resources; the SDK bundle is not started.");
       co_return;
     }
     engine::GameObject* original = engine::Resources::Load<engine::GameObject>(SDK_TEMPLATE);
@@ -50,7 +50,7 @@ engine::Routine InitializeSDKBundleCommand::Run(std::shared_ptr<core::api::Runti
   while (true) {
     if (ZarvoSDK::ZarvoSDKCore::Instance()) {
       if (bundle) bundle->Initialize();
-      else engine::Debug::LogWarning("InitializeSDKBundleCommand.Run: no ISDKInitialization bound; the SDK bundle is not initialised.");
+      else engine::Debug::LogWarning(engine::LogPrefix(InitializeSDKBundleCommand::kShortName, "Run") + "no ISDKInitialization bound; the SDK bundle is not initialised.");
       co_return;
     }
     co_await engine::WaitForSecondsRealtime{POLL_INTERVAL};

@@ -5,6 +5,7 @@
 // goes on without the bundle.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Core.API/Api/ISDKInitialization.h"
 #include "engine/core/GameObject.h"
 #include "engine/inject/Inject.h"
@@ -13,6 +14,7 @@ namespace ZarvoApp::Core {
 
 class InitializeSDKBundleCommand : public engine::inject::Command {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.Core.InitializeSDKBundleCommand")
   static constexpr const char* SDK_TEMPLATE = "ZarvoSDK";
   static constexpr const char* SDK_CORE_TYPE = "ZarvoSDKCore";  ///< short type name of the bundle core
   static constexpr float POLL_INTERVAL = 0.3f;

@@ -4,8 +4,8 @@
 // this table adds what the file format needs beyond that: a factory (a load always creates a new
 // object) and the module name of the "$type" value ("Namespace.Type, Module"). Lists
 // (std::vector) and plain values get their codec from the element type. The typed forms of
-// ISaveService fill the table on first use; a module names its types' module once with
-// SaveTypes::Register<T>("Module.Name") in its registration function. The codecs do their JSON
+// ISaveService fill the table on first use; a module names its types' module in its registration
+// function, SaveTypes::Register<T>("Module.Name"), and nowhere else (no constant on the record). The codecs do their JSON
 // work out of line (SaveTypes.cpp), so this header names JSON only by its forward declaration.
 // Main thread only.
 #pragma once

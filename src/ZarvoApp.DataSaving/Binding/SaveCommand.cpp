@@ -18,7 +18,7 @@ std::string ClassName(const Api::ISaveable& data) {
 
 void SaveCommand::Execute() {
   if (!Data) {
-    engine::Debug::LogError("SaveCommand.Execute: nothing to save!");
+    engine::Debug::LogError(engine::LogPrefix(SaveCommand::kShortName, "Execute") + "nothing to save!");
     return;
   }
   const std::string path = Data->GetPath();

@@ -69,7 +69,7 @@ void ShowLoadingScreenCommand::Execute() {
   const std::string key = Key ? *Key : std::string();
   if (key.empty()) {
     // The binder takes an empty name for the unnamed binding, which is the screen created last.
-    LogFailure(kName, "a loading screen key cannot be empty");
+    LogFailure(kShortName, "a loading screen key cannot be empty");
     return;
   }
   // A screen not created yet is the expected first case, not a failure.
@@ -79,21 +79,21 @@ void ShowLoadingScreenCommand::Execute() {
     return;
   }
   auto screen = binder.GetInstance<Api::ILoadingScreen>(key);
-  if (Destroyed(screen)) LogFailure(kName, kDestroyed);
+  if (Destroyed(screen)) LogFailure(kShortName, kDestroyed);
   else screen->Show(nullptr);
 }
 
 void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
   engine::GameObject* screenTemplate = engine::Resources::Load<engine::GameObject>(key);
   if (!screenTemplate) {
-    LogFailure(kName, "no loading screen template at '" + key + "'");
+    LogFailure(kShortName, "no loading screen template at '" + key + "'");
     return;
   }
   engine::Transform* parent = nullptr;
   if (auto* root = FindInLoadedScenes<Api::LoadingScreenRoot>()) parent = root->transform();
   else if (auto* canvas = FindInLoadedScenes<engine::Canvas>()) parent = canvas->transform();
   if (!parent) {
-    LogFailure(kName, "no LoadingScreenRoot and no canvas to place the screen under");
+    LogFailure(kShortName, "no LoadingScreenRoot and no canvas to place the screen under");
     return;
   }
   engine::GameObject* copy = engine::Instantiate(screenTemplate, parent);
@@ -106,7 +106,7 @@ void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
     }
   if (!screen) {
     engine::Object::Destroy(copy);
-    LogFailure(kName, "the template '" + key + "' carries no loading screen");
+    LogFailure(kShortName, "the template '" + key + "' carries no loading screen");
     return;
   }
   auto& binder = injectionBinder();
@@ -120,11 +120,11 @@ void ShowLoadingScreenCommand::CreateScreen(const std::string& key) {
 void HideLoadingScreenCommand::Execute() {
   auto& binder = injectionBinder();
   if (!binder.HasBinding<Api::ILoadingScreen>()) {
-    LogFailure(kName, engine::inject::InjectionBinder::NoBindingMessage(typeid(Api::ILoadingScreen)));
+    LogFailure(kShortName, engine::inject::InjectionBinder::NoBindingMessage(typeid(Api::ILoadingScreen)));
     return;
   }
   auto screen = binder.GetInstance<Api::ILoadingScreen>();
-  if (Destroyed(screen)) LogFailure(kName, kDestroyed);
+  if (Destroyed(screen)) LogFailure(kShortName, kDestroyed);
   else screen->Hide(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // the one HideLoadingScreenCommand hides. Both run in the app context, with its binder.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Command.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace ZarvoApp::LoadingScreen::Binding {
 
 class ShowLoadingScreenCommand final : public engine::inject::Command {
  public:
-  static constexpr std::string_view kName = "ShowLoadingScreenCommand";
+  ENGINE_CLASS_NAME("ZarvoApp.LoadingScreen.Binding.ShowLoadingScreenCommand")
   engine::inject::Inject<std::string> Key{this};
   void Execute() override;
 
@@ -22,7 +23,7 @@ class ShowLoadingScreenCommand final : public engine::inject::Command {
 
 class HideLoadingScreenCommand final : public engine::inject::Command {
  public:
-  static constexpr std::string_view kName = "HideLoadingScreenCommand";
+  ENGINE_CLASS_NAME("ZarvoApp.LoadingScreen.Binding.HideLoadingScreenCommand")
   void Execute() override;
 };
 

@@ -28,7 +28,7 @@ class SceneCameraController final : public Api::ICameraController {
  private:
   bool Alive(const char* op) const {
     if (_camera) return true;
-    engine::Debug::LogWarning(std::string("IdleCameraController.") + op + ": the scene's camera rig is gone; the request is dropped.");
+    engine::Debug::LogWarning(engine::LogPrefix(IdleCameraController::kShortName, op) + "the scene's camera rig is gone; the request is dropped.");
     return false;
   }
   engine::Ref<IdleCameraController> _camera;
@@ -48,7 +48,7 @@ IdleCameraController* FindIdleCamera() {
 void InitializeDefaultCamera::Execute() {
   IdleCameraController* camera = FindIdleCamera();
   if (!camera) {
-    engine::Debug::LogError("InitializeDefaultCamera.Execute: the scene has no IdleCameraController; camera signals will be dropped.");
+    engine::Debug::LogError(engine::LogPrefix(InitializeDefaultCamera::kShortName, "Execute") + "the scene has no IdleCameraController; camera signals will be dropped.");
     return;
   }
   auto& binder = injectionBinder();

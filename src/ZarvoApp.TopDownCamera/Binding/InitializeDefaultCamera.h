@@ -4,12 +4,14 @@
 // then dropped with a warning).
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "engine/inject/Command.h"
 
 namespace ZarvoApp::TopDownCamera::Binding {
 
 class InitializeDefaultCamera : public engine::inject::Command {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.TopDownCamera.Binding.InitializeDefaultCamera")
   void Execute() override;
 };
 

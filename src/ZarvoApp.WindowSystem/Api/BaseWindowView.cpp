@@ -36,7 +36,7 @@ void BaseWindowView::Show(AnimationTypes animType, std::function<void()> onShown
   Window::IWindowAnimation* anim = Animation();
   if (!anim) {
     // Without an animation the window would stay locked and its layer busy for good.
-    engine::Debug::LogError(engine::Str::Format("BaseWindowView.Show: window {0} has no IWindowAnimation component!",
+    engine::Debug::LogError(engine::Str::Format(engine::LogPrefix(BaseWindowView::kShortName, "Show") + "window {0} has no IWindowAnimation component!",
                                                 GetWindowType().Name()));
     finished();
     return;
@@ -50,7 +50,7 @@ void BaseWindowView::Hide(AnimationTypes animType, std::function<void()> onHidde
   engine::AudioSystem::Get().PlayOneShot(kCloseSound);
   Window::IWindowAnimation* anim = Animation();
   if (!anim) {
-    engine::Debug::LogError(engine::Str::Format("BaseWindowView.Hide: window {0} has no IWindowAnimation component!",
+    engine::Debug::LogError(engine::Str::Format(engine::LogPrefix(BaseWindowView::kShortName, "Hide") + "window {0} has no IWindowAnimation component!",
                                                 GetWindowType().Name()));
     if (onHidden) onHidden();
     return;
@@ -62,7 +62,7 @@ void BaseWindowView::Release() { engine::Object::Destroy(gameObject()); }
 
 void BaseWindowView::Close() {
   if (!_isInputAllowed) {
-    engine::Debug::Log("Window.Close: input of window " + std::string(GetWindowType().Name()) + " is not allowed.");
+    engine::Debug::Log(engine::LogPrefix(kLogName, "Close") + "input of window " + std::string(GetWindowType().Name()) + " is not allowed.");
     return;
   }
   if (CloseSignal) CloseSignal->Dispatch(WindowLayer());

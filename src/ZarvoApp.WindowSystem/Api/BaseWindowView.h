@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindow.h"
 #include "ZarvoApp.WindowSystem/Api/Window/IWindowAnimation.h"
 #include "ZarvoApp.WindowSystem/Binding/WindowSignals.h"
@@ -16,6 +17,9 @@ namespace ZarvoApp::WindowSystem::Api {
 
 class BaseWindowView : public engine::inject::View, public IWindow {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Api.BaseWindowView")
+  /// The name a window's refused close goes by in the log ("Window.Close: ..."), whatever its class.
+  static constexpr std::string_view kLogName = "Window";
   engine::inject::Inject<Binding::CloseWindowSignal> CloseSignal{this};
 
   /// True when created; false while a show or hide animation runs, and after a hide.

@@ -10,7 +10,7 @@ using namespace Api;
 void DefaultWindowQueue::Enqueue(std::shared_ptr<OpenWindowRequest>) {
   // Requests enter the queue through ProcessWindowRequest, which applies their queue mode; a bare
   // Enqueue would skip it. The service never calls this: a caller that does is told how to fix it.
-  engine::Debug::LogError("DefaultWindowQueue.Enqueue: not supported, use ProcessWindowRequest!");
+  engine::Debug::LogError(engine::LogPrefix(DefaultWindowQueue::kShortName, "Enqueue") + "not supported, use ProcessWindowRequest!");
 }
 
 std::shared_ptr<OpenWindowRequest> DefaultWindowQueue::Dequeue(WindowLayers layer) {

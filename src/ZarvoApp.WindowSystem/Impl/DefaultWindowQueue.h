@@ -12,6 +12,7 @@
 // first request then opens. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowQueue.h"
 
 #include <deque>
@@ -21,6 +22,7 @@ namespace ZarvoApp::WindowSystem::Impl {
 
 class DefaultWindowQueue final : public Api::IWindowQueue {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Impl.DefaultWindowQueue")
   /// Not supported: requests enter the queue only through ProcessWindowRequest. Logs an error
   /// and leaves the queue as it is.
   void Enqueue(std::shared_ptr<Api::OpenWindowRequest> request) override;

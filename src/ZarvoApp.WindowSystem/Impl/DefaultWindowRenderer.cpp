@@ -15,14 +15,14 @@ IWindow* DefaultWindowRenderer::ShowWindow(IWindow* windowAsset, AnimationTypes 
                                            WindowCallback callback) {
   auto* templateComponent = dynamic_cast<engine::Component*>(windowAsset);
   if (!templateComponent) {
-    engine::Debug::LogError("DefaultWindowRenderer.ShowWindow: window template is not a scene component!");
+    engine::Debug::LogError(engine::LogPrefix(DefaultWindowRenderer::kShortName, "ShowWindow") + "window template is not a scene component!");
     return nullptr;
   }
   *_isWindowOpening = true;
   auto* copy = dynamic_cast<IWindow*>(engine::Instantiate(templateComponent, root));
   if (!copy) {
     *_isWindowOpening = false;
-    engine::Debug::LogError("DefaultWindowRenderer.ShowWindow: the window copy carries no window component!");
+    engine::Debug::LogError(engine::LogPrefix(DefaultWindowRenderer::kShortName, "ShowWindow") + "the window copy carries no window component!");
     return nullptr;
   }
   std::weak_ptr<bool> opening = _isWindowOpening;

@@ -3,6 +3,7 @@
 // copies are scene components implementing IWindow. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.WindowSystem/Api/IWindowRenderer.h"
 
 #include <memory>
@@ -11,6 +12,7 @@ namespace ZarvoApp::WindowSystem::Impl {
 
 class DefaultWindowRenderer final : public Api::IWindowRenderer {
  public:
+  ENGINE_CLASS_NAME("ZarvoApp.WindowSystem.Impl.DefaultWindowRenderer")
   DefaultWindowRenderer();
   bool IsBusy() const override { return *_isWindowOpening; }
   /// Null when the template is not a scene component or the copy carries no IWindow.

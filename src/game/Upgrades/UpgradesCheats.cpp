@@ -35,7 +35,7 @@ bool UpgradesCheats::DeleteSavedProgress(const std::string& folder) {
   ec.clear();
   fs::remove_all(root, ec);
   if (ec) {
-    engine::Debug::LogWarning("UpgradesCheats.AddSoftCurrency: couldn't delete " + folder + ": " + ec.message());
+    engine::Debug::LogWarning(engine::LogPrefix(UpgradesCheats::kShortName, "AddSoftCurrency") + "couldn't delete " + folder + ": " + ec.message());
     return false;
   }
   return true;
@@ -43,8 +43,8 @@ bool UpgradesCheats::DeleteSavedProgress(const std::string& folder) {
 
 void UpgradesCheats::AddSoftCurrency() {
   const std::string folder = engine::Application::persistentDataPath() + BALANCE_FOLDER;
-  if (DeleteSavedProgress(folder)) engine::Debug::Log("UpgradesCheats.AddSoftCurrency: deleted " + folder + ", quitting");
-  else engine::Debug::Log("UpgradesCheats.AddSoftCurrency: quitting");
+  if (DeleteSavedProgress(folder)) engine::Debug::Log(engine::LogPrefix(UpgradesCheats::kShortName, "AddSoftCurrency") + "deleted " + folder + ", quitting");
+  else engine::Debug::Log(engine::LogPrefix(UpgradesCheats::kShortName, "AddSoftCurrency") + "quitting");
   engine::Application::Quit();
 }
 

@@ -3,6 +3,7 @@
 // next start begins afresh. Made by the cheat registry. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "ZarvoApp.Cheats/Api/CheatDeclarations.h"
 #include "engine/inject/Injectable.h"
 
@@ -12,6 +13,7 @@ namespace Upgrades {
 
 class UpgradesCheats : public engine::inject::Injectable {
  public:
+  ENGINE_CLASS_NAME("Upgrades.UpgradesCheats")
   static constexpr const char* BALANCE_FOLDER = "/balance";
   static const ZarvoApp::Cheats::Api::CheatClassDeclaration& Declaration();
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 using namespace engine;
 using coretest::CallsOf;
 using coretest::Probe;
@@ -70,7 +72,23 @@ TEST_F(Lifecycle, FixedUpdateRunsFiftyTimesASecondBeforeUpdate) {
   int fixed = 0;
   for (size_t at = all.find("FixedUpdate"); at != std::string::npos; at = all.find("FixedUpdate", at + 1)) ++fixed;
   EXPECT_EQ(fixed, 50);
-  EXPECT_LT(all.find("FixedUpdate"), all.find("Update", all.find("FixedUpdate") + 11) + 1);
+  // Frame by frame (a frame ends with LateUpdate): every fixed step comes before the Update.
+  std::istringstream calls(all);
+  bool updated = false;
+  int framesWithFixedThenUpdate = 0, fixedInFrame = 0;
+  for (std::string call; calls >> call;) {
+    if (call == "FixedUpdate") {
+      EXPECT_FALSE(updated) << "a fixed step ran after the frame's Update: " << all;
+      ++fixedInFrame;
+    } else if (call == "Update") {
+      updated = true;
+      if (fixedInFrame > 0) ++framesWithFixedThenUpdate;
+    } else if (call == "LateUpdate") {
+      updated = false;
+      fixedInFrame = 0;
+    }
+  }
+  EXPECT_GT(framesWithFixedThenUpdate, 0) << "no frame ran a fixed step and then Update: " << all;
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
 }
 

@@ -13,7 +13,7 @@ float DelayRequester::NextWait() const { return powerOfTwo == -2 ? 0.0f : std::l
 void DelayRequester::Ask(std::function<void()> r) {
   request = std::move(r);
   if (!host || !host->gameObject()->activeInHierarchy()) {
-    ZvLog::Log(std::string("DelayRequester.Ask: no active host for ") + ToString(format) + "; the request is not run", ZvLogLevel::WARNING);
+    ZvLog::Log(engine::LogPrefix(DelayRequester::kShortName, "Ask") + "no active host for " + ToString(format) + "; the request is not run", ZvLogLevel::WARNING);
     return;
   }
   host->StartRoutine(Wait());

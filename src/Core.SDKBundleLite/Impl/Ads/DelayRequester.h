@@ -3,6 +3,7 @@
 // routine on the host, which runs the request stored when it wakes. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Core.SDKBundleLite/Api/SDKEnums.h"
 #include "engine/core/Component.h"
 
@@ -12,6 +13,7 @@ namespace ZarvoSDK {
 
 class DelayRequester {
  public:
+  ENGINE_CLASS_NAME("ZarvoSDK.DelayRequester")
   DelayRequester(engine::Component* host, AdFormat format) : host(host), format(format) {}
   void Ask(std::function<void()> request);
   void Reset();

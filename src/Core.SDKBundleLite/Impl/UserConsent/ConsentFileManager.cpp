@@ -38,7 +38,7 @@ bool ConsentFileManager::SaveConsent(const ConsentData& user_data) {
   }
   std::string error;
   if (!engine::FileSystem::WriteFileAtomic(FilePath(), WriteConsentRecord(stored), engine::FileSystem::Flush::Data, &error)) {
-    ZvLog::Log("ConsentFileManager.SaveConsent: can't write " + FilePath() + ": " + error, ZvLogLevel::ERROR);
+    ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "SaveConsent") + "can't write " + FilePath() + ": " + error, ZvLogLevel::ERROR);
     return false;
   }
   return true;
@@ -49,7 +49,7 @@ namespace {
 void Refuse(const std::filesystem::path& path, const std::string& why) {
   std::string error;
   std::optional<std::filesystem::path> aside = engine::FileSystem::MoveUnreadableAside(path, &error);
-  ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: " + why + "; the defaults stay; " +
+  ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + "consent file refused: " + why + "; the defaults stay; " +
                  (aside ? "the file is kept as " + aside->string() : "it could not be set aside (" + error + ")"),
              ZvLogLevel::WARNING);
 }
@@ -59,7 +59,7 @@ std::optional<SerializableConsentData> ConsentFileManager::ReadConsent() {
   const std::filesystem::path path = FilePath();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: no consent file at " + path.string() + " yet", ZvLogLevel::WARNING);
+    ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + "no consent file at " + path.string() + " yet", ZvLogLevel::WARNING);
     return std::nullopt;
   }
   auto size = std::filesystem::file_size(path, ec);
@@ -69,12 +69,12 @@ std::optional<SerializableConsentData> ConsentFileManager::ReadConsent() {
   }
   std::optional<std::string> bytes = engine::FileSystem::ReadFile(path);
   if (!bytes) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: can't read " + path.string() + "; the defaults stay", ZvLogLevel::WARNING);
+    ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + "can't read " + path.string() + "; the defaults stay", ZvLogLevel::WARNING);
     return std::nullopt;
   }
   ConsentReadResult read = ReadConsentRecord(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
   if (!read.data) {
-    if (bytes->empty()) ZvLog::Log("ConsentFileManager.LoadConsent: consent file refused: " + read.error + "; the defaults stay", ZvLogLevel::WARNING);
+    if (bytes->empty()) ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + "consent file refused: " + read.error + "; the defaults stay", ZvLogLevel::WARNING);
     else Refuse(path, read.error);
     return std::nullopt;
   }
@@ -85,13 +85,13 @@ void ConsentFileManager::ApplyConsent(const SerializableConsentData& stored, Con
   user_data.applicableLaw = stored.applicableLaw;
   std::optional<ConsentData::Status> status = ConsentData::ParseStatus(stored.consentStatus);
   if (!status) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: unknown consent status \"" + stored.consentStatus + "\"; status and module consents not taken",
+    ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + "unknown consent status \"" + stored.consentStatus + "\"; status and module consents not taken",
                ZvLogLevel::WARNING);
     return;
   }
   user_data.consentStatus = *status;
   if (stored.keys.size() != stored.values.size()) {
-    ZvLog::Log("ConsentFileManager.LoadConsent: " + std::to_string(stored.keys.size()) + " keys but " +
+    ZvLog::Log(engine::LogPrefix(ConsentFileManager::kShortName, "LoadConsent") + std::to_string(stored.keys.size()) + " keys but " +
                    std::to_string(stored.values.size()) + " values; module consents not taken",
                ZvLogLevel::WARNING);
     return;

@@ -6,6 +6,7 @@
 // given data. Main thread only.
 #pragma once
 
+#include "engine/core/ClassName.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/ConsentData.h"
 #include "Core.SDKBundleLite/Impl/UserConsent/SerializableConsentData.h"
 
@@ -17,6 +18,7 @@ namespace ZarvoSDK {
 
 class ConsentFileManager {
  public:
+  ENGINE_CLASS_NAME("ZarvoSDK.ConsentFileManager")
   static constexpr const char* FOLDER = "/.ZarvoSDK/";
   static constexpr const char* FILE_NAME = "user_consent.save";
   static std::string FilePath();

@@ -10,7 +10,6 @@ namespace Game::Core::Public::UI::Buttons {
 class SessionLength : public ZarvoApp::DataSaving::Api::ISaveable {
  public:
   ENGINE_CLASS_NAME("Game.Core.Public.UI.Buttons.SessionLength")
-  static constexpr const char* MODULE = "Game.Core.Public";
   static constexpr const char* PATH = "General/session_length";
 
   float Length = 0.0f;  ///< [Units: s]
