@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SIGTERM and Ctrl+C (SIGINT) end a headless run through the quit path: the quit-time saves and
-# the summary line, then exit code 0.
+# the summary line, then exit code 0, also when the signal comes twice.
 #   check_quit_signals.sh <snackora>
 set -uo pipefail
 exe="$1"
@@ -18,6 +18,10 @@ for sig in TERM INT; do
     sleep 0.1
   done
   sleep 0.5
+  # Twice, as timeout(1) does (the game, then its process group): the second must not cut the
+  # quit path short.
+  kill -s "$sig" "$pid"
+  sleep 0.01
   kill -s "$sig" "$pid"
   wait "$pid"
   rc=$?
