@@ -11,9 +11,13 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/Screenshot.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 #include "game/GameTypes.h"
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
   }
 
   engine::Debug::SetLevel(options.logLevel);
+#ifdef __EMSCRIPTEN__
+  // The browser build's resources are preloaded into its file system (scripts/web).
+  if (options.resourcesDir.empty()) options.resourcesDir = "/resources";
+#endif
   if (!options.resourcesDir.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resourcesDir, ec)) {
@@ -79,6 +87,18 @@ int main(int argc, char** argv) {
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
 
+  // SIGTERM (a system shutting down, a process manager) and Ctrl+C end the run through the quit
+  // path: the quit-time saves and the summary line, then exit code 0. The handler stays: tools
+  // such as timeout(1) send the signal twice (to the game and to its process group), and the
+  // second must not cut the saves short. SA_RESTART: no system call of the game or of SDL sees
+  // EINTR for it.
+  struct sigaction quit {};
+  quit.sa_handler = engine::Application::QuitFromSignal;
+  quit.sa_flags = SA_RESTART;
+  sigemptyset(&quit.sa_mask);
+  sigaction(SIGTERM, &quit, nullptr);
+  sigaction(SIGINT, &quit, nullptr);
+
   int rc = 0;
   if (!options.screenshot.empty()) rc = engine::RunScreenshot(options);
   else if (options.headless) rc = engine::RunHeadless(options);
@@ -86,7 +106,12 @@ int main(int argc, char** argv) {
   else if (!options.inputFile.empty() &&
            !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
     rc = 2;
+#ifdef __EMSCRIPTEN__
+  // On success this never comes back: the page's frames go on, main's stack is given up.
+  else rc = engine::RunBrowser(options);
+#else
   else rc = engine::RunDesktop(options);
+#endif
   AI::Trace::Close();
   return rc;
 }

@@ -3,11 +3,22 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+EM_JS(void, snackora_open_tab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+}
+#endif
 
 namespace {
 struct AppState {
@@ -83,14 +94,28 @@ bool Application::isPaused() { return S().paused; }
 void Application::SetPaused(bool paused) { S().paused = paused; }
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::set_targetFrameRate(int fps) { S().targetFrameRate = fps; }
+namespace {
+volatile std::sig_atomic_t g_quitSignal = 0;
+}  // namespace
+
 void Application::Quit() { S().quit = true; }
-bool Application::isQuitRequested() { return S().quit; }
-void Application::ResetQuitRequest() { S().quit = false; }
+bool Application::isQuitRequested() { return S().quit || g_quitSignal != 0; }
+void Application::QuitFromSignal(int signal) { g_quitSignal = signal; }
+void Application::ResetQuitRequest() {
+  S().quit = false;
+  g_quitSignal = 0;
+}
 
 void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
   Debug::Log(engine::LogPrefix(Application::kShortName, "OpenURL") + url);
   if (S().headless) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build: a new tab, which gets no handle on the game's page.
+  if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
+    snackora_open_tab(url.c_str());
+  return;
+#endif
   // Only web links are handed to the desktop; the argument is passed as one word, never parsed by a shell.
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;
   if (std::system(nullptr) == 0) return;
