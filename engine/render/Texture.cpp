@@ -45,7 +45,7 @@ std::shared_ptr<Texture> Texture::Decode(const std::string& bytes) {
   std::vector<uint8_t> rgba;
   std::string why;
   if (!stb::DecodeImage(bytes, w, h, rgba, &why)) {
-    Debug::LogError("Texture.Decode: " + why);
+    Debug::LogError(LogPrefix(kShortName, "Decode") + why);
     return nullptr;
   }
   auto t = std::make_shared<Texture>();
