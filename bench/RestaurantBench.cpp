@@ -4,13 +4,18 @@
 // seats, bathroom, waypoints, spawner) with N customers in the pool and N placed, and nothing
 // else (no cars, kitchen, playground, seated crowds, UI; the looks' animators switched off). One
 // iteration is one Runtime frame: the customers' states through the update manager, routines,
-// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of "MainScene" with its whole population.
+// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame/stage:S: one headless frame of
+// "MainScene" with its whole population, as a headless run has it (no poses written), on the
+// stage save S of tests/fixtures/stages (0 a new restaurant, 1 half built, 2 every unit at its
+// highest level: the customers follow the income, 13, 39 and 109 a minute), after two minutes
+// of play.
 //
 // Both report, from the same run, the time of a bare Detour crowd update with the same agents
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
 // their parameters, move targets and velocity requests), stepped on its own and timed alone. The
 // counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
 #include "Game.Core.Loop/GameLoopUpdateManager.h"
+#include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -31,8 +36,16 @@
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
+#if __has_include("engine/anim/PoseCulling.h")
+#include "engine/anim/PoseCulling.h"
+#define BENCH_HAS_POSE_CULLING 1
+#endif
+#include "bench/GameStart.h"
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -173,17 +186,49 @@ void BM_CustomerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
-void BM_MainSceneHeadlessFrame(benchmark::State& state) {
-  Quiet();
-  engine::Screen::SetSize(1280, 720);
-  engine::Runtime rt;
-  if (!rt.LoadSceneNow("MainScene")) {
-    state.SkipWithError("MainScene did not load");
-    return;
-  }
-  rt.RunFrames(60 * 30);
-  Measure(state, rt);
+/// A fresh data folder holding the stage save `name` (tests/fixtures/stages/<name>: "new" a new
+/// restaurant, "mid" half built, "max" every unit at its highest level).
+std::string StageDataFolder(const char* name) {
+  namespace fs = std::filesystem;
+  // The built-in resources folder lies in the source tree, beside tests/.
+  const fs::path stages = fs::path(engine::Application::resourcesPath()).parent_path() / "tests" / "fixtures" / "stages";
+  const fs::path dir = fs::temp_directory_path() / ("snackora-frame-bench-" + std::to_string(getpid()) + "-" + name);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(stages / name)) std::fprintf(stderr, "no stage save %s: a new restaurant\n", (stages / name).c_str());
+  fs::copy(stages / name, dir, fs::copy_options::recursive, ec);
+  return dir.string();
 }
-BENCHMARK(BM_MainSceneHeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+
+void BM_MainSceneHeadlessFrame(benchmark::State& state) {
+  static constexpr const char* kStages[] = {"new", "mid", "max"};
+  Quiet();
+#ifdef BENCH_HAS_POSE_CULLING
+  engine::SetPoseCulling(engine::PoseCulling::All);  // as a headless run: nothing is drawn
+#endif
+  const char* stage = kStages[state.range(0)];
+  state.SetLabel(stage);
+  const std::string data = StageDataFolder(stage);
+  engine::Application::SetPersistentDataPath(data);
+  bench::ForgetEarlierGameStart();
+  engine::Screen::SetSize(1280, 720);
+  {
+    engine::Runtime rt;
+    if (!rt.LoadSceneNow("MainScene")) {
+      state.SkipWithError("MainScene did not load");
+      return;
+    }
+    rt.RunFrames(60 * 120);  // two minutes: the arrivals reach their pace, the first go home
+    const auto* income = engine::Object::FindObjectOfType<Snackora::Economy::RestaurantIncome>();
+    state.counters["customers_a_minute"] = income ? income->figures().customers : 0.0;
+    Measure(state, rt);
+  }
+#ifdef BENCH_HAS_POSE_CULLING
+  engine::SetPoseCulling(engine::PoseCulling::Off);
+#endif
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_MainSceneHeadlessFrame)->ArgName("stage")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace

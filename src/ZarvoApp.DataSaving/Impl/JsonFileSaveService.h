@@ -18,6 +18,7 @@
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "engine/core/FileSystem.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,7 @@ class JsonFileSaveService : public Api::ISaveService {
   bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override;
   void BeginBatch() override { ++_batchDepth; }
   bool EndBatch() override;
+  bool InBatch() const override { return _batchDepth > 0; }
 
   /// The full file name of a relative path.
   static std::string FileName(const std::string& path);
@@ -59,7 +61,7 @@ class JsonFileSaveService : public Api::ISaveService {
   engine::FileSystem::Flush _flush;
   int _batchDepth = 0;
   std::vector<std::pair<std::string, std::string>> _batch;  ///< path and text, in first-save order
-  std::string _checkedFolder;                              ///< the data folder whose journal was looked for
+  std::optional<std::string> _checkedFolder;               ///< the data folder whose journal was looked for
 };
 
 }  // namespace ZarvoApp::DataSaving::Impl
