@@ -14,7 +14,12 @@
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
 // their parameters, move targets and velocity requests), stepped on its own and timed alone. The
 // counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
+// The update loop moved to a module of its own; the older place for comparisons with a baseline.
+#if __has_include("Game.Core.Loop/GameLoopUpdateManager.h")
 #include "Game.Core.Loop/GameLoopUpdateManager.h"
+#else
+#include "Game.Core.Public/GameLoopUpdateManager.h"
+#endif
 #include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animator.h"
