@@ -10,10 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
+
+namespace {
+thread_local int g_allocations = -1;  ///< counted while >= 0
+}  // namespace
+
+// The test program's allocator counts, while a test asks it to, what operator new hands out.
+void* operator new(std::size_t size) {
+  if (g_allocations >= 0) ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -116,6 +131,25 @@ TEST(ListenerRule, AListenerMayDestroyItsEventWhileItIsRaised) {
   event->Invoke();
   EXPECT_EQ(event, nullptr);
   EXPECT_EQ(after, 1);
+}
+
+TEST(ListenerRule, RaisingAnEventAllocatesNothingOnceItsListenersAreIn) {
+  // The frame hooks raise their events every frame: an idle frame must not allocate for them.
+  engine::Event<int> event;
+  int sum = 0;
+  for (int i = 0; i < 6; ++i) event.AddListener([&sum](int v) { sum += v; });
+  const int32_t removed = event.AddListener([&sum](int v) { sum -= 1000 * v; });
+  event.AddListener([&](int v) {
+    if (v == 1) event.RemoveListener(removed);  // a removal during the walk, once
+  });
+  event.Invoke(1);
+  g_allocations = 0;
+  for (int frame = 0; frame < 100; ++frame) event.Invoke(1);
+  const int allocations = g_allocations;
+  g_allocations = -1;
+  EXPECT_EQ(allocations, 0) << "Event::Invoke allocated " << allocations << " times in 100 calls";
+  EXPECT_EQ(sum, 6 * 101 - 1000);
+  EXPECT_EQ(event.listenerCount(), 7);
 }
 
 TEST(ListenerRule, RemoveAllKeepsPersistentListenersAndObserverIdentityCountsOccurrences) {
