@@ -45,13 +45,14 @@ for name, color in GLOW.items():
     with open(os.path.join(OUT, name + ".json"), "w") as f:
         json.dump({"$type": "Engine.Material", "color": color, "emission": 0.85}, f)
         f.write("\n")
-# The selection look of upgradable objects: the present look lit up warm, the next level's look as
-# a see-through preview.
+# The selection look of upgradable objects. Their colours tint the object's own ones (a copy per
+# material keeps its colour times the selection colour): the present look in its own colours, a
+# little warmer and glowing, the next level's look in its own colours too, cooler and see-through.
 SEL = os.path.join(OUT, "Selection")
 os.makedirs(SEL, exist_ok=True)
 for name, asset in {
-    "Selected": {"$type": "Engine.Material", "color": "#FFE27A", "emission": 0.45},
-    "Preview": {"$type": "Engine.Material", "color": "#7FE0FF80", "emission": 0.6, "transparent": True},
+    "Selected": {"$type": "Engine.Material", "color": "#FFF4D6", "emission": 0.3},
+    "Preview": {"$type": "Engine.Material", "color": "#D8F6FF99", "emission": 0.4, "transparent": True},
 }.items():
     with open(os.path.join(SEL, name + ".json"), "w") as f:
         json.dump(asset, f)

@@ -8,6 +8,7 @@
   Fries.png        fries in their box      Drink.png     a cup with a straw
   Money.png        a banknote              Star.png      a star
   Exclamation.png  a red exclamation mark (a car kept waiting)
+  Bag.png          a paper take-away bag (the drive-in's order)
 
 128 x 128 pixels with transparent backgrounds, drawn with the helpers of make_currency_icons.py.
 Run from anywhere:
@@ -221,6 +222,23 @@ def exclamation(x, y):
     return None
 
 
+def bag_pic(x, y):
+    # A brown paper bag with a folded top and a red logo band.
+    body = [(-0.3, -0.38), (0.3, -0.38), (0.26, 0.22), (-0.26, 0.22)]
+    top = [(-0.26, 0.22), (0.26, 0.22), (0.22, 0.36), (-0.22, 0.36)]
+    if in_polygon(x, y, top):
+        inner = [(-0.235, 0.235), (0.235, 0.235), (0.2, 0.335), (-0.2, 0.335)]
+        return mix(hexc("#B9824A"), hexc("#D9A56B"), 0.5) if in_polygon(x, y, inner) else OUTLINE
+    if in_polygon(x, y, body):
+        inner = [(-0.27, -0.35), (0.27, -0.35), (0.235, 0.2), (-0.235, 0.2)]
+        if not in_polygon(x, y, inner):
+            return OUTLINE
+        if -0.1 <= y <= 0.02:
+            return hexc("#E04B3A")
+        return mix(hexc("#C58B4E"), hexc("#E2AE72"), 0.5 + y)
+    return None
+
+
 def bubble(x, y):
     # A cloud of overlapping circles with a tail pointing down, white with a soft outline.
     blobs = [(0, 0.06, 0.34), (-0.22, 0.0, 0.22), (0.22, 0.0, 0.22), (-0.12, 0.2, 0.22), (0.14, 0.2, 0.22),
@@ -238,7 +256,7 @@ def bubble(x, y):
 
 PICTURES = {"Bubble": bubble, "Happy": happy, "Love": heart, "Angry": angry, "Bored": bored, "Waiting": clock,
             "Burger": burger_pic, "Fries": fries_pic, "Drink": drink_pic, "Money": money_pic, "Star": star_pic,
-            "Exclamation": exclamation}
+            "Exclamation": exclamation, "Bag": bag_pic}
 
 
 def main():

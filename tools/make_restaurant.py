@@ -109,8 +109,8 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
              box("PlotW", "PlotLine", (-w / 2, 0.08, 0), (t, 0.06, d), shadows=False)]
     sx, sy, sz = sign_at
     parts.append(group("ForSaleSign", [box("Post", "WoodDark", (0, 0.75, 0.1), (0.14, 1.5, 0.14)),
-                                       box("Board", "ForSaleBoard", (0, 1.55, 0), (2.2, 0.9, 0.1)),
-                                       text("Label", label, (0, 1.55, -0.07), 0.36, "#E04B3A")],
+                                       box("Board", "ForSaleBoard", (0, 1.55, 0), (max(2.2, 0.34 * len(label) + 0.6), 1.0, 0.1)),
+                                       text("Label", label, (0, 1.55, -0.07), 0.4 if len(label) <= 8 else 0.48, "#E04B3A")],
                        pos=(sx, sy, sz), rot=(30, 0, 0)))
     return parts
 
@@ -193,8 +193,10 @@ def walls():
     w.append(box("EntrancePostL", "WallTrim", (-3.1, 1.3, Z0), (0.4, 2.6, 0.5)))
     w.append(box("EntrancePostR", "WallTrim", (1.1, 1.3, Z0), (0.4, 2.6, 0.5)))
     w.append(box("EntranceBeam", "Sign", (-1.0, 2.75, Z0), (4.8, 0.5, 0.6)))
-    w.append(group("EntranceSign", [box("Board", "SignText", (0, 0, 0.1), (5.6, 1.3, 0.15)),
-                                     text("Label", "SNACKORA", (0, 0, -0.01), 1.0)], pos=(-1.0, 3.6, Z0 - 0.2), rot=(35, 0, 0)))
+    # The name on the arch's face, no wider than the arch and no higher than its beam: seen from
+    # the camera it covers the entrance aisle only, never the front tables or the plants' sign.
+    w.append(group("EntranceSign", [box("Board", "SignText", (0, 0, 0.1), (4.8, 1.1, 0.12)),
+                                     text("Label", "SNACKORA", (0, 0, -0.01), 0.8)], pos=(-1.0, 3.0, Z0 - 0.55), rot=(45, 0, 0)))
     return group("Walls", w)
 
 def floors():
@@ -262,9 +264,11 @@ def decorations():
                                 sphere("Crown", "LeavesLight", (0, 2.0, 0), 1.5, 0.6)], pos=(x + 1.0, 0, z + 3.0))
            for i, (x, z) in enumerate([(-11.2, -3.7), (11.2, -3.7), (-11.2, 7.8), (-6.8, -3.7)])]
     p = unit("decoration_plants", 5, "Plants", (-1.0, 0, -3.0), (3.0, 1.0, 3.0), [
+        # The sign stands a little inside, clear of the entrance arch in front of it.
         skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Post", "WoodDark", (0, 0.5, 0), (0.12, 1.0, 0.12)),
-                                                      box("Board", "ForSaleBoard", (0, 1.1, 0), (1.4, 0.6, 0.08)),
-                                                      text("Label", "PLANTS", (0, 1.1, -0.06), 0.3, "#E04B3A")], rot=(30, 0, 0))]),
+                                                      box("Board", "ForSaleBoard", (0, 1.1, 0), (1.6, 0.7, 0.08)),
+                                                      text("Label", "PLANTS", (0, 1.1, -0.06), 0.4, "#E04B3A")],
+                                      pos=(0, 0, 1.6), rot=(30, 0, 0))]),
         skin("Pots", 1, 5, plants), skin("Palms", 3, 5, big)], zoom=30.0)
     wires, bulbs = [], []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
@@ -272,7 +276,10 @@ def decorations():
         for j in range(12):
             bulbs.append(sphere("Bulb%d_%d" % (i, j), "LampGlow" if (i + j) % 2 else "Neon", (-10.5 + j * 1.9, 3.0, z + 3.0), 0.28))
     l = unit("decoration_lights", 5, "Lights", (0, 0, -3.0), (3.0, 1.0, 1.0), [
-        skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Cable", (-10.5 + i * 7.0, 3.05, 0.0), (0.1, 0.3, 0.1)) for i in range(4)]),
+        # Not bought: small brass hooks on the side walls where the strings will hang (hooks in mid-air
+        # over the front row read as stray sticks).
+        skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Gold", (x, WALL_H + 0.1, z + 3.0), (0.12, 0.2, 0.12))
+                                for i, (x, z) in enumerate([(X0 + 0.2, -2.2), (X1 - 0.2, -2.2), (X0 + 0.2, 4.0), (X1 - 0.2, 4.0)])]),
         skin("Strings", 1, 5, wires + bulbs)], zoom=34.0)
     return group("Decorations", [p, l])
 
@@ -296,8 +303,8 @@ def counter():
                                sphere("Spot0", "LampGlow", (-1.0, 2.9, -0.4), 0.35),
                                sphere("Spot1", "LampGlow", (5.0, 2.9, -0.4), 0.35)])], zoom=24.0)
     counter_second = unit("counter_second", 8, "SecondCounter", (0.0, 0, 7.6), (2.0, 1.4, 1.6), [
-        skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Board", "ForSaleBoard", (0, 1.55, 0), (1.6, 0.6, 0.08)),
-                                                      text("Label", "TILL 2", (0, 1.55, -0.06), 0.3, "#E04B3A")], rot=(30, 0, 0))]),
+        skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Board", "ForSaleBoard", (0, 1.55, 0), (2.0, 0.8, 0.08)),
+                                                      text("Label", "TILL 2", (0, 1.55, -0.06), 0.45, "#E04B3A")], rot=(30, 0, 0))]),
         skin("Till", 1, 8, [box("Register2", "Register", (0, 1.45, -0.1), (0.6, 0.5, 0.5))]),
         skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
                               box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),

@@ -109,6 +109,14 @@ def world_canvas(name, pos, width, height, children, active=True, oid=None):
     c = ui(name, r, [{"type": "Engine.UI.Canvas", "renderMode": "WorldSpace"}], children, active, oid)
     return c
 
+def food_cloud(picture):
+    """The cloud over a till or the drive-in window: the bubble picture with the order in it."""
+    return world_canvas("Cloud", (0, 0, 0), 1.4, 1.4, [
+        ui("Bubble", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
+           [{"type": "Engine.UI.Image", "sprite": "Sprites/Moods/Bubble", "color": "#FFFFFFFF", "preserveAspect": True}]),
+        ui(picture, rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
+           [{"type": "Engine.UI.Image", "sprite": "Sprites/Moods/" + picture, "color": "#FFFFFFFF", "preserveAspect": True}])])
+
 def loader_bar(name, pos, duration):
     """A bar over a place: the LoaderBar object stays active (its fill runs on it), its graphics hide."""
     fill_id, graphics_id, bar_id = new_id(), new_id(), new_id()
@@ -190,9 +198,11 @@ def customer_template():
 
 def mood_bubble(pos):
     image_id, cloud_id = new_id(), new_id()
-    cloud = world_canvas("Cloud", (0, 0, 0), 0.5, 0.5, [
-        ui("Bubble", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)), [{"type": "Engine.UI.Image", "color": "#FFFFFFEE"}]),
-        ui("Picture", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(-12, -12)),
+    # 1.6 metres across: readable at the game's usual zoom (a half-metre picture was a few pixels).
+    cloud = world_canvas("Cloud", (0, 0, 0), 1.6, 1.6, [
+        ui("Bubble", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
+           [{"type": "Engine.UI.Image", "sprite": "Sprites/Moods/Bubble", "color": "#FFFFFFFF", "preserveAspect": True}]),
+        ui("Picture", rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
            [{"type": "Engine.UI.Image", "id": image_id, "color": "#FFFFFFFF", "preserveAspect": True}])], oid=cloud_id)
     return obj("MoodBubble", pos, 0, [
         {"type": "UI.CustomerMood", "_image": image_id, "_moodCloud": cloud_id, "_spritesCollection": "UI/MoodSprites",
@@ -231,9 +241,7 @@ def till(name, queue, counter, bubble_pos, fx_pos, furniture=None):
     fx = comp("Engine.ParticleSystem", playOnAwake=False, burstCount=24, startSpeed=3.5, startSize=0.18, startLifetime=0.9,
               startColor="#FFD23F", endColor="#FF8C4200")
     bubble_id = new_id()
-    bubble = obj("FoodBubble", bubble_pos, 0, [{"type": "UI.CloudBubble"}], [
-        world_canvas("Cloud", (0, 0, 0), 0.8, 0.6, [ui("Burger", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
-                                                       [{"type": "Engine.UI.Image", "color": "#FFC23FFF"}])])], oid=bubble_id)
+    bubble = obj("FoodBubble", bubble_pos, 0, [{"type": "UI.CloudBubble"}], [food_cloud("Burger")], oid=bubble_id)
     shop = comp("Shop.Shop", _particle=fx["id"], _loaderBar=bar_id, _foodBubble=bubble_id, _queuePoints=ids)
     return shop, [obj("QueuePlaces", children=points), bar, bubble, obj("PurchaseParticles", fx_pos, 0, [fx])]
 
@@ -441,14 +449,16 @@ def drive_in():
     stop, _ = place("CarStopPoint")
     bubble_pos = PLACES["FoodBubble"][1][0]  # the drive-in's (the counter has the first)
     fx_pos = PLACES["BucksParticles"][0][0]
-    bar, bar_id = loader_bar("DriveInBar", (stop[0] - 2.2, 2.6, stop[2]), 4.0)
+    # The bar and the bubble are children of the window (at the stop, 1 m up): their places are
+    # given relative to it, over the window on the restaurant's side.
+    cabin_pos = (stop[0], 1.0, stop[2])
+    bar, bar_id = loader_bar("DriveInBar", (-2.2, 1.6, 0), 4.0)
     fx = comp("Engine.ParticleSystem", playOnAwake=False, burstCount=18, startSpeed=3.0, startSize=0.2, startLifetime=1.0,
               startColor="#6CCB7A", endColor="#FFE06600")
     bubble_id = new_id()
-    bubble = obj("FoodBubble", bubble_pos, 0, [{"type": "UI.CloudBubble"}], [
-        world_canvas("Cloud", (0, 0, 0), 0.8, 0.6, [ui("Bag", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
-                                                    [{"type": "Engine.UI.Image", "color": "#C58B4EFF"}])])], oid=bubble_id)
-    cabin = obj("DriveInWindow", (stop[0], 1.0, stop[2]), 0, [
+    local_bubble = tuple(b - c for b, c in zip(bubble_pos, cabin_pos))
+    bubble = obj("FoodBubble", local_bubble, 0, [{"type": "UI.CloudBubble"}], [food_cloud("Bag")], oid=bubble_id)
+    cabin = obj("DriveInWindow", cabin_pos, 0, [
         comp("Engine.BoxCollider", isTrigger=True, size=[2.5, 2.0, 1.2]),
         comp("Cars.DriveInCabin", _loaderBar=bar_id, _bucksVfx=fx["id"], _foodBubble=bubble_id)],
         [bar, bubble, obj("BucksParticles", (fx_pos[0] - stop[0], fx_pos[1] - 1.0, fx_pos[2] - stop[2]), 0, [fx])])
@@ -465,10 +475,12 @@ def drive_in():
         mood = obj("Mood", (0, 2.6, 0), 0, [{"type": "UI.RandomMood", "id": mood_id, "_image": mood_image,
                                              "_moodCloud": mood_cloud, "_spritesCollection": "UI/MoodSprites"},
                                             {"type": "UI.CloudBubble"}], [
-            world_canvas("Cloud", (0, 0, 0), 0.6, 0.6, [
-                ui("Bubble", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)), [{"type": "Engine.UI.Image", "color": "#FFFFFFEE"}]),
-                ui("Picture", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(-12, -12)),
-                   [{"type": "Engine.UI.Image", "id": mood_image, "color": "#E04B3AFF"}])], active=False, oid=mood_cloud)])
+            world_canvas("Cloud", (0, 0, 0), 1.6, 1.6, [
+                ui("Bubble", rect(anchor_min=(0, 0), anchor_max=(1, 1), size=(0, 0)),
+                   [{"type": "Engine.UI.Image", "sprite": "Sprites/Moods/Bubble", "color": "#FFFFFFFF", "preserveAspect": True}]),
+                ui("Picture", rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
+                   [{"type": "Engine.UI.Image", "id": mood_image, "color": "#E04B3AFF", "preserveAspect": True}])],
+                         active=False, oid=mood_cloud)])
         look = placed("Vehicles/Car%d" % i, "Look")
         cars.append(obj("Car%d" % i, loop[0], 0, [
             {"type": "Engine.Rigidbody", "isKinematic": True, "useGravity": False},

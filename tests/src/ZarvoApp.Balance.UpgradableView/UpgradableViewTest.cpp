@@ -129,9 +129,21 @@ TEST_F(UpgradableViewTest, LevelsAboveTheMaximumCountAsTheMaximum) {
 
 TEST_F(UpgradableViewTest, SelectionLightsThePresentLookAndPreviewsTheNext) {
   view->UpdateSkin(1, true);
+  own->color = engine::Color(0.8f, 0.4f, 0.2f, 1.0f);
+  own->emission = 0.1f;
+  selected->color = engine::Color(1.0f, 0.5f, 1.0f, 1.0f);
+  selected->emission = 0.4f;
+  preview->color = engine::Color(1.0f, 1.0f, 1.0f, 0.5f);
+  preview->transparent = true;
   view->Select();
-  EXPECT_EQ(RendererOf(A)->sharedMaterials[0]->color, selected->color);
-  EXPECT_NE(RendererOf(A)->sharedMaterials[0], selected) << "a copy keeping the slot's texture";
+  const auto& lit = RendererOf(A)->sharedMaterials[0];
+  EXPECT_NE(lit, selected) << "a copy keeping the slot's texture";
+  // The present look tinted, not painted over: its own colour times the selection's, and the glow.
+  EXPECT_EQ(lit->color, engine::Color(0.8f, 0.2f, 0.2f, 1.0f));
+  EXPECT_FLOAT_EQ(lit->emission, 0.4f);
+  const auto& ghost = RendererOf(B)->sharedMaterials[0];
+  EXPECT_EQ(ghost->color, engine::Color(0.8f, 0.4f, 0.2f, 0.5f)) << "the preview in the look's own colours, see-through";
+  EXPECT_TRUE(ghost->transparent);
   EXPECT_TRUE(RendererOf(B)->enabled()) << "the next level's look is previewed";
   EXPECT_NE(RendererOf(B)->sharedMaterials[0], own);
   view->Deselect();

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
+
 namespace ZarvoApp::Balance::UpgradableView::Impl::Default {
 
 void RendererReference::Refresh() {
@@ -28,6 +30,12 @@ void RendererReference::SetMaterial(const std::shared_ptr<engine::Material>& mat
     for (const auto& slot : DefaultMaterials) {
       auto copy = material->Clone();
       copy->mainTexture = slot ? slot->mainTexture : nullptr;
+      if (slot) {
+        engine::Color tinted = slot->color * material->color;
+        tinted.a = slot->color.a * material->color.a;
+        copy->color = tinted;
+        copy->emission = std::max(slot->emission, material->emission);
+      }
       copies.push_back(std::move(copy));
     }
     it = _cache.emplace(material.get(), std::move(copies)).first;

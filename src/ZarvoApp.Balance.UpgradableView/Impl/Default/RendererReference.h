@@ -22,7 +22,11 @@ struct RendererReference {
   engine::Ref<engine::Renderer> Renderer;
   std::vector<std::shared_ptr<engine::Material>> DefaultMaterials;
 
-  /// Gives the renderer one copy of `material` per default slot (main textures kept).
+  /// Gives the renderer one copy of `material` per default slot. Each copy keeps its slot's look
+  /// (its main texture and its own colour, tinted by the selection colour: a white selection colour
+  /// leaves the colour as it is) and takes the selection's alpha, transparency and glow (never
+  /// less glow than the slot had), so a selected object stays recognisable instead of turning into
+  /// a flat fill of one colour.
   void SetMaterial(const std::shared_ptr<engine::Material>& material);
   /// Gives the renderer its default materials back.
   void ResetMaterial();
