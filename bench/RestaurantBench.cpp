@@ -4,7 +4,10 @@
 // seats, bathroom, waypoints, spawner) with N customers in the pool and N placed, and nothing
 // else (no cars, kitchen, playground, seated crowds, UI; the looks' animators switched off). One
 // iteration is one Runtime frame: the customers' states through the update manager, routines,
-// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of "MainScene" with its whole population.
+// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of
+// "MainScene" with its whole population, as a headless run has it (no poses written), for a new
+// player (Start) and for a restaurant with every unit at its highest level (MaxStage, from a
+// data folder of such saves made before the start).
 //
 // Both report, from the same run, the time of a bare Detour crowd update with the same agents
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
@@ -31,8 +34,17 @@
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
 
+#if __has_include("engine/anim/PoseCulling.h")
+#include "engine/anim/PoseCulling.h"
+#define BENCH_HAS_POSE_CULLING 1
+#endif
+#include "bench/GameStart.h"
+#include "engine/data/TypeFields.h"
+
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -173,17 +185,54 @@ void BM_CustomerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
+/// A fresh data folder; with `maxStage`, every unit of the configuration saved at its highest
+/// level (and unlocked), as a restaurant that bought everything has them.
+std::string DataFolder(bool maxStage) {
+  static int n = 0;
+  auto dir = std::filesystem::temp_directory_path() / ("snackora-frame-bench-" + std::to_string(getpid()) + "-" + std::to_string(++n));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "balance" / "upgrades");
+  if (maxStage) {
+    const std::filesystem::path balance = std::filesystem::path(engine::Application::resourcesPath()) / "Balance";
+    for (const auto& entry : std::filesystem::directory_iterator(balance)) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      const engine::Json config = engine::Json::parse(in, nullptr, false);
+      if (!config.is_object() || !config.contains("_config")) continue;
+      const engine::Json& c = config["_config"];
+      const std::string id = c.value("id", "");
+      if (id.empty()) continue;
+      std::ofstream out(dir / "balance" / "upgrades" / ("unit_model_" + id + ".data"));
+      out << engine::Json{{"_level", c.value("maxLevel", 1)}, {"Id", id}, {"LockStatus", 3}, {"TimeToUnlock", 0.0}}.dump();
+    }
+  }
+  return dir.string();
+}
+
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
   Quiet();
+#ifdef BENCH_HAS_POSE_CULLING
+  engine::SetPoseCulling(engine::PoseCulling::All);  // as a headless run: nothing is drawn
+#endif
+  const bool maxStage = state.range(0) != 0;
+  const std::string data = DataFolder(maxStage);
+  engine::Application::SetPersistentDataPath(data);
+  bench::ForgetEarlierGameStart();
   engine::Screen::SetSize(1280, 720);
-  engine::Runtime rt;
-  if (!rt.LoadSceneNow("MainScene")) {
-    state.SkipWithError("MainScene did not load");
-    return;
+  {
+    engine::Runtime rt;
+    if (!rt.LoadSceneNow("MainScene")) {
+      state.SkipWithError("MainScene did not load");
+      return;
+    }
+    rt.RunFrames(60 * 30);
+    Measure(state, rt);
   }
-  rt.RunFrames(60 * 30);
-  Measure(state, rt);
+#ifdef BENCH_HAS_POSE_CULLING
+  engine::SetPoseCulling(engine::PoseCulling::Off);
+#endif
+  std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_MainSceneHeadlessFrame)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_MainSceneHeadlessFrame)->ArgName("max_stage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace

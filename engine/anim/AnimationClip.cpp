@@ -20,6 +20,35 @@ Vector3 ClipCurve::Evaluate(float time) const {
   return Vector3::LerpUnclamped(a.value, b.value, f);
 }
 
+bool ClipCurve::EvaluateRotation(float time, Quaternion& out) const {
+  if (keyRotations.empty()) return false;
+  if (time <= keys.front().time) {
+    out = keyRotations.front();
+    return true;
+  }
+  if (time >= keys.back().time) {
+    out = keyRotations.back();
+    return true;
+  }
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKeyframe& k) { return t < k.time; });
+  const size_t i = static_cast<size_t>(next - keys.begin()) - 1;
+  const float arc = spanArcs[i];
+  if (arc < 0.0f) return false;
+  const float span = next->time - keys[i].time;
+  const float f = span > 0.0f ? (time - keys[i].time) / span : 1.0f;
+  const glm::quat& a = keyRotations[i];
+  const glm::quat& b = keyRotations[i + 1];
+  if (arc < 1e-4f) {
+    out = glm::normalize(a + (b - a) * f);
+    return true;
+  }
+  // Along the arc as the keys give it (no turn to the shorter way: the angles may turn further
+  // than half a circle, and the rotation follows them).
+  const float s = 1.0f / std::sin(arc);
+  out = a * (std::sin((1.0f - f) * arc) * s) + b * (std::sin(f * arc) * s);
+  return true;
+}
+
 float AnimationClip::LocalTime(double time) const {
   if (length <= 0.0f) return 0.0f;
   if (!loop) return static_cast<float>(std::clamp(time, 0.0, static_cast<double>(length)));
@@ -36,6 +65,26 @@ void AnimationClip::Prepare() {
       if (ch == 'x' || ch == 'X') c.axisMask |= 1;
       if (ch == 'y' || ch == 'Y') c.axisMask |= 2;
       if (ch == 'z' || ch == 'Z') c.axisMask |= 4;
+    }
+    c.keyRotations.clear();
+    c.spanArcs.clear();
+    if (c.property != ClipProperty::Rotation || c.axisMask != 7 || c.keys.empty()) continue;
+    for (const ClipKeyframe& k : c.keys) c.keyRotations.push_back(Quaternion::Euler(k.value));
+    for (size_t i = 0; i + 1 < c.keys.size(); ++i) {
+      const Vector3& a = c.keys[i].value;
+      const Vector3& b = c.keys[i + 1].value;
+      int changed = 0;
+      float turn = 0.0f;
+      for (int axis = 0; axis < 3; ++axis)
+        if (a[axis] != b[axis]) {
+          ++changed;
+          turn = std::fabs(b[axis] - a[axis]);
+        }
+      // Half the turn is the arc between the two rotations (below a full circle).
+      float arc = -1.0f;
+      if (changed == 0) arc = 0.0f;
+      else if (changed == 1 && turn < 300.0f) arc = turn * 0.5f * 0.017453292519943295f;
+      c.spanArcs.push_back(arc);
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/ClassName.h"
 #include "engine/data/Asset.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -37,6 +38,17 @@ struct ClipCurve {
   uint8_t axisMask = 7;
   /// The value at `time` seconds (keys sorted by time when the clip is loaded).
   Vector3 Evaluate(float time) const;
+  /// A rotation curve of all three axes at `time` as the rotation itself, when that is exactly
+  /// the rotation of Evaluate's angles: held before the first and after the last key, and
+  /// between two keys that differ in one angle only (a turn about one fixed axis, which the
+  /// keys' rotations interpolate along their great arc). False otherwise (and for other curves):
+  /// the caller turns Evaluate's angles into the rotation.
+  bool EvaluateRotation(float time, Quaternion& out) const;
+
+  /// Filled by Prepare for rotation curves of all three axes: per key its rotation, per span
+  /// (key i to i + 1) the arc's angle, or -1 where the angles cannot be interpolated as an arc.
+  std::vector<Quaternion> keyRotations;
+  std::vector<float> spanArcs;
 };
 
 class AnimationClip : public Asset {

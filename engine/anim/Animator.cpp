@@ -4,6 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,11 @@ bool ExitTimeReached(double prev, double cur, float exit) {
 // A state just entered has "passed" nothing yet, but an exit time of 0 holds at once.
 constexpr double kBeforeStart = -1e-9;
 
+// Added to the sphere round a character's renderers when asking whether a camera sees it: the
+// limbs reach out of their bind-time bounds, and the camera moves after the animators (in
+// LateUpdate), so a view is a frame old.
+constexpr float kSeenMargin = 1.0f;
+
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
@@ -53,6 +59,7 @@ bool Animator::EnsureBound() {
   _behaviours.clear();
   _bindings.clear();
   _clipBindings.clear();
+  _seenRadius = -2.0f;
   if (!_bound) return false;
 
   for (const auto& p : _bound->parameters) {
@@ -442,6 +449,10 @@ void Animator::SampleClip(const AnimationClip* clip, double time, int slot, bool
     Vector3 v = curve.Evaluate(local);
     if (additive) v = v - curve.Evaluate(0.0f);
     if (!bind.sampleMask[0] && !bind.sampleMask[1]) touched.push_back(b);
+    if (slot == 0) {
+      bind.sampleRotationOk = !additive && bind.sampleMask[0] == 0 && curve.axisMask == 7 &&
+                              curve.EvaluateRotation(local, bind.sampleRotation);
+    }
     for (int i = 0; i < 3; ++i)
       if (curve.axisMask & (1 << i)) bind.sample[slot][i] = v[i];
     bind.sampleMask[slot] |= curve.axisMask;
@@ -449,7 +460,10 @@ void Animator::SampleClip(const AnimationClip* clip, double time, int slot, bool
 }
 
 void Animator::ApplyPose() {
-  for (Binding& b : _bindings) b.value = b.rest;
+  for (Binding& b : _bindings) {
+    b.value = b.rest;
+    b.rotationFromSample = false;
+  }
   for (size_t li = 0; li < _layers.size(); ++li) {
     const LayerRuntime& l = _layers[li];
     float w = li == 0 ? 1.0f : l.weight;
@@ -464,6 +478,9 @@ void Animator::ApplyPose() {
     }
     for (int32_t bi : _touched) {
       Binding& b = _bindings[static_cast<size_t>(bi)];
+      // The first layer's single full rotation curve, no cross-fade: its rotation is the value.
+      b.rotationFromSample = li == 0 && l.next < 0 && b.sampleRotationOk && b.sampleMask[0] == 7 && b.sampleMask[1] == 0;
+      b.sampleRotationOk = false;
       for (int i = 0; i < 3; ++i) {
         bool hasA = b.sampleMask[0] & (1 << i), hasB = b.sampleMask[1] & (1 << i);
         if (!hasA && !hasB) continue;
@@ -478,11 +495,51 @@ void Animator::ApplyPose() {
       b.sampleMask[0] = b.sampleMask[1] = 0;
     }
   }
-  for (Binding& b : _bindings)
-    if (Transform* t = b.target.get()) WriteClipProperty(*t, b.property, b.value, b.mask);
+  for (Binding& b : _bindings) Write(b);
 }
 
-void Animator::Evaluate(float deltaTime) {
+void Animator::Write(Binding& b) {
+  Transform* t = b.target.get();
+  if (!t) return;
+  const bool asRotation = b.property == ClipProperty::Rotation && b.rotationFromSample && b.mask == 7;
+  Quaternion wanted;
+  if (asRotation) wanted = b.sampleRotation;
+  // Nothing to do when the value is the one last written and the transform still holds it.
+  if (b.written) {
+    const bool sameValue = b.lastAsRotation == asRotation && (asRotation ? wanted == b.lastRotation : b.value == b.lastValue);
+    const bool held = b.property == ClipProperty::Rotation ? t->localRotation() == b.heldRotation
+                      : b.property == ClipProperty::Position ? t->localPosition() == b.heldValue
+                                                            : t->localScale() == b.heldValue;
+    if (sameValue && held) return;
+  }
+  if (asRotation) {
+    t->set_localRotation(wanted);
+    b.lastRotation = wanted;
+  } else {
+    WriteClipProperty(*t, b.property, b.value, b.mask);
+    b.lastValue = b.value;
+  }
+  b.written = true;
+  b.lastAsRotation = asRotation;
+  if (b.property == ClipProperty::Rotation) b.heldRotation = t->localRotation();
+  else b.heldValue = b.property == ClipProperty::Position ? t->localPosition() : t->localScale();
+}
+
+bool Animator::PoseSeen(const AnimationSystem& system) {
+  if (_seenRadius == -2.0f) {
+    // Measured once: the bounds of the renderers below, in the pose they have now.
+    const Vector3 origin = transform()->position();
+    _seenRadius = -1.0f;
+    for (Renderer* r : gameObject()->GetComponentsInChildren<Renderer>(true)) {
+      const Bounds b = r->bounds();
+      _seenRadius = std::max(_seenRadius, Vector3(b.center - origin).magnitude() + b.extents.magnitude());
+    }
+  }
+  if (_seenRadius < 0.0f) return true;
+  return system.Seen(transform()->position(), _seenRadius + kSeenMargin, gameObject()->layer());
+}
+
+void Animator::Evaluate(float deltaTime, bool writePose) {
   if (!EnsureBound()) return;
   auto keep = _bound;  // the transitions being walked belong to it
   int32_t bindCount = _bindCount;
@@ -490,7 +547,7 @@ void Animator::Evaluate(float deltaTime) {
     StepLayer(layer, deltaTime);
     if (Rebound(bindCount)) return;  // a behaviour rebound the animator: it starts afresh next frame
   }
-  ApplyPose();
+  if (writePose) ApplyPose();
 }
 
 }  // namespace engine

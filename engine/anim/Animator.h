@@ -16,7 +16,9 @@
 //      animates starts from the value it had when the animator bound it, the first layer
 //      overrides it, each further layer blends in by its weight (override: towards its own value;
 //      additive: adds its change from the clip's first key). A property no playing clip animates
-//      this frame goes back to that bind-time value.
+//      this frame goes back to that bind-time value. Step 5 is skipped where PoseCulling
+//      (PoseCulling.h) says no camera sees the animator; a value that is what the transform
+//      already holds from the last write is not written again.
 // Disabling the animator (or its object) pauses it with its parameters and states kept.
 // Main thread only.
 #pragma once
@@ -100,8 +102,12 @@ class Animator : public Component {
   void Play(std::string_view stateName, int32_t layer = -1, float normalizedTime = 0.0f);
   void Play(int32_t stateNameHash, int32_t layer = -1, float normalizedTime = 0.0f);
 
-  /// One evaluation step of `deltaTime` seconds (the animator system calls it each frame).
-  void Evaluate(float deltaTime);
+  /// One evaluation step of `deltaTime` seconds (the animator system calls it each frame);
+  /// without `writePose` only steps 1 to 4.
+  void Evaluate(float deltaTime, bool writePose = true);
+  /// Whether a camera of the system's pass sees the renderers below this animator (a sphere
+  /// round them, measured when first asked after binding); true when there are none.
+  bool PoseSeen(const class AnimationSystem& system);
   /// Forgets the bound transforms and states and starts the controller afresh: after changing
   /// the hierarchy below the animator. Parameters go back to their defaults.
   void Rebind();
@@ -135,6 +141,18 @@ class Animator : public Component {
     Vector3 value;
     Vector3 sample[2];
     uint8_t sampleMask[2] = {0, 0};
+    /// A rotation binding whose value this frame is one full curve of the first layer's state
+    /// alone: that curve's rotation, taken as it is (no angles and back).
+    Quaternion sampleRotation;
+    bool sampleRotationOk = false;
+    bool rotationFromSample = false;
+    /// What the last write put there: the value asked for and what the transform then held.
+    bool written = false;
+    bool lastAsRotation = false;
+    Vector3 lastValue;
+    Quaternion lastRotation;
+    Vector3 heldValue;
+    Quaternion heldRotation;
   };
   struct ClipBindings {
     const AnimationClip* clip = nullptr;
@@ -164,6 +182,7 @@ class Animator : public Component {
   const ClipBindings* BindingsFor(const AnimationClip* clip) const;
   void SampleClip(const AnimationClip* clip, double time, int slot, bool additive, std::vector<int32_t>& touched);
   void ApplyPose();
+  void Write(Binding& b);
   void JumpTo(int32_t layer, int32_t state, float normalizedTime);
 
   std::shared_ptr<AnimatorController> _bound;  ///< the controller the runtime state below is for
@@ -176,6 +195,7 @@ class Animator : public Component {
   std::vector<int32_t> _touched;  ///< scratch: bindings a layer sampled this frame
   std::unordered_set<int64_t> _warned;  ///< kind and name hash of what was warned about
   int32_t _bindCount = 0;  ///< bumped by each rebind: callbacks may rebind under a running step
+  float _seenRadius = -2.0f;  ///< round the object's position; -1 without renderers, -2 not measured
   bool _registered = false;
 };
 

@@ -146,8 +146,14 @@ void Transform::MarkDirty() {
   MarkTreeDirty();
 }
 
+uint64_t Transform::NextStamp() {
+  static uint64_t last = 0;  // main thread only, like every transform
+  return ++last;
+}
+
 void Transform::MarkTreeDirty() {
   _worldDirty = true;
+  _changeStamp = NextStamp();
   OnTransformChanged();
   for (Transform* c : _children) c->MarkDirty();
 }

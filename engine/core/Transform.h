@@ -10,6 +10,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -72,6 +73,16 @@ class Transform : public Component {
 
   ENGINE_CLASS_NAME("Engine.Transform")
 
+  /// The "changed since the last sync" mark of systems that mirror world placements (the
+  /// physics world): brings the world matrix up to date and returns a number that stays the
+  /// same until this node's world placement may have changed (its local values, an ancestor's,
+  /// its parent, its scale). A system keeps the number of its last sync and skips the node while
+  /// it is unchanged; numbers are unique across all transforms of the process.
+  uint64_t SyncStamp() const {
+    localToWorldMatrix();
+    return _changeStamp;
+  }
+
   /// Raised when the placement of this node or an ancestor changes while its world matrix is
   /// up to date (dirty propagation: further changes before it is read again raise nothing).
   virtual void OnTransformChanged() {}
@@ -96,6 +107,10 @@ class Transform : public Component {
   Vector3 _localScale = Vector3::one();
   mutable glm::mat4 _world{1.0f};
   mutable bool _worldDirty = true;
+  /// Renewed by every dirty walk that reaches this node. A node is clean once SyncStamp returns,
+  /// and a clean node turns dirty only through such a walk, so no change after a sync is missed.
+  uint64_t _changeStamp = NextStamp();
+  static uint64_t NextStamp();
 };
 
 }  // namespace engine

@@ -30,13 +30,14 @@ constexpr float kBoxMargin = 0.01f;
 
 Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
-ColliderShapeKey KeyOf(const Collider* c) {
+/// The key of the collider's editor values, with the placement's part (scale, parents) kept
+/// from `placement`.
+ColliderShapeKey EditorKeyOf(const Collider* c, const ColliderShapeKey& placement) {
   ColliderShapeKey k;
   k.shape = c->shape();
   k.isTrigger = c->isTrigger;
-  k.scale = c->transform()->lossyScale();
-  for (const Transform* t = c->transform()->parent(); t; t = t->parent())
-    k.parents = k.parents * 31 + reinterpret_cast<uintptr_t>(t);
+  k.scale = placement.scale;
+  k.parents = placement.parents;
   switch (k.shape) {
     case Collider::Shape::Box: {
       auto* b = static_cast<const BoxCollider*>(c);
@@ -60,6 +61,14 @@ ColliderShapeKey KeyOf(const Collider* c) {
     }
   }
   return k;
+}
+
+ColliderShapeKey KeyOf(const Collider* c) {
+  ColliderShapeKey placement;
+  placement.scale = c->transform()->lossyScale();
+  for (const Transform* t = c->transform()->parent(); t; t = t->parent())
+    placement.parents = placement.parents * 31 + reinterpret_cast<uintptr_t>(t);
+  return EditorKeyOf(c, placement);
 }
 
 /// The shape with the Transform's scale baked in (centre offset excluded).
@@ -200,6 +209,7 @@ void PhysicsWorld::Register(Collider* c) {
   s.registered = true;
   s.seq = _nextSeq++;
   s.built = false;
+  s.stamp = s.placedStamp = 0;
   _colliders.push_back(c);
   _structureDirty = true;
 }
@@ -220,6 +230,7 @@ void PhysicsWorld::Register(Rigidbody* rb) {
   s.seq = _nextSeq++;
   s.dirty = true;
   s.mass = -1;
+  s.stamp = 0;
   s.compound = std::make_unique<btCompoundShape>(false);
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, s.compound.get());
   info.m_friction = kFriction;
@@ -404,7 +415,10 @@ void PhysicsWorld::Sync(bool stepping) {
   }
   for (Collider* c : _colliders) {
     ColliderState& s = *c->_state;
-    ColliderShapeKey key = KeyOf(c);
+    // An unmoved Transform keeps its scale and parents: only the editor values are read.
+    const uint64_t stamp = c->transform()->SyncStamp();
+    ColliderShapeKey key = s.built && stamp == s.stamp ? EditorKeyOf(c, s.key) : KeyOf(c);
+    s.stamp = stamp;
     if (s.built && s.key == key) continue;
     Rigidbody* body = s.built && s.key.parents == key.parents ? s.body : BodyFor(c);
     Detach(c);
@@ -414,13 +428,21 @@ void PhysicsWorld::Sync(bool stepping) {
     Refresh(rb);
     PlaceBody(rb, stepping);
   }
-  for (Collider* c : _colliders)
-    if (c->_state->object) PlaceOwnObject(c);
+  for (Collider* c : _colliders) {
+    ColliderState& s = *c->_state;
+    if (s.object && s.placedStamp != s.stamp) {
+      PlaceOwnObject(c);
+      s.placedStamp = s.stamp;
+    }
+  }
 }
 
 void PhysicsWorld::PlaceBody(Rigidbody* rb, bool stepping) {
   RigidbodyState& s = *rb->_state;
   Transform* t = rb->transform();
+  const uint64_t stamp = t->SyncStamp();
+  if (stamp == s.stamp && !(stepping && (s.movePosition || s.moveRotation))) return;
+  s.stamp = stamp;
   Vector3 p = t->position();
   Quaternion q = t->rotation();
   bool moved = p != s.syncedPosition || q != s.syncedRotation;
@@ -483,6 +505,7 @@ void PhysicsWorld::WriteBack() {
     t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     s.syncedPosition = t->position();
     s.syncedRotation = t->rotation();
+    s.stamp = t->SyncStamp();
   }
 }
 

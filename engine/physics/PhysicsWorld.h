@@ -4,7 +4,8 @@
 // One world per Runtime, made on first use; the Physics hook it adds owns it, so it goes with the
 // Runtime. Components register while enabled and active. Changes on the scene side (placement,
 // editor values, which body a collider belongs to) are found by comparing with what was last
-// built, in Sync, which runs before each step and each query:
+// built, in Sync, which runs before each step and each query (a Transform whose SyncStamp has
+// not changed since the last Sync costs only the editor values' comparison):
 //   - a collider on (or below) a registered Rigidbody and not a trigger is a child of the body's
 //     compound shape; any other collider has a collision object of its own (static, or, for a
 //     trigger with a body, kinematic, following its Transform);
@@ -55,6 +56,8 @@ struct ColliderState {
   ColliderShapeKey key;
   Vector3 placedPosition;  ///< Transform placement the own object was last put at
   Quaternion placedRotation;
+  uint64_t stamp = 0;        ///< the Transform's SyncStamp at the last sync (0: none yet)
+  uint64_t placedStamp = 0;  ///< the stamp the own object was last placed for
 };
 
 struct RigidbodyState {
@@ -70,6 +73,7 @@ struct RigidbodyState {
   bool kinematic = false, gravity = true;
   Vector3 syncedPosition;  ///< Transform placement the body was last put at or wrote
   Quaternion syncedRotation;
+  uint64_t stamp = 0;  ///< the Transform's SyncStamp when the body was last put there or wrote it
   std::optional<Vector3> movePosition;
   std::optional<Quaternion> moveRotation;
   Vector3 velocity, angularVelocity;  ///< kept while not registered

@@ -1,5 +1,6 @@
 #include "engine/platform/Desktop.h"
 
+#include "engine/anim/PoseCulling.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -242,6 +243,7 @@ int RunDesktop(const LaunchOptions& options) {
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (vsync ? ", vsync" : ""));
     Application::SetHeadless(false);
     Application::SetPlatform("LinuxPlayer");
+    SetPoseCulling(PoseCulling::Unseen);  // characters off screen keep stepping, unposed
     Application::set_targetFrameRate(options.fps);
     float dpi = 96.0f;
     SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr);

@@ -1,5 +1,6 @@
 #include "engine/platform/Headless.h"
 
+#include "engine/anim/PoseCulling.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -40,6 +41,8 @@ int RunHeadless(const LaunchOptions& options, const std::function<void(Runtime&)
                 const std::function<void(Runtime&)>& afterFrame) {
   Application::SetHeadless(true);
   Application::SetPlatform("Headless");
+  // Nothing is drawn but a screenshot's frame: the animators pose only what its camera sees.
+  SetPoseCulling(options.screenshot.empty() ? PoseCulling::All : PoseCulling::Unseen);
   Screen::SetSize(options.width, options.height);
   Runtime::Options ro;
   ro.clock = std::make_unique<SimulatedClock>(options.fps);

@@ -9,7 +9,7 @@
 #   exactly once: the unit is opening (or open) and the soft currency is the amount the first run
 #   had after paying, or what its income added later, never the amount before paying (payment
 #   lost) nor 6000 less (paid twice).
-# quit: the game quits normally 3 s after the purchase (its quit saves the running unlock as a
+# quit: the game quits normally 3 s (of game time) after the purchase (its quit saves the running unlock as a
 #   pause does); 2 s later a restart resumes it with the time left by the wall clock. Then the
 #   record is made to say that the unlock ended while the game was closed: the next start opens it.
 set -uo pipefail
@@ -70,10 +70,10 @@ fi
 [ "$mode" = quit ] || fail "mode is kill or quit"
 data="$root/quit"; log="$root/quit.log"
 fresh "$data"
-"$exe" --headless --seconds 5 --seed 1 --window 720x1280 --input "$input" --data-dir "$data" > "$log" 2>&1 || fail "the run exited with $?"
+"$exe" --headless --seconds 8 --seed 1 --window 720x1280 --input "$input" --data-dir "$data" > "$log" 2>&1 || fail "the run exited with $?"
 grep -qF "upgrade seats_terrace is locked, time to unlock: 299 sec" "$log" || fail "the terrace seats were not bought: $(grep -a 'seats_terrace' "$log")"
 left="$(num TimeToUnlock "$data/$unit")"; ends="$(num UnlockEndsAt "$data/$unit")"
-# Started at 2 s of game time, quit at 5 s: the quit saved about 296 s left (the start saved 299).
+# Started at 5 s of game time, quit at 8 s: the quit saved about 296 s left (the start saved 299).
 awk -v t="$left" 'BEGIN { exit !(t >= 295 && t <= 297) }' || fail "the quit did not save the running unlock: $(cat "$data/$unit")"
 sleep 2
 restart "$data" "$log.restart"

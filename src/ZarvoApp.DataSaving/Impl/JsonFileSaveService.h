@@ -18,6 +18,7 @@
 #include "ZarvoApp.DataSaving/Api/ISaveService.h"
 #include "engine/core/FileSystem.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,7 +60,7 @@ class JsonFileSaveService : public Api::ISaveService {
   engine::FileSystem::Flush _flush;
   int _batchDepth = 0;
   std::vector<std::pair<std::string, std::string>> _batch;  ///< path and text, in first-save order
-  std::string _checkedFolder;                              ///< the data folder whose journal was looked for
+  std::optional<std::string> _checkedFolder;               ///< the data folder whose journal was looked for
 };
 
 }  // namespace ZarvoApp::DataSaving::Impl

@@ -138,4 +138,57 @@ TEST(Transform, CachedWorldMatricesFollowEveryChangeWhateverWasReadInBetween) {
   }
 }
 
+TEST(Transform, AnUnchangedSyncStampMeansAnUnchangedWorldPlacement) {
+  // A mirror (as the physics world keeps one) syncs some nodes now and then and trusts an
+  // unchanged stamp. Whatever was changed, read or synced in between, a node whose stamp is the
+  // one of its last sync must still have the world matrix of that sync; and a sync with no
+  // change in between finds the stamp unchanged.
+  Runtime rt;
+  Transform* root = GameObject::Create("Root")->transform();
+  Transform* mid = GameObject::Create("Mid")->transform();
+  Transform* leaf = GameObject::Create("Leaf")->transform();
+  Transform* other = GameObject::Create("Other")->transform();
+  Transform* spare = GameObject::Create("Spare")->transform();
+  mid->SetParent(root, false);
+  leaf->SetParent(mid, false);
+  other->SetParent(mid, false);
+  std::vector<Transform*> all = {root, mid, leaf, other, spare};
+  struct Synced {
+    uint64_t stamp = 0;
+    glm::mat4 world{1.0f};
+  };
+  std::vector<Synced> mirror(all.size());
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int step = 0; step < 400; ++step) {
+    Transform* t = all[next(static_cast<uint32_t>(all.size()))];
+    switch (next(6)) {
+      case 0: t->set_localPosition({static_cast<float>(next(9)), 1.0f, 0.0f}); break;
+      case 1: t->set_localEulerAngles({0.0f, static_cast<float>(next(360)), 0.0f}); break;
+      case 2: t->set_localScale({1.0f + static_cast<float>(next(3)), 1.0f, 1.0f}); break;
+      case 3:
+        // Re-parented under a node outside its subtree (or to the scene root).
+        if (Transform* p = all[next(static_cast<uint32_t>(all.size()))]; p != t && !p->IsChildOf(t)) t->SetParent(p, next(2) == 0);
+        else t->SetParent(nullptr, next(2) == 0);
+        break;
+      case 4: (void)t->localToWorldMatrix(); break;
+      default: break;
+    }
+    const size_t i = next(static_cast<uint32_t>(all.size()));
+    // Only the stamp is asked for: the world placement is worked out apart, so that nothing
+    // but SyncStamp itself cleans the node.
+    const uint64_t stamp = all[i]->SyncStamp();
+    const glm::mat4 world = Recomputed(all[i]);
+    if (stamp == mirror[i].stamp) {
+      for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) ASSERT_EQ(world[c][r], mirror[i].world[c][r]) << "an unchanged stamp hid a change, step " << step;
+    }
+    mirror[i] = {stamp, world};
+    ASSERT_EQ(all[i]->SyncStamp(), stamp) << "nothing changed since the sync";
+  }
+}
+
 }  // namespace
