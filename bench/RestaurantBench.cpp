@@ -38,7 +38,6 @@
 #include "engine/anim/PoseCulling.h"
 #define BENCH_HAS_POSE_CULLING 1
 #endif
-#include "bench/GameStart.h"
 #include "engine/data/TypeFields.h"
 
 #include <chrono>
@@ -217,7 +216,6 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
   const bool maxStage = state.range(0) != 0;
   const std::string data = DataFolder(maxStage);
   engine::Application::SetPersistentDataPath(data);
-  bench::ForgetEarlierGameStart();
   engine::Screen::SetSize(1280, 720);
   {
     engine::Runtime rt;

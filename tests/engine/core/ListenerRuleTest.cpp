@@ -4,31 +4,17 @@
 // script runs against each list: the injection signal, the game's observer list, a frame phase's
 // hooks and the event itself.
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/AllocationCount.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/inject/Signal.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-thread_local int g_allocations = -1;  ///< counted while >= 0
-}  // namespace
-
-// The test program's allocator counts, while a test asks it to, what operator new hands out.
-void* operator new(std::size_t size) {
-  if (g_allocations >= 0) ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -143,10 +129,12 @@ TEST(ListenerRule, RaisingAnEventAllocatesNothingOnceItsListenersAreIn) {
     if (v == 1) event.RemoveListener(removed);  // a removal during the walk, once
   });
   event.Invoke(1);
-  g_allocations = 0;
-  for (int frame = 0; frame < 100; ++frame) event.Invoke(1);
-  const int allocations = g_allocations;
-  g_allocations = -1;
+  int allocations = 0;
+  {
+    coretest::AllocationCount counted;
+    for (int frame = 0; frame < 100; ++frame) event.Invoke(1);
+    allocations = counted.count();
+  }
   EXPECT_EQ(allocations, 0) << "Event::Invoke allocated " << allocations << " times in 100 calls";
   EXPECT_EQ(sum, 6 * 101 - 1000);
   EXPECT_EQ(event.listenerCount(), 7);
