@@ -14,6 +14,7 @@
 #include "game/GameTypes.h"
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +79,18 @@ int main(int argc, char** argv) {
 
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
+
+  // SIGTERM (a system shutting down, a process manager) and Ctrl+C end the run through the quit
+  // path: the quit-time saves and the summary line, then exit code 0. The handler stays: tools
+  // such as timeout(1) send the signal twice (to the game and to its process group), and the
+  // second must not cut the saves short. SA_RESTART: no system call of the game or of SDL sees
+  // EINTR for it.
+  struct sigaction quit {};
+  quit.sa_handler = engine::Application::QuitFromSignal;
+  quit.sa_flags = SA_RESTART;
+  sigemptyset(&quit.sa_mask);
+  sigaction(SIGTERM, &quit, nullptr);
+  sigaction(SIGINT, &quit, nullptr);
 
   int rc = 0;
   if (!options.screenshot.empty()) rc = engine::RunScreenshot(options);

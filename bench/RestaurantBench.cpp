@@ -4,16 +4,23 @@
 // seats, bathroom, waypoints, spawner) with N customers in the pool and N placed, and nothing
 // else (no cars, kitchen, playground, seated crowds, UI; the looks' animators switched off). One
 // iteration is one Runtime frame: the customers' states through the update manager, routines,
-// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame: one headless frame of
-// "MainScene" with its whole population, as a headless run has it (no poses written), for a new
-// player (Start) and for a restaurant with every unit at its highest level (MaxStage, from a
-// data folder of such saves made before the start).
+// the agents' sync and the crowd step. BM_MainSceneHeadlessFrame/stage:S: one headless frame of
+// "MainScene" with its whole population, as a headless run has it (no poses written), on the
+// stage save S of tests/fixtures/stages (0 a new restaurant, 1 half built, 2 every unit at its
+// highest level: the customers follow the income, 13, 39 and 109 a minute), after two minutes
+// of play.
 //
 // Both report, from the same run, the time of a bare Detour crowd update with the same agents
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
 // their parameters, move targets and velocity requests), stepped on its own and timed alone. The
 // counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
+// The update loop moved to a module of its own; the older place for comparisons with a baseline.
+#if __has_include("Game.Core.Loop/GameLoopUpdateManager.h")
 #include "Game.Core.Loop/GameLoopUpdateManager.h"
+#else
+#include "Game.Core.Public/GameLoopUpdateManager.h"
+#endif
+#include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -38,12 +45,11 @@
 #include "engine/anim/PoseCulling.h"
 #define BENCH_HAS_POSE_CULLING 1
 #endif
-#include "engine/data/TypeFields.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -184,37 +190,30 @@ void BM_CustomerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_CustomerTick)->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
-/// A fresh data folder; with `maxStage`, every unit of the configuration saved at its highest
-/// level (and unlocked), as a restaurant that bought everything has them.
-std::string DataFolder(bool maxStage) {
-  static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() / ("snackora-frame-bench-" + std::to_string(getpid()) + "-" + std::to_string(++n));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "balance" / "upgrades");
-  if (maxStage) {
-    const std::filesystem::path balance = std::filesystem::path(engine::Application::resourcesPath()) / "Balance";
-    for (const auto& entry : std::filesystem::directory_iterator(balance)) {
-      if (entry.path().extension() != ".json") continue;
-      std::ifstream in(entry.path());
-      const engine::Json config = engine::Json::parse(in, nullptr, false);
-      if (!config.is_object() || !config.contains("_config")) continue;
-      const engine::Json& c = config["_config"];
-      const std::string id = c.value("id", "");
-      if (id.empty()) continue;
-      std::ofstream out(dir / "balance" / "upgrades" / ("unit_model_" + id + ".data"));
-      out << engine::Json{{"_level", c.value("maxLevel", 1)}, {"Id", id}, {"LockStatus", 3}, {"TimeToUnlock", 0.0}}.dump();
-    }
-  }
+/// A fresh data folder holding the stage save `name` (tests/fixtures/stages/<name>: "new" a new
+/// restaurant, "mid" half built, "max" every unit at its highest level).
+std::string StageDataFolder(const char* name) {
+  namespace fs = std::filesystem;
+  // The built-in resources folder lies in the source tree, beside tests/.
+  const fs::path stages = fs::path(engine::Application::resourcesPath()).parent_path() / "tests" / "fixtures" / "stages";
+  const fs::path dir = fs::temp_directory_path() / ("snackora-frame-bench-" + std::to_string(getpid()) + "-" + name);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  if (!fs::is_directory(stages / name)) std::fprintf(stderr, "no stage save %s: a new restaurant\n", (stages / name).c_str());
+  fs::copy(stages / name, dir, fs::copy_options::recursive, ec);
   return dir.string();
 }
 
 void BM_MainSceneHeadlessFrame(benchmark::State& state) {
+  static constexpr const char* kStages[] = {"new", "mid", "max"};
   Quiet();
 #ifdef BENCH_HAS_POSE_CULLING
   engine::SetPoseCulling(engine::PoseCulling::All);  // as a headless run: nothing is drawn
 #endif
-  const bool maxStage = state.range(0) != 0;
-  const std::string data = DataFolder(maxStage);
+  const char* stage = kStages[state.range(0)];
+  state.SetLabel(stage);
+  const std::string data = StageDataFolder(stage);
   engine::Application::SetPersistentDataPath(data);
   engine::Screen::SetSize(1280, 720);
   {
@@ -223,7 +222,9 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
       state.SkipWithError("MainScene did not load");
       return;
     }
-    rt.RunFrames(60 * 30);
+    rt.RunFrames(60 * 120);  // two minutes: the arrivals reach their pace, the first go home
+    const auto* income = engine::Object::FindObjectOfType<Snackora::Economy::RestaurantIncome>();
+    state.counters["customers_a_minute"] = income ? income->figures().customers : 0.0;
     Measure(state, rt);
   }
 #ifdef BENCH_HAS_POSE_CULLING
@@ -231,6 +232,6 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
 #endif
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_MainSceneHeadlessFrame)->ArgName("max_stage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(6000);
+BENCHMARK(BM_MainSceneHeadlessFrame)->ArgName("stage")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 }  // namespace

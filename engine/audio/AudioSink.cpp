@@ -8,8 +8,17 @@ namespace engine {
 
 void SilentAudioSink::Start(uint32_t voice, const AudioClip& clip, AudioGroup group, const VoiceMix& mix, bool loop,
                             float fadeIn) {
+  ++_counts[clip.name];
+  if (played.size() >= 2 * kRecent) played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(kRecent));
   played.push_back({voice, clip.name, group, mix, loop, fadeIn});
   mixes[voice] = mix;
+  // Voice numbers only grow: the first entries are the oldest voices.
+  while (mixes.size() > 2 * kRecent) mixes.erase(mixes.begin());
+}
+
+void SilentAudioSink::Stop(uint32_t voice, float) {
+  if (stopped.size() >= 2 * kRecent) stopped.erase(stopped.begin(), stopped.begin() + static_cast<std::ptrdiff_t>(kRecent));
+  stopped.push_back(voice);
 }
 
 bool SilentAudioSink::Rumble(float strength, int32_t milliseconds) {
@@ -19,7 +28,8 @@ bool SilentAudioSink::Rumble(float strength, int32_t milliseconds) {
 }
 
 int SilentAudioSink::Count(std::string_view clip) const {
-  return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const Played& p) { return p.clip == clip; }));
+  auto it = _counts.find(clip);
+  return it == _counts.end() ? 0 : it->second;
 }
 
 VoiceMix SilentAudioSink::LastMix(uint32_t voice) const {
@@ -29,6 +39,7 @@ VoiceMix SilentAudioSink::LastMix(uint32_t voice) const {
 
 void SilentAudioSink::Clear() {
   played.clear();
+  _counts.clear();
   stopped.clear();
   mixes.clear();
   pulses.clear();

@@ -49,12 +49,18 @@ class SilentAudioSink final : public IAudioSink {
 
   void Start(uint32_t voice, const AudioClip& clip, AudioGroup group, const VoiceMix& mix, bool loop, float fadeIn) override;
   void Mix(uint32_t voice, const VoiceMix& mix) override { mixes[voice] = mix; }
-  void Stop(uint32_t voice, float) override { stopped.push_back(voice); }
+  void Stop(uint32_t voice, float) override;
   void SetSuspended(bool value) override { suspended = value; }
   bool Rumble(float strength, int32_t milliseconds) override;
 
-  /// How many times `clip` was started.
+  /// How many times `clip` was started (all of the run, also past the recent record).
   int Count(std::string_view clip) const;
+  /// Starts per clip over the whole run.
+  const std::map<std::string, int, std::less<>>& counts() const { return _counts; }
+
+  /// A run of days starts sounds without end: `played` and `stopped` keep the latest calls,
+  /// between kRecent and twice that many, and `mixes` the latest voices.
+  static constexpr size_t kRecent = 4096;
   /// The latest mix of a voice (its start, or a later change).
   VoiceMix LastMix(uint32_t voice) const;
   void Clear();
@@ -65,6 +71,9 @@ class SilentAudioSink final : public IAudioSink {
   std::map<uint32_t, VoiceMix> mixes;
   std::vector<Pulse> pulses;  ///< only while hasHaptics
   bool suspended = false;
+
+ private:
+  std::map<std::string, int, std::less<>> _counts;
 };
 
 /// Turns the calls into commands for an AudioMixer that another thread renders.

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -83,9 +84,17 @@ bool Application::isPaused() { return S().paused; }
 void Application::SetPaused(bool paused) { S().paused = paused; }
 int Application::targetFrameRate() { return S().targetFrameRate; }
 void Application::set_targetFrameRate(int fps) { S().targetFrameRate = fps; }
+namespace {
+volatile std::sig_atomic_t g_quitSignal = 0;
+}  // namespace
+
 void Application::Quit() { S().quit = true; }
-bool Application::isQuitRequested() { return S().quit; }
-void Application::ResetQuitRequest() { S().quit = false; }
+bool Application::isQuitRequested() { return S().quit || g_quitSignal != 0; }
+void Application::QuitFromSignal(int signal) { g_quitSignal = signal; }
+void Application::ResetQuitRequest() {
+  S().quit = false;
+  g_quitSignal = 0;
+}
 
 void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;

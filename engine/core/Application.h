@@ -47,6 +47,9 @@ class Application {
   /// The frame loop ends after the current frame; quit notifications are delivered first.
   static void Quit();
   static bool isQuitRequested();
+  /// Quit from a signal handler (SIGTERM, SIGINT): async-signal-safe, seen by the frame loop's
+  /// next isQuitRequested, so the run ends through the same quit path as any other.
+  static void QuitFromSignal(int signal);
 
   /// Opens a link in the system browser (desktop), or only records and logs it (headless).
   static void OpenURL(const std::string& url);

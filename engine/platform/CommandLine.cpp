@@ -42,8 +42,16 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
       if (given && v.empty()) o.errors.push_back(a + ": the folder name is empty");
       return v;
     };
-    auto duration = [&](double& out, const char* what) {
+    // A number given as "" is no number: without this it would be ignored (--seconds "" ran for
+    // ever).
+    auto number = [&](const char* what) -> std::string {
+      const bool given = i + 1 < argc;
       std::string v = value(what);
+      if (given && v.empty()) o.errors.push_back(a + ": the value is empty, expected " + what);
+      return v;
+    };
+    auto duration = [&](double& out, const char* what) {
+      std::string v = number(what);
       if (v.empty()) return;
       if (!ParseNumber(v, out) || out < 0 || out > kMaxSimulatedSeconds) {
         o.errors.push_back(a + ": 0 to " + std::to_string(static_cast<int>(kMaxSimulatedSeconds)) +
@@ -58,15 +66,15 @@ LaunchOptions ParseCommandLine(int argc, const char* const* argv) {
     else if (a == "--seconds") {
       duration(o.seconds, "a number of seconds");
     } else if (a == "--frames") {
-      std::string v = value("a number of frames");
+      std::string v = number("a number of frames");
       if (!v.empty() && (!ParseNumber(v, o.frames) || o.frames < 0)) o.errors.push_back("--frames: not a count: " + v);
     } else if (a == "--fps") {
-      std::string v = value("frames per second");
+      std::string v = number("frames per second");
       if (!v.empty() && (!ParseNumber(v, o.fps) || o.fps <= 0 || o.fps > 1000)) o.errors.push_back("--fps: 1 to 1000, got " + v);
     } else if (a == "--data-dir") o.dataDir = folder("a folder");
     else if (a == "--resources") o.resourcesDir = folder("a folder");
     else if (a == "--seed") {
-      std::string v = value("a number");
+      std::string v = number("a number");
       if (!v.empty()) {
         o.hasSeed = ParseNumber(v, o.seed);
         if (!o.hasSeed) o.errors.push_back("--seed: not a number: " + v);

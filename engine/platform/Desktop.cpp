@@ -255,13 +255,21 @@ int RunDesktop(const LaunchOptions& options) {
     ro.clock = std::make_unique<RealClock>();
     Runtime rt(std::move(ro));
     Input::Attach(rt);  // window events from the first frame on, not only once the camera rig wakes
+    // The audio device opens beside the start (its line is logged once it has): sounds of the
+    // first frames wait in the mixer meanwhile.
+    SdlAudioSink* opening = nullptr;
     {
       auto audio = std::make_unique<SdlAudioSink>();
-      if (audio->hasDevice()) Debug::Log("Desktop: audio on " + audio->description());
-      else Debug::LogWarning("Desktop: " + audio->description() + "; the game plays silently.");
+      opening = audio.get();
       AudioSystem::Get().SetSink(std::move(audio));
       if (options.mute) AudioSystem::Get().SetSessionMute(true);
     }
+    auto reportAudio = [&opening] {
+      if (!opening || !opening->opened()) return;
+      if (opening->hasDevice()) Debug::Log("Desktop: audio on " + opening->description());
+      else Debug::LogWarning("Desktop: " + opening->description() + "; the game plays silently.");
+      opening = nullptr;
+    };
     std::string scene = StartSceneName(options);
     if (scene.empty() || !rt.LoadSceneNow(scene)) {
       Debug::LogError("Desktop: couldn't load the start scene '" + scene + "'");
@@ -276,6 +284,7 @@ int RunDesktop(const LaunchOptions& options) {
       window->DrawableSize(dw, dh);
       Screen::SetSize(dw, dh, dpi > 0 ? dpi : 96.0f);
       rt.Tick();
+      reportAudio();
       PlatformEvents::EndFrame();
       if (pump.paused()) {
         // Minimised: the game keeps its clock but nothing is drawn; idle at about 10 frames a second.
@@ -288,6 +297,8 @@ int RunDesktop(const LaunchOptions& options) {
       int target = Application::targetFrameRate();
       if (!vsync || (target > 0 && target < 60)) rt.clock().Throttle(target > 0 ? target : 60);
     }
+    if (opening) (void)opening->hasDevice();  // a run shorter than the opening still says how it went
+    reportAudio();
     QuitLikePause(rt);
   }
   window.reset();

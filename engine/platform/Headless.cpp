@@ -21,11 +21,9 @@ namespace {
 /// One line naming what the run would have played, and how often (a headless run has no device).
 void LogSoundsHeard() {
   SilentAudioSink* sink = AudioSystem::Get().silentSink();
-  if (!sink || sink->played.empty()) return;
-  std::map<std::string, int> counts;
-  for (const auto& p : sink->played) ++counts[p.clip];
+  if (!sink || sink->counts().empty()) return;
   std::string line = "Headless: sounds played:";
-  for (const auto& [clip, count] : counts) line += " " + clip + " x" + std::to_string(count) + ",";
+  for (const auto& [clip, count] : sink->counts()) line += " " + clip + " x" + std::to_string(count) + ",";
   line.back() = '.';
   Debug::Log(line);
 }

@@ -21,7 +21,8 @@ void RegisterEconomyTypes() {
   TypeRegistry::Struct<IncomeLimit>()
       .Field("name", &IncomeLimit::name)
       .Field("base", &IncomeLimit::base)
-      .Field("terms", &IncomeLimit::terms);
+      .Field("terms", &IncomeLimit::terms)
+      .Field("advice", &IncomeLimit::advice);
   TypeRegistry::Struct<PassengerFormula>()
       .Field("base", &PassengerFormula::base)
       .Field("limits", &PassengerFormula::limits)

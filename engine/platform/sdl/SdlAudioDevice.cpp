@@ -7,37 +7,65 @@
 
 namespace engine {
 
+namespace {
+constexpr int kRate = 44100;
+constexpr Uint16 kSamples = 1024;
+}  // namespace
+
 SdlAudioSink::SdlAudioSink() {
+  // The controllers (rumble) on this thread, as SDL wants; the audio device on its own.
+  _inputSystems = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
+  _mixer = std::make_unique<AudioMixer>(kRate);
+  _feed = std::make_unique<MixerAudioSink>(*_mixer);
+  _opening = std::thread([this] { OpenDevice(); });
+}
+
+void SdlAudioSink::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     _description = std::string("SDL audio could not start: ") + SDL_GetError();
-  } else {
-    SDL_AudioSpec want{}, have{};
-    want.freq = 44100;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = &SdlAudioSink::Callback;
-    want.userdata = this;
-    _mixer = std::make_unique<AudioMixer>(want.freq);
-    _feed = std::make_unique<MixerAudioSink>(*_mixer);
-    // No changes allowed: SDL converts to the device's own format behind the callback.
-    _scratch.resize(2u * want.samples);
-    _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (_device == 0) {
-      _description = std::string("no audio device: ") + SDL_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-      _scratch.resize(2u * std::max<Uint16>(have.samples, want.samples));
-      const char* driver = SDL_GetCurrentAudioDriver();
-      _description = std::string("driver '") + (driver ? driver : "?") + "', " + std::to_string(have.freq) + " Hz, " +
-                     std::to_string(have.channels) + " channels";
-      SDL_PauseAudioDevice(_device, 0);
-    }
+    _state.store(State::Failed, std::memory_order_release);
+    return;
   }
-  _inputSystems = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC) == 0;
+  SDL_AudioSpec want{}, have{};
+  want.freq = kRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kSamples;
+  want.callback = &SdlAudioSink::Callback;
+  want.userdata = this;
+  // No changes allowed: SDL converts to the device's own format behind the callback.
+  _scratch.resize(2u * want.samples);
+  _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (_device == 0) {
+    _description = std::string("no audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    _state.store(State::Failed, std::memory_order_release);
+    return;
+  }
+  _scratch.resize(2u * std::max<Uint16>(have.samples, want.samples));
+  const char* driver = SDL_GetCurrentAudioDriver();
+  _description = std::string("driver '") + (driver ? driver : "?") + "', " + std::to_string(have.freq) + " Hz, " +
+                 std::to_string(have.channels) + " channels";
+  SDL_PauseAudioDevice(_device, 0);
+  _state.store(State::Open, std::memory_order_release);
+}
+
+void SdlAudioSink::WaitForOpening() const {
+  if (_opening.joinable()) _opening.join();
+}
+
+bool SdlAudioSink::hasDevice() const {
+  WaitForOpening();
+  return _device != 0;
+}
+
+const std::string& SdlAudioSink::description() const {
+  WaitForOpening();
+  return _description;
 }
 
 SdlAudioSink::~SdlAudioSink() {
+  WaitForOpening();
   if (!_startedClips.empty()) {
     std::string line = "SdlAudioSink: played";
     for (const auto& [clip, count] : _startedClips) line += " " + clip + " x" + std::to_string(count) + ",";
@@ -68,18 +96,18 @@ void SdlAudioSink::Callback(void* userdata, Uint8* stream, int len) {
 
 void SdlAudioSink::Start(uint32_t voice, const AudioClip& clip, AudioGroup group, const VoiceMix& mix, bool loop,
                          float fadeIn) {
-  if (!_device) return;
+  if (failed()) return;
   _feed->Start(voice, clip, group, mix, loop, fadeIn);
   ++_startedClips[clip.name];
 }
 void SdlAudioSink::Mix(uint32_t voice, const VoiceMix& mix) {
-  if (_device) _feed->Mix(voice, mix);
+  if (!failed()) _feed->Mix(voice, mix);
 }
 void SdlAudioSink::Stop(uint32_t voice, float fadeOut) {
-  if (_device) _feed->Stop(voice, fadeOut);
+  if (!failed()) _feed->Stop(voice, fadeOut);
 }
 void SdlAudioSink::SetSuspended(bool suspended) {
-  if (_device) _feed->SetSuspended(suspended);
+  if (!failed()) _feed->SetSuspended(suspended);
 }
 
 void SdlAudioSink::OpenHaptics() {

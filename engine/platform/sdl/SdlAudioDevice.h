@@ -5,6 +5,11 @@
 // haptics and plays nothing. Haptics: a game controller's rumble, else the first haptic device
 // SDL reports (a phone's vibrator); elsewhere none.
 //
+// The device is opened on a thread of its own (finding and opening one can take a tenth of a
+// second), so the start does not wait for it: commands given meanwhile are queued in the mixer
+// and play once it runs. `opened()` tells when that has ended; `hasDevice()` and `description()`
+// wait for it.
+//
 // At the end it logs which clips it started and how often (one line), so a run's log shows
 // what was heard. Made on the main thread after SDL_Init; lives inside the AudioSystem, which ends with the
 // Runtime, before SDL_Quit.
@@ -14,9 +19,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -28,9 +35,11 @@ class SdlAudioSink final : public IAudioSink {
   SdlAudioSink(const SdlAudioSink&) = delete;
   SdlAudioSink& operator=(const SdlAudioSink&) = delete;
 
-  bool hasDevice() const { return _device != 0; }
+  /// Whether the opening has ended (never waits).
+  bool opened() const { return _state.load(std::memory_order_acquire) != State::Opening; }
+  bool hasDevice() const;
   /// "driver 'pulseaudio', 44100 Hz, 2 channels", or why there is no device.
-  const std::string& description() const { return _description; }
+  const std::string& description() const;
 
   void Start(uint32_t voice, const AudioClip& clip, AudioGroup group, const VoiceMix& mix, bool loop, float fadeIn) override;
   void Mix(uint32_t voice, const VoiceMix& mix) override;
@@ -40,10 +49,18 @@ class SdlAudioSink final : public IAudioSink {
 
  private:
   static void Callback(void* self, Uint8* stream, int len);
+  void OpenDevice();  ///< on the opening thread
+  void WaitForOpening() const;
+  bool failed() const { return _state.load(std::memory_order_acquire) == State::Failed; }
   void OpenHaptics();
+
+  enum class State { Opening, Open, Failed };
+  std::atomic<State> _state{State::Opening};
+  mutable std::thread _opening;
 
   std::unique_ptr<AudioMixer> _mixer;
   std::unique_ptr<MixerAudioSink> _feed;
+  // Written by the opening thread before `_state` leaves Opening; read after it.
   SDL_AudioDeviceID _device = 0;
   std::vector<float> _scratch;  ///< the callback's float mix, sized when the device opened
   std::string _description;

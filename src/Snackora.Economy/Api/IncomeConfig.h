@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Snackora::Economy {
@@ -29,6 +30,9 @@ struct IncomeLimit {
   std::string name;  ///< for the log ("tills", "seats", "kitchen")
   double base = 0.0;
   std::vector<IncomeTerm> terms;
+  /// What the player reads while this limit holds the customers back, {0} the customers a
+  /// minute it allows ("Tills limit your customers: {0} a minute"); empty: the name's.
+  std::string advice;
 };
 
 struct PassengerFormula {
@@ -65,5 +69,24 @@ IncomeFigures EvaluateIncome(const IncomeConfig& config, const std::function<dou
 
 /// Every unit id the formula names, once each, in order of first mention.
 std::vector<std::string> UnitsOf(const IncomeConfig& config);
+
+/// What holds the income back, and which purchase raises it most.
+struct IncomeAdvice {
+  int32_t limit = -1;       ///< index of the limit that counts (the least), -1 without limits
+  std::string limitText;    ///< "Tills limit your customers: 10 a minute"
+  std::string bestUnit;     ///< the unit whose next level raises the income a minute most; empty: none does
+  double bestGain = 0.0;    ///< that raise, in coins a minute
+  /// What the next level of each unit the formula names adds, in coins a minute (0 at its highest).
+  std::vector<std::pair<std::string, double>> gains;
+  double GainOf(const std::string& unit) const {
+    for (const auto& [id, gain] : gains)
+      if (id == unit) return gain;
+    return 0.0;
+  }
+};
+
+/// `nextAbility`: a unit's ability at its next level, or its current one when it has none.
+IncomeAdvice AdviseIncome(const IncomeConfig& config, const std::function<double(const std::string&)>& ability,
+                          const std::function<double(const std::string&)>& nextAbility);
 
 }  // namespace Snackora::Economy

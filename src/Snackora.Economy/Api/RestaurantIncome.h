@@ -42,6 +42,8 @@ class RestaurantIncome : public ZarvoApp::Core::ExtendedView<> {
   bool applied() const { return _applied; }
   /// The current ability of a unit the formula names (0 for one it does not, or not bought).
   double AbilityOf(const std::string& id) const;
+  /// What holds the income back now, and the unit whose next level raises it most.
+  IncomeAdvice Advice() const;
 
  private:
   std::vector<std::pair<std::string, std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::IUnitModel>>> _units;

@@ -1,7 +1,9 @@
 #include "Snackora.Economy/Api/IncomeConfig.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 
 namespace Snackora::Economy {
 
@@ -29,6 +31,38 @@ IncomeFigures EvaluateIncome(const IncomeConfig& config, const std::function<dou
   out.customers = customers > 0.0 && std::isfinite(customers) ? static_cast<int32_t>(std::floor(customers + 0.5)) : 0;
   const double ticket = config.ticket.base + Sum(config.ticket.terms, ability);
   out.ticketPrice = ticket > 0.0 && std::isfinite(ticket) ? ticket : 0.0;
+  return out;
+}
+
+IncomeAdvice AdviseIncome(const IncomeConfig& config, const std::function<double(const std::string&)>& ability,
+                          const std::function<double(const std::string&)>& nextAbility) {
+  IncomeAdvice out;
+  const IncomeFigures now = EvaluateIncome(config, ability);
+  for (size_t i = 0; i < now.limits.size(); ++i)
+    if (out.limit < 0 || now.limits[i] < now.limits[static_cast<size_t>(out.limit)]) out.limit = static_cast<int32_t>(i);
+  if (out.limit >= 0) {
+    const IncomeLimit& l = config.passengers.limits[static_cast<size_t>(out.limit)];
+    std::string text = l.advice;
+    if (text.empty()) {
+      text = l.name + " limit your customers: {0} a minute";
+      if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    const double allowed = std::max(0.0, std::floor(now.limits[static_cast<size_t>(out.limit)] + 0.5));
+    char number[32];
+    std::snprintf(number, sizeof number, "%.0f", allowed);
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
+    out.limitText = text;
+  }
+  const double earned = now.customers * now.ticketPrice;
+  for (const std::string& unit : UnitsOf(config)) {
+    const IncomeFigures next = EvaluateIncome(config, [&](const std::string& id) { return id == unit ? nextAbility(id) : ability(id); });
+    const double gain = next.customers * next.ticketPrice - earned;
+    out.gains.emplace_back(unit, gain);
+    if (gain > out.bestGain + 1e-9) {
+      out.bestGain = gain;
+      out.bestUnit = unit;
+    }
+  }
   return out;
 }
 

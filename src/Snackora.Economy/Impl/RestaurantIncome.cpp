@@ -36,6 +36,20 @@ double RestaurantIncome::AbilityOf(const std::string& id) const {
   return 0.0;
 }
 
+IncomeAdvice RestaurantIncome::Advice() const {
+  if (!_config) return {};
+  auto next = [this](const std::string& id) {
+    for (const auto& [unitId, unit] : _units) {
+      if (unitId != id) continue;
+      const auto* level = dynamic_cast<const Level_t*>(unit.get());
+      if (!level || level->Level() >= level->MaxLevel()) return unit->Ability();
+      return unit->GetAbility(level->Level() + 1);
+    }
+    return 0.0;
+  };
+  return AdviseIncome(*_config, [this](const std::string& id) { return AbilityOf(id); }, next);
+}
+
 void RestaurantIncome::Apply() {
   if (!_profitCalculator || !_config) return;
   _figures = EvaluateIncome(*_config, [this](const std::string& id) { return AbilityOf(id); });

@@ -40,6 +40,9 @@ class ISaveService {
   virtual void BeginBatch() {}
   /// False when a save of the batch could not be written (it was logged).
   virtual bool EndBatch() { return true; }
+  /// Between BeginBatch and the outermost EndBatch: a saver that puts saves off writes at once
+  /// then, so its save joins the batch.
+  virtual bool InBatch() const { return false; }
 
   // ---- typed forms ----
   /// A polymorphic object is saved as its most derived type (a SaveableBase& saves all of it).

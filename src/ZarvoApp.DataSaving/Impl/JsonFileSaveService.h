@@ -45,6 +45,7 @@ class JsonFileSaveService : public Api::ISaveService {
   bool Load(const std::string& path, std::shared_ptr<void>& data, std::type_index type, bool isExplicit) override;
   void BeginBatch() override { ++_batchDepth; }
   bool EndBatch() override;
+  bool InBatch() const override { return _batchDepth > 0; }
 
   /// The full file name of a relative path.
   static std::string FileName(const std::string& path);

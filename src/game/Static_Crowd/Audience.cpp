@@ -106,26 +106,29 @@ void StaticCustomersManager::Update() {
 void StaticCustomersManager::AssignChairs() {
   _allowed.assign(_seatOf.size(), false);
   _holds.resize(_seatOf.size(), false);
+  if (_chairOf.size() != _seatOf.size()) {
+    _chairOf.clear();
+    for (StaticSeat* seat : _seatOf) _chairOf.emplace_back(seat ? seat->GetComponent<AI::Seat>() : nullptr);
+  }
+  _built.assign(_seatOf.size(), true);
   size_t built = 0;
-  for (StaticSeat* seat : _seatOf) {
-    const AI::Seat* chair = seat ? seat->GetComponent<AI::Seat>() : nullptr;
-    built += (!chair || chair->IsBuilt()) ? 1 : 0;
+  for (size_t i = 0; i < _chairOf.size(); ++i) {
+    const AI::Seat* chair = _chairOf[i].get();
+    _built[i] = !chair || chair->IsBuilt();
+    built += _built[i] ? 1 : 0;
   }
   const size_t crowd = static_cast<size_t>(CountToSeat(built));
   const size_t firstForCrowd = std::max(built - crowd, static_cast<size_t>(_customerChairs));
   size_t rank = 0;
-  for (size_t i = 0; i < _seatOf.size(); ++i) {
-    const AI::Seat* chair = _seatOf[i] ? _seatOf[i]->GetComponent<AI::Seat>() : nullptr;
-    if (chair && !chair->IsBuilt()) continue;
-    _allowed[i] = rank++ >= firstForCrowd;
-  }
+  for (size_t i = 0; i < _seatOf.size(); ++i)
+    if (_built[i]) _allowed[i] = rank++ >= firstForCrowd;
 }
 
 bool StaticCustomersManager::IsPlaced(size_t i) {
   StaticSeat* seat = i < _seatOf.size() ? _seatOf[i] : nullptr;
   if (!seat) return true;
   if (_allowed.size() != _seatOf.size()) AssignChairs();
-  AI::Seat* chair = seat->GetComponent<AI::Seat>();
+  AI::Seat* chair = _chairOf[i].get();
   bool placed = _allowed[i];
   if (chair) {
     // A customer on the chair keeps it; the diner comes once it is free.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Game.Core.Loop/IUpdateableComponent.h"
+#include "Snackora.AI/Api/Seat.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
@@ -14,10 +15,10 @@
 #include "engine/render/CullingGroup.h"
 #include "game/Spawner/ObjectPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <algorithm>
 #include <vector>
 
 namespace Static_Crowd {
@@ -103,6 +104,8 @@ class StaticCustomersManager : public Audience {
   std::vector<StaticSeat*> _seatOf;  ///< the seat of each spawned character
   std::vector<bool> _allowed;        ///< by spawned character: its chair is the crowd's now
   std::vector<bool> _holds;          ///< by spawned character: it holds its chair
+  std::vector<engine::Ref<AI::Seat>> _chairOf;  ///< by spawned character: the customers' seat of its chair
+  std::vector<bool> _built;
   int32_t _customerChairs = 0;
 };
 

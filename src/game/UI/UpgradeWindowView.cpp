@@ -1,10 +1,12 @@
 #include "game/UI/UpgradeWindowView.h"
 
+#include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tramwick::UI {
 
@@ -96,6 +98,43 @@ void UpgradeWindowView::SetUpButtons() {
     }
   }
   if (!_buttons.empty() && _buttons[0] && !Upgradables.empty() && Upgradables[0]) _buttons[0]->SetActiveState();
+  ShowAdvice();
+}
+
+void UpgradeWindowView::ShowAdvice() {
+  auto* income = engine::Object::FindObjectOfType<Snackora::Economy::RestaurantIncome>();
+  const Snackora::Economy::IncomeAdvice advice = income ? income->Advice() : Snackora::Economy::IncomeAdvice{};
+  _limitText = advice.limitText;
+  if (_badgeColors.size() != _buttons.size()) {
+    _badgeColors.clear();
+    for (const auto& b : _buttons)
+      _badgeColors.push_back(b && b->_levelTextBG ? b->_levelTextBG->color() : engine::Color::white());
+  }
+  // The best of this window's objects: the one whose next level adds the most income.
+  _bestHere = nullptr;
+  double bestGain = 0.0;
+  for (const auto& m : Upgradables)
+    if (m && advice.GainOf(m->UnitId()) > bestGain + 1e-9) {
+      bestGain = advice.GainOf(m->UnitId());
+      _bestHere = m.get();
+    }
+  _bestGain = bestGain;
+  static const engine::Color kBest{1.0f, 0.78f, 0.15f, 1.0f};
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    UpgradeButtonView* b = _buttons[i].get();
+    if (!b || !b->_levelTextBG) continue;
+    const Mediator* m = i < Upgradables.size() ? Upgradables[i].get() : nullptr;
+    b->_levelTextBG->set_color(m && m == _bestHere ? kBest : _badgeColors[i]);
+  }
+  if (_panel && _currentSelectedObject) _panel->SetDescription(DescriptionOf(*_currentSelectedObject));
+}
+
+std::string UpgradeWindowView::DescriptionOf(Mediator& m) const {
+  std::string text = m.Description();
+  if (!_limitText.empty()) text += "\n" + _limitText;
+  if (&m == _bestHere)
+    text += engine::Str::Format("\nBest buy here: +{0} a minute", static_cast<int64_t>(std::llround(_bestGain)));
+  return text;
 }
 
 void UpgradeWindowView::ShowLevel(Mediator& m) {
@@ -125,7 +164,7 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
     _panel->ActivateLevelProgression(true);
     _panel->SetIcon(m.Sprite());
     _panel->SetTitle(m.Name());
-    _panel->SetDescription(m.Description());
+    _panel->SetDescription(DescriptionOf(m));
     _panel->ActivatePurchaseButton(true);
     ShowPrice(m);
   }
@@ -145,8 +184,9 @@ void UpgradeWindowView::OnUpgrade(Mediator& m) {
     _buttons[index]->ActivatePlusSign(m.CurrentLevel() == 0);
   }
   // The panel's texts follow the chosen object (the one whose button was pressed).
+  ShowAdvice();
   if (Mediator* chosen = _currentSelectedObject.get()) {
-    if (_panel) _panel->SetDescription(chosen->Description());
+    if (_panel) _panel->SetDescription(DescriptionOf(*chosen));
     ShowPrice(*chosen);
     _wasUnlocking = chosen->IsUnlocking();
   }

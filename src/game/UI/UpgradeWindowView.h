@@ -68,10 +68,18 @@ class UpgradeWindowView : public engine::inject::View {
   void UpdateProgressbar();
   void ShowPrice(Mediator& mediator);
   void ShowTimeLeft(Mediator& mediator);
+  /// Under the chosen object's description, what limits the restaurant's customers; the level
+  /// badge of the object whose next level raises the income most turns gold.
+  void ShowAdvice();
+  std::string DescriptionOf(Mediator& mediator) const;
   void Unsubscribe();
   int IndexOf(const Mediator& m) const;
 
   engine::Ref<Mediator> _currentSelectedObject;
+  std::string _limitText;
+  const Mediator* _bestHere = nullptr;  ///< the object whose next level adds the most income
+  double _bestGain = 0.0;
+  std::vector<engine::Color> _badgeColors;  ///< each button's own badge colour
   std::shared_ptr<Tramwick::Economics::ICurrency> _currency;
   struct PayingCurrency {
     std::shared_ptr<Tramwick::Economics::ICurrency> currency;

@@ -298,3 +298,28 @@ TEST_F(AudioSystemTest, ARepeatedOneShotPlaysWithinItsPausesAndPitchRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SilentAudioSinkTest, ADayOfSoundsKeepsTheCountsButOnlyTheLatestCalls) {
+  // A headless day starts sounds without end; what the sink keeps must not grow with them.
+  engine::SilentAudioSink sink;
+  engine::AudioClip chatter, coin;
+  chatter.name = "Audio/CustomerChatter";
+  coin.name = "Audio/CoinPayout";
+  constexpr uint32_t kStarts = 200000;
+  for (uint32_t v = 1; v <= kStarts; ++v) {
+    sink.Start(v, v % 4 == 0 ? coin : chatter, engine::AudioGroup::Effects, {1, 1, 1}, false, 0);
+    sink.Stop(v, 0);
+  }
+  EXPECT_EQ(sink.Count("Audio/CoinPayout"), static_cast<int>(kStarts / 4));
+  EXPECT_EQ(sink.Count("Audio/CustomerChatter"), static_cast<int>(kStarts - kStarts / 4));
+  EXPECT_LE(sink.played.size(), 2 * engine::SilentAudioSink::kRecent);
+  EXPECT_LE(sink.stopped.size(), 2 * engine::SilentAudioSink::kRecent);
+  EXPECT_LE(sink.mixes.size(), 2 * engine::SilentAudioSink::kRecent);
+  EXPECT_EQ(sink.played.back().voice, kStarts) << "the latest calls are the ones kept";
+  EXPECT_EQ(sink.stopped.back(), kStarts);
+  EXPECT_EQ(sink.LastMix(kStarts).gainLeft, 1.0f);
+}
+
+}  // namespace

@@ -43,11 +43,14 @@ TEST(CommandLine, BadValuesAreErrorsNotRuns) {
       {"--seed", "abc"},    {"--log-level", "loud"}, {"--seconds"},   {"--bogus"},
       // An empty folder name would quietly mean the default folder; a screenshot days into the
       // game would run for days.
-      {"--data-dir", ""},   {"--resources", ""},  {"--at", "1e9"},     {"--at", "86401"},  {"--seconds", "1e300"}};
+      {"--data-dir", ""},   {"--resources", ""},  {"--at", "1e9"},     {"--at", "86401"},  {"--seconds", "1e300"},
+      // A number given as "" (an unset shell variable) would be ignored: --seconds "" ran for ever.
+      {"--seconds", ""},    {"--at", ""},         {"--frames", ""},    {"--fps", ""},      {"--seed", ""}};
   for (const auto& c : cases) {
     auto o = Parse(c);
     EXPECT_FALSE(o.errors.empty()) << c[0] << " " << (c.size() > 1 ? c[1] : "");
   }
+  EXPECT_EQ(Parse({"--seconds", ""}).errors, std::vector<std::string>{"--seconds: the value is empty, expected a number of seconds"});
 }
 
 }  // namespace

@@ -69,6 +69,34 @@ TEST(IncomeFormulaTest, CustomersAreTheLeastLimitPlusExtrasAndTheTicketAddsUp) {
   EXPECT_EQ(UnitsOf(c), (std::vector<std::string>{"till", "chairs", "car", "plant"}));
 }
 
+TEST(IncomeFormulaTest, TheAdviceNamesTheLimitThatHoldsAndThePurchaseThatRaisesTheIncomeMost) {
+  IncomeConfig c;
+  SmallFormula(c);
+  c.passengers.limits[0].advice = "Tills limit your customers: {0} a minute";
+  struct Case {
+    std::map<std::string, double> abilities, next;
+    std::string text, best;
+  };
+  const Case cases[] = {
+      // tills 10 hold: a till's next level (+5 customers at 100) beats a plant's (+10 on 10 customers)
+      {{{"till", 2}, {"chairs", 4}, {"plant", 2}}, {{"till", 3}, {"chairs", 6}, {"plant", 4}},
+       "Tills limit your customers: 10 a minute", "till"},
+      // seats hold (the name's text): more tills earn nothing, more chairs and a plant do
+      {{{"till", 4}, {"chairs", 4}}, {{"till", 5}, {"chairs", 6}, {"plant", 2}}, "Seats limit your customers: 14 a minute", "plant"},
+      {{{"till", 4}, {"chairs", 4}}, {{"till", 5}, {"chairs", 6}}, "Seats limit your customers: 14 a minute", "chairs"},
+      // everything at its highest level: nothing to recommend
+      {{{"till", 2}, {"chairs", 4}}, {}, "Tills limit your customers: 10 a minute", ""},
+  };
+  for (const Case& k : cases) {
+    auto now = [&](const std::string& id) { return k.abilities.count(id) ? k.abilities.at(id) : 0.0; };
+    auto next = [&](const std::string& id) { return k.next.count(id) ? k.next.at(id) : now(id); };
+    IncomeAdvice a = AdviseIncome(c, now, next);
+    EXPECT_EQ(a.limitText, k.text);
+    EXPECT_EQ(a.bestUnit, k.best) << k.text;
+    EXPECT_EQ(a.bestGain > 0.0, !k.best.empty());
+  }
+}
+
 TEST(IncomeFormulaTest, AFormulaThatGoesNegativePaysNothing) {
   IncomeConfig c;
   c.passengers.limits = {{"broken", -5, {}}};

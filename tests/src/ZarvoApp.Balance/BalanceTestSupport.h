@@ -39,6 +39,7 @@ class FakeSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
     return true;
   }
   void BeginBatch() override { ++batchDepth; }
+  bool InBatch() const override { return batchDepth > 0; }
   bool EndBatch() override {
     if (--batchDepth == 0) ++batches;
     return true;

@@ -3,6 +3,7 @@
 #include "engine/core/TypeNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,45 @@ using engine::FullTypeName;
 using engine::ShortTypeName;
 
 CurrencyBalance::~CurrencyBalance() {
+  FlushHeldSaves();
+  Unhook();
   // Currencies may outlive the balance (a view may hold one): leave them without the handlers
   // that point back here.
   for (auto& v : _currencyValidationRegister) v->RegisterValidator(nullptr);
   for (auto& s : _saveSubscriptions) s.currency->OnAmountChange().Remove(s.observer);
+}
+
+void CurrencyBalance::PostConstruct() {
+  if (!EngineApi) return;
+  _onUpdate = Utils::MakeObserver<>([this] {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    for (SaveState& s : _saveStates)
+      if (s.held && now - s.heldSince >= kSaveSpacing) Write(s);
+  });
+  _onPause = Utils::MakeObserver<bool>([this](bool paused) {
+    if (paused) FlushHeldSaves();
+  });
+  _onFocus = Utils::MakeObserver<bool>([this](bool focused) {
+    if (!focused) FlushHeldSaves();
+  });
+  _onQuit = Utils::MakeObserver<>([this] { FlushHeldSaves(); });
+  EngineApi->AddOnUpdate(_onUpdate);
+  EngineApi->AddOnAppPauseEvent(_onPause);
+  EngineApi->AddOnAppFocusEvent(_onFocus);
+  EngineApi->AddOnAppQuitEvent(_onQuit);
+}
+
+void CurrencyBalance::Unhook() {
+  if (!EngineApi || !_onUpdate) return;
+  EngineApi->RemoveOnUpdate(_onUpdate);
+  EngineApi->RemoveOnAppPauseEvent(_onPause);
+  EngineApi->RemoveOnAppFocusEvent(_onFocus);
+  EngineApi->RemoveOnAppQuitEvent(_onQuit);
+}
+
+void CurrencyBalance::FlushHeldSaves() {
+  for (SaveState& s : _saveStates)
+    if (s.held) Write(s);
 }
 
 void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
@@ -57,6 +93,7 @@ void CurrencyBalance::Register(std::shared_ptr<ICurrency> currency) {
     auto observer = Utils::MakeObserver<ICurrency&, double>([this, raw](ICurrency&, double) { AmountSaveHandler(*raw); });
     currency->OnAmountChange().Add(observer);
     _saveSubscriptions.push_back({currency, observer});
+    _saveStates.push_back({raw, raw->Amount()});
     saveable = true;
   }
 
@@ -81,9 +118,32 @@ void CurrencyBalance::CurrencyValidationHandler(ICurrencyValidation& currency, d
 }
 
 void CurrencyBalance::AmountSaveHandler(const ICurrency& currency) {
+  SaveState* state = nullptr;
+  for (SaveState& s : _saveStates)
+    if (s.currency == &currency) state = &s;
+  if (!state) return;
+  const double now = engine::Time::unscaledTimeAsDouble();
+  SaveState& s = *state;
+  const bool payment = currency.Amount() < s.amount;
+  s.amount = currency.Amount();
+  const double sinceWrite = now - s.lastWrite;
+  const bool inBatch = SaveService && SaveService->InBatch();  // it belongs with what the batch saves
+  if (!EngineApi || !s.everWritten || payment || inBatch || sinceWrite >= kSaveSpacing ||
+      (s.held && sinceWrite >= kMinSaveSpacing)) {
+    Write(s);
+    return;
+  }
+  if (!s.held) s.heldSince = now;
+  s.held = true;
+}
+
+void CurrencyBalance::Write(SaveState& state) {
+  const ICurrency& currency = *state.currency;
   auto* saveable = dynamic_cast<const DataSaving::Api::ISaveable*>(&currency);
   const std::string type = ShortTypeName(typeid(currency));
   if (!saveable) return;
+  state.held = false;
+  state.lastWrite = engine::Time::unscaledTimeAsDouble();
   if (!SaveService) {
     Debug::LogError(std::string(kShortName) + ".AmountSaveHandler: no save service, currency " + type + " not saved.");
     return;
@@ -91,8 +151,15 @@ void CurrencyBalance::AmountSaveHandler(const ICurrency& currency) {
   // The service describes the object by its registered (most derived) class.
   bool saved = SaveService->Save(saveable->GetPath(), dynamic_cast<const void*>(&currency), typeid(currency),
                                  saveable->IsExplicitSavingEnabled());
-  if (saved) Debug::Log(std::string(kShortName) + ".AmountSaveHandler: currency saved " + type + ".");
-  else Debug::LogError(std::string(kShortName) + ".AmountSaveHandler: couldn't save currency " + type + ".");
+  if (saved) {
+    state.everWritten = true;
+    Debug::Log(std::string(kShortName) + ".AmountSaveHandler: currency saved " + type + ".");
+  } else {
+    // Held again: tried next after kSaveSpacing (or at the next pause).
+    state.held = true;
+    state.heldSince = state.lastWrite;
+    Debug::LogError(std::string(kShortName) + ".AmountSaveHandler: couldn't save currency " + type + ".");
+  }
 }
 
 std::shared_ptr<Balance::Currency::Api::ICurrency> CurrencyBalance::GetCurrencyOfType(std::type_index type,
