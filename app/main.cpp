@@ -11,6 +11,9 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Headless.h"
 #include "engine/platform/Screenshot.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
 #include "game/GameTypes.h"
 
 #include <cerrno>
@@ -37,6 +40,10 @@ int main(int argc, char** argv) {
   }
 
   engine::Debug::SetLevel(options.logLevel);
+#ifdef __EMSCRIPTEN__
+  // The browser build's resources are preloaded into its file system (scripts/web).
+  if (options.resourcesDir.empty()) options.resourcesDir = "/resources";
+#endif
   if (!options.resourcesDir.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(options.resourcesDir, ec)) {
@@ -99,7 +106,12 @@ int main(int argc, char** argv) {
   else if (!options.inputFile.empty() &&
            !engine::ScriptedInput::PlayFile(options.inputFile, {static_cast<float>(options.width), static_cast<float>(options.height)}))
     rc = 2;
+#ifdef __EMSCRIPTEN__
+  // On success this never comes back: the page's frames go on, main's stack is given up.
+  else rc = engine::RunBrowser(options);
+#else
   else rc = engine::RunDesktop(options);
+#endif
   AI::Trace::Close();
   return rc;
 }

@@ -190,6 +190,7 @@ BENCHMARK(BM_MainSceneFrameAt)
     ->Args({1920, 1080, 4, 0})
     ->Args({1280, 720, 0, 120})
     ->Args({1280, 720, 4, 120})
+    ->Args({390, 844, 4, 0})  // a phone's page at device pixel ratio 1 (tests/web/figures.sh)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -8,7 +8,17 @@
 #include <filesystem>
 #include <memory>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+EM_JS(void, snackora_open_tab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+}
+#endif
 
 namespace {
 struct AppState {
@@ -100,6 +110,12 @@ void Application::OpenURL(const std::string& url) {
   S().lastUrl = url;
   Debug::Log(engine::LogPrefix(Application::kShortName, "OpenURL") + url);
   if (S().headless) return;
+#ifdef __EMSCRIPTEN__
+  // The browser build: a new tab, which gets no handle on the game's page.
+  if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
+    snackora_open_tab(url.c_str());
+  return;
+#endif
   // Only web links are handed to the desktop; the argument is passed as one word, never parsed by a shell.
   if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;
   if (std::system(nullptr) == 0) return;

@@ -1,19 +1,49 @@
 #include "engine/core/Format.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine::Str {
 
 namespace {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+// The browser build's libc++ has no floating-point to_chars: the shortest digits that read
+// back to the value, found by printf, in to_chars's fixed and scientific forms (where printf's
+// rounding of an exact tie misses the shortest text, one digit more, still exact).
+enum class Form { Fixed, Scientific };
+template <class T>
+std::string ShortestDigits(T v, Form form) {
+  char buf[80];
+  int precision = 0;
+  for (; precision < 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(v));
+    T back = sizeof(T) == sizeof(float) ? static_cast<T>(std::strtof(buf, nullptr)) : static_cast<T>(std::strtod(buf, nullptr));
+    if (back == v) break;
+  }
+  // printf writes at least two exponent digits, as to_chars does
+  if (form == Form::Scientific) return buf;
+  // The decimal exponent of those digits (not log10's, which can be off by one near a power of 10).
+  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  std::snprintf(buf, sizeof buf, "%.*f", std::max(0, precision - exponent), static_cast<double>(v));
+  return buf;
+}
+#endif
+
 // Shortest round-trip text, with the exponent written like "1E+20" for very large or small values.
 template <class T>
 std::string Shortest(T v) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   if (v == 0) return std::signbit(v) ? "-0" : "0";
-  char buf[64];
   T a = std::fabs(v);
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+  std::string s = ShortestDigits(v, a >= T(1e15) || a < T(1e-5) ? Form::Scientific : Form::Fixed);
+#else
+  char buf[64];
   std::to_chars_result r;
   if (a >= T(1e15) || a < T(1e-5)) {
     r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
@@ -21,6 +51,7 @@ std::string Shortest(T v) {
     r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   }
   std::string s(buf, r.ptr);
+#endif
   auto e = s.find('e');
   if (e != std::string::npos) {
     std::string mant = s.substr(0, e);

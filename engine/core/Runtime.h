@@ -172,7 +172,6 @@ class Runtime {
   std::array<ServicePtr, static_cast<size_t>(RuntimeService::Count)> _services;
   Event<Scene&> _sceneLoaded;
   std::string _pendingScene;
-  double _fixedAccumulator = 0.0;
   bool _shutdown = false;
   std::vector<Scene*> _unfreedScenes;  ///< scenes holding destroyed objects not freed yet
   int32_t _walkDepth = 0;

@@ -1,6 +1,7 @@
 #include "engine/data/TypeFields.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/data/Resources.h"
 
 #include <algorithm>
@@ -178,9 +179,13 @@ namespace detail {
 
 double FloatForJson(float v) {
   if (!std::isfinite(v)) return static_cast<double>(v);
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+  return std::strtod(Str::ToString(v).c_str(), nullptr);  // no floating-point to_chars in the browser build
+#else
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest text that reads back to v
   return std::strtod(std::string(buf, r.ptr).c_str(), nullptr);
+#endif
 }
 
 std::string TypeOfJson(const Json& v) {

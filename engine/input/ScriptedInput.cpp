@@ -6,6 +6,7 @@
 #include "engine/core/FileSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <cmath>
@@ -32,8 +33,18 @@ const char* KindName(ScriptAction::Kind k) {
 bool ParseDouble(const std::string& s, double& out) {
   const char* b = s.data();
   const char* e = b + s.size();
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
+  // No floating-point from_chars in the browser build; strtod also takes what from_chars refuses
+  // (leading blanks or '+', hexadecimal), which is turned away first.
+  if (b == e || *b == '+' || std::isspace(static_cast<unsigned char>(*b)) || s.find_first_of("xX") != std::string::npos)
+    return false;
+  char* end = nullptr;
+  out = std::strtod(b, &end);
+  return end == e && std::isfinite(out);
+#else
   auto r = std::from_chars(b, e, out);
   return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+#endif
 }
 
 struct LineParser {

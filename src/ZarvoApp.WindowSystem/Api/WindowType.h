@@ -24,7 +24,9 @@ class WindowType {
   }
   bool empty() const { return _fullName.empty(); }
 
-  auto operator<=>(const WindowType&) const = default;
+  bool operator==(const WindowType&) const = default;
+  // Spelled out rather than defaulted: the browser build's libc++ has no <=> for std::string.
+  std::strong_ordering operator<=>(const WindowType& other) const { return _fullName.compare(other._fullName) <=> 0; }
 
  private:
   std::string _fullName;

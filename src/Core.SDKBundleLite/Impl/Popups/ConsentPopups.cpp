@@ -27,10 +27,12 @@ bool OpenInBrowser(const std::string& url) {
     ZvLog::Log("OpenInBrowser: refused \"" + url + "\": only http and https addresses are opened", ZvLogLevel::WARNING);
     return false;
   }
-  if (engine::Application::isHeadless()) {
-    engine::Application::OpenURL(url);  // records it; a headless run opens nothing
+  // Headless, it records it and opens nothing; in the browser build it opens a new tab.
+  if (engine::Application::isHeadless() || engine::Application::platform() == "WebGLPlayer") {
+    engine::Application::OpenURL(url);
     return true;
   }
+#ifndef __EMSCRIPTEN__
   pid_t pid = 0;
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -46,6 +48,7 @@ bool OpenInBrowser(const std::string& url) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }).detach();
+#endif
   return true;
 }
 

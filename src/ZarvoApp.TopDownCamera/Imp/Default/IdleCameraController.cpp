@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 
 #include <algorithm>
@@ -176,6 +177,7 @@ void IdleCameraController::EndSingleTouch(const Vector3&) {
 
 void IdleCameraController::PanZoom(float amount) {
   _targetZoom = std::clamp(zoom() - _zoomSpeed * amount, _zoomOutMinMax.x, ZoomOutLimit());
+  _pinched = true;
 }
 
 void IdleCameraController::PanZoomAt(float amount, const engine::Vector2& screenPoint) {
@@ -227,6 +229,11 @@ float IdleCameraController::SpringStep(float value, float target, float& velocit
 }
 
 void IdleCameraController::Update() {
+  // A pinch (fingers, wheel or trackpad) shows where it took the zoom once the fingers are lifted.
+  if (_pinched && engine::Input::touchCount() == 0) {
+    _pinched = false;
+    LogState("pinch ended");
+  }
   float dt = engine::Time::deltaTime();
   float scale = engine::Time::timeScale();
   // A paused game (time scale 0) has nothing to step, and the factor would divide by zero.

@@ -94,6 +94,7 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   float _targetZoom = 0.0f;
   float _zoomVelocity = 0.0f;
   SingleTouchPhase _touchPhase = SingleTouchPhase::Null;
+  bool _pinched = false;  ///< a pinch moved the zoom since the fingers last went down
   engine::Ref<InputManager> _inputManager;
   int32_t _handlers[4] = {0, 0, 0, 0};
   int32_t _scriptListener = 0;
