@@ -96,7 +96,7 @@ def skin(name, lo, hi, parts, extra_renderers=()):
     g["components"] = [{"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.UpgradableSkin", "Renderers": refs},
                        {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Animation.SkinAnimation"},
                        {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SkinSelector"}]
-    if name == "NotBuilt":
+    if name == "NotBuilt" or name.startswith("Pennant"):
         g["components"].append({"type": "Engine.NavMeshModifier", "ignoreFromBuild": True})
     return (g, lo, hi)
 
@@ -116,9 +116,25 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
 
 FOCUS_OFFSET = (3.0, 0.0, -6.5)   # the rig's view centre lies (-3, 0, +2.7) from it; the window covers the bottom
 
+PENNANT_COLOURS = ["Neon", "Gold", "NeonBlue", "TableGreen", "SlideBlue", "Flower"]
+
+def level_pennants(max_level, collider, skins):
+    """Every level shows: a level that brings no look of its own hangs a pennant over the unit's
+    front edge (out of reach, left out of the navigation mesh), one more for each such level."""
+    starts = {lo for _, lo, _ in skins}
+    bare = [level for level in range(2, max_level + 1) if level not in starts]
+    cw, _, cd = collider
+    out = []
+    for k, level in enumerate(bare):
+        x = -cw / 2 + 0.4 + (cw - 0.8) * (k + 0.5) / len(bare)
+        out.append(skin("Pennant%d" % level, level, max_level, [
+            box("Flag", PENNANT_COLOURS[k % len(PENNANT_COLOURS)], (x, 2.6, -cd / 2), (0.5, 0.5, 0.04), rot=(0, 0, 45), shadows=False)]))
+    return out
+
 def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=()):
     """The upgradable object of a unit at world position pos (its group's parent sits at the origin)."""
     click, focus, view, med = new_id(), new_id(), new_id(), new_id()
+    skins = list(skins) + level_pennants(max_level, collider, skins)
     skin_objs = [g for g, _, _ in skins]
     refs = [{"MinLevel": lo, "MaxLevel": hi, "Skin": idof(g)} for g, lo, hi in skins]
     cw, ch, cd = collider

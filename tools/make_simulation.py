@@ -321,6 +321,7 @@ def cafe():
     return obj("Cafe", components=[cafe_c, diners], children=seats)
 
 DINERS = [None]  # the seated crowd's manager, filled by cafe()
+COOKS = []  # the cooks at the grill's stoves and the unit that paces them, filled by kitchen()
 
 # ---- the pace of the day ---------------------------------------------------------------------
 
@@ -389,10 +390,12 @@ def kitchen():
         place_ids.append(pid)
     panic_area, panic_id = waypoint_area("KitchenPanicArea", (-6.0, 0, 11.9), (3.5, 0, 0.5))
     for i, pid in enumerate(place_ids):
+        cook = comp("AI.Kitchen.KitchenStaff", _point=pid, _panicArea=panic_id, _panicPointsAmount=5)
+        # The grill's level sets how fast they work (a new grill of ability 3: normal speed).
+        COOKS.append({"Staff": cook["id"], "Unit": "kitchen_grill", "BaseAbility": 3.0})
         staff.append({"template": "Characters/KitchenStaff", "name": "Cook%d" % i, "id": new_id(),
                       "transform": {"position": r3(kitchen_places[i][:1] + (0,) + kitchen_places[i][2:])},
-                      "components": [{"type": "AI.Kitchen.KitchenStaff", "_point": pid, "_panicArea": panic_id,
-                                      "_panicPointsAmount": 5}]})
+                      "components": [cook]})
     stove = kitchen_places[1]
     fire_pos, _ = place("FirePlace")
     flames = comp("Engine.ParticleSystem", playOnAwake=False, loop=True, duration=1.0, burstCount=0, rateOverTime=40,
@@ -438,7 +441,7 @@ def waypoints_and_spawning():
     # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
     # ability 2); a customer who eats holds a chair about 30 s, walks included.
     flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=4.0,
-                _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0)
+                _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0, _cooks=COOKS)
     return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
 
 def drive_in():

@@ -100,6 +100,9 @@ namespace {
 /// How deep the object being built sits, counting the objects of included templates: the
 /// builder calls itself for children and templates, so this bounds its stack.
 int g_buildDepth = 0;
+/// Objects made by the outermost build under way, and whether its limit was told.
+int g_treeObjects = 0;
+bool g_treeLimitTold = false;
 }  // namespace
 
 GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx) {
@@ -110,6 +113,19 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
               " levels (children and templates together); this object and those below it are skipped");
     return nullptr;
   }
+  if (g_buildDepth == 0) {
+    g_treeObjects = 0;
+    g_treeLimitTold = false;
+  }
+  if (g_treeObjects >= kMaxObjectsPerTree) {
+    if (!g_treeLimitTold) {
+      g_treeLimitTold = true;
+      ctx.Error("more than " + std::to_string(kMaxObjectsPerTree) +
+                " objects in one tree (templates expanded); the objects past that are skipped");
+    }
+    return nullptr;
+  }
+  ++g_treeObjects;
   ++g_buildDepth;
   struct Leave {
     ~Leave() { --g_buildDepth; }

@@ -29,6 +29,9 @@ class SceneLoader {
   /// counted: deeper ones are skipped with an error, so no file can choose how deep the
   /// builder's own calls go.
   static constexpr int kMaxObjectDepth = 100;
+  /// The most objects one build makes (a scene's root object, a template, a copy), templates
+  /// expanded: 20 small templates placing two of the next make a million otherwise.
+  static constexpr int kMaxObjectsPerTree = 100000;
 
   /// Reads "resources/<path>.json" into `scene` and activates it (Awake, OnEnable). Missing
   /// when there is no such file, Unreadable when it is not JSON or not a scene, Partial when

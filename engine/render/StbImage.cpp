@@ -22,11 +22,26 @@
 
 namespace engine::stb {
 
-bool DecodeImage(const std::string& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
+bool DecodeImage(const std::string& bytes, int& width, int& height, std::vector<uint8_t>& rgba, std::string* error) {
   int channels = 0;
+  // The size first: a small file can claim a picture of gigabytes.
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                             &height, &channels)) {
+    if (error) *error = "not a picture this game reads";
+    return false;
+  }
+  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    if (error)
+      *error = std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+               std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide) + " allowed";
+    return false;
+  }
   unsigned char* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
                                               static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-  if (!data) return false;
+  if (!data) {
+    if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "the picture cannot be decoded";
+    return false;
+  }
   rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
   stbi_image_free(data);
   return true;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Debug.h"
 #include "engine/render/StbImage.h"
 
 #include <algorithm>
@@ -42,7 +43,11 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 std::shared_ptr<Texture> Texture::Decode(const std::string& bytes) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
-  if (!stb::DecodeImage(bytes, w, h, rgba)) return nullptr;
+  std::string why;
+  if (!stb::DecodeImage(bytes, w, h, rgba, &why)) {
+    Debug::LogError(LogPrefix(kShortName, "Decode") + why);
+    return nullptr;
+  }
   auto t = std::make_shared<Texture>();
   t->Resize(w, h);
   // Files store the top row first; we keep the bottom row first like GL.

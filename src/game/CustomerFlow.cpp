@@ -36,6 +36,11 @@ void CustomerFlow::Apply() {
     const double seconds = ability > 0.0 ? std::max<double>(_minServiceSeconds, _serviceSeconds / ability) : 0.0;
     till.Shop->SetServiceSeconds(static_cast<float>(seconds));
   }
+  for (const FlowCook& cook : _cooks) {
+    if (!cook.Staff || !cook.Staff->stateContext() || !cook.Staff->stateContext()->Animator || cook.BaseAbility <= 0.0) continue;
+    const double ratio = _income->AbilityOf(cook.Unit) / cook.BaseAbility;
+    cook.Staff->stateContext()->Animator->speed = static_cast<float>(std::max(1.0, std::sqrt(ratio)));
+  }
   if (_diners) _diners->SetCustomerChairs(static_cast<int32_t>(std::ceil(perMinute * _chairSeconds / 60.0)));
 }
 

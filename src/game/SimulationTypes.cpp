@@ -130,7 +130,12 @@ void RegisterSimulationTypes() {
       .Field("_serviceSeconds", &CustomerFlow::_serviceSeconds)
       .Field("_minServiceSeconds", &CustomerFlow::_minServiceSeconds)
       .Field("_diners", &CustomerFlow::_diners)
-      .Field("_chairSeconds", &CustomerFlow::_chairSeconds);
+      .Field("_chairSeconds", &CustomerFlow::_chairSeconds)
+      .Field("_cooks", &CustomerFlow::_cooks);
+  TypeRegistry::Struct<FlowCook>()
+      .Field("Staff", &FlowCook::Staff)
+      .Field("Unit", &FlowCook::Unit)
+      .Field("BaseAbility", &FlowCook::BaseAbility);
   TypeRegistry::Component<SimulationOverlay>().Field("_text", &SimulationOverlay::_text);
 }
 

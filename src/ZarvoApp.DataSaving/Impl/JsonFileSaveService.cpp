@@ -139,7 +139,8 @@ void JsonFileSaveService::FinishInterruptedBatch() {
   const std::string journalName = JournalName();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(journalName, ec)) return;
-  std::optional<std::string> text = engine::FileSystem::ReadFile(journalName);
+  std::optional<std::string> text = engine::FileSystem::ReadFile(journalName, engine::FileSystem::kContentFile, nullptr,
+                                                                 engine::FileSystem::Links::Refuse);
   std::vector<std::pair<std::string, std::string>> files;
   std::string problem;
   try {

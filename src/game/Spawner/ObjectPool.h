@@ -31,7 +31,9 @@ class ObjectPool : public engine::Asset {
   ENGINE_CLASS_NAME("Spawner.ObjectPool")
 
   std::shared_ptr<TemplatesCollection> _templates;
-  int32_t _size = 1;
+  int32_t _size = 1;  ///< [Limit: 0 to kMaxSize]; more is made as kMaxSize (logged)
+  /// The most copies one pool makes: each is a whole character, and a million held the start.
+  static constexpr int32_t kMaxSize = 2000;
   std::vector<engine::Ref<engine::GameObject>> _poolObjects;
   bool _isCreated = false;
 

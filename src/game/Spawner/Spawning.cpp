@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <string>
@@ -37,7 +38,14 @@ void ObjectPool::Create(engine::Transform* parent) {
     if (alive) return;
     _poolObjects.clear();  // made for a scene that is gone
   }
-  for (int32_t i = 0; i < _size; ++i) {
+  int32_t size = _size;
+  if (size < 0 || size > kMaxSize) {
+    size = std::clamp(size, 0, kMaxSize);
+    engine::Debug::LogWarning(std::string(kFullName) + ".Create: pool '" + name() + "': field '_size': " +
+                              std::to_string(_size) + " is outside [0, " + std::to_string(kMaxSize) + "]; " +
+                              std::to_string(size) + " copies are made");
+  }
+  for (int32_t i = 0; i < size; ++i) {
     engine::GameObject* original = GetRandomTemplate();
     if (!original) {
       engine::Debug::LogError(std::string(kFullName) + ".Create: pool '" + name() + "' has no template to copy");

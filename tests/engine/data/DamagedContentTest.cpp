@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 using namespace engine;
@@ -179,6 +180,28 @@ TEST_F(DamagedContent, ANumberTooLargeForADoubleIsAParseErrorNotACrash) {
   EXPECT_TRUE(ErrorStartsWith(*log, "Resources: couldn't parse 'Configs/Huge.json': line 2, column 11: number overflow "
                                     "parsing '-1E+400'"))
       << log->Dump();
+}
+
+TEST_F(DamagedContent, TemplatesThatMultiplyStopAtTheObjectLimit) {
+  // Twenty small templates, each placing the next one twice: a million objects unchecked.
+  for (int i = 0; i < 20; ++i) {
+    const std::string next = "Templates/T" + std::to_string(i + 1);
+    Write("Templates/T" + std::to_string(i) + ".json",
+          i == 19 ? R"({"name": "Leaf"})"
+                  : R"({"name": "T", "children": [{"template": ")" + next + R"("}, {"template": ")" + next + R"("}]})");
+  }
+  Write("Scenes/Many.json", R"({"objects": [{"template": "Templates/T0"}]})");
+  ScopedLogCapture log;
+  const auto started = std::chrono::steady_clock::now();
+  SceneLoader::LoadInto(rt.activeScene(), "Scenes/Many");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_TRUE(ErrorStartsWith(*log, "Templates/")) << log->Dump();
+  bool told = false;
+  for (const auto& l : log->lines)
+    told = told || l.text.find("more than 100000 objects in one tree (templates expanded); the objects past that are "
+                               "skipped") != std::string::npos;
+  EXPECT_TRUE(told) << log->Dump();
+  EXPECT_LT(seconds, 30.0) << "bounded work";
 }
 
 }  // namespace

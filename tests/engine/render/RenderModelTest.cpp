@@ -166,6 +166,19 @@ TEST(TextureTest, DecodedPngKeepsTheBottomRowFirstAndBadBytesGiveNothing) {
   EXPECT_EQ(t->GetPixel(1, 1), Color::green());
   EXPECT_EQ(Texture::Decode("not a picture"), nullptr);
   EXPECT_EQ(Texture::Decode(""), nullptr);
+
+  // A PNG whose header claims 16000 x 16000 pixels (a gigabyte of RGBA) is refused by its size
+  // before a pixel is decoded.
+  std::string huge = stb::EncodePng(1, 1, px);
+  const auto bigEndian = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) huge[at + static_cast<size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+  };
+  bigEndian(16, 16000);  // IHDR width, then height
+  bigEndian(20, 16000);
+  ScopedLogCapture log;
+  EXPECT_EQ(Texture::Decode(huge), nullptr);
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "Texture.Decode: 16000 x 16000 pixels, more than the 4096 x 4096 allowed"))
+      << log->Dump();
 }
 
 TEST_F(RenderModelTest, TheShippedFontBakesAndMeasuresText) {

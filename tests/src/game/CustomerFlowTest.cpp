@@ -2,7 +2,8 @@
 // restaurant, one half built and one with every unit at its highest level
 // (tests/fixtures/stages), the customers served a minute stay within 15 % of the income's
 // customers a minute, nobody goes home without buying, the seated crowd leaves the customers the
-// chairs they need, and a bigger restaurant opens more tills.
+// chairs they need, a bigger restaurant opens more tills and its cooks work faster.
+#include "Snackora.AI/Api/Kitchen.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "Snackora.Economy/Api/RestaurantIncome.h"
@@ -25,6 +26,7 @@ struct Stage {
   const char* name;
   int32_t customersAMinute;  // what the income says for that save
   size_t openTills;
+  float cookSpeed;  // the grill's cooks work at √(ability ÷ 3) of normal speed
 };
 
 class CustomerFlowTest : public ::testing::TestWithParam<Stage> {};
@@ -50,6 +52,12 @@ TEST_P(CustomerFlowTest, ServedCustomersFollowTheIncome) {
   size_t open = 0;
   for (auto* shop : engine::Object::FindObjectsOfType<Shop::Shop>()) open += shop->IsOpen() ? 1 : 0;
   EXPECT_EQ(open, stage.openTills);
+  const auto cooks = engine::Object::FindObjectsOfType<AI::Kitchen::KitchenStaff>();
+  ASSERT_EQ(cooks.size(), 3u);
+  for (auto* cook : cooks) {
+    ASSERT_TRUE(cook->stateContext() && cook->stateContext()->Animator);
+    EXPECT_NEAR(cook->stateContext()->Animator->speed, stage.cookSpeed, 0.01f) << cook->gameObject()->name();
+  }
 
   const int64_t servedBefore = stats->counts().served;
   const double minutes = 10.0;
@@ -65,7 +73,7 @@ TEST_P(CustomerFlowTest, ServedCustomersFollowTheIncome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, CustomerFlowTest,
-                         ::testing::Values(Stage{"new", 13, 1}, Stage{"mid", 39, 3}, Stage{"max", 109, 5}),
+                         ::testing::Values(Stage{"new", 13, 1, 1.0f}, Stage{"mid", 39, 3, 1.732f}, Stage{"max", 109, 5, 2.55f}),
                          [](const ::testing::TestParamInfo<Stage>& info) { return std::string(info.param.name); });
 
 }  // namespace

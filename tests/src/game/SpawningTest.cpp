@@ -81,6 +81,28 @@ TEST(SpawnManagerTest, AnExhaustedPoolSpawnsFewerAndSaysSo) {
       << log->Dump();
 }
 
+TEST(ObjectPoolTest, APoolLargerThanItsLimitMakesTheLimitAndSaysSo) {
+  engine::Runtime rt;
+  rt.CreateScene("Spawn");
+  engine::ScopedLogCapture log;
+  Spawner::ObjectPool pool;
+  pool.set_name("Customers");
+  pool._templates = std::make_shared<Spawner::TemplatesCollection>();
+  pool._templates->_templates = {GameObject::Create("Walker")};
+  for (int32_t size : {1000000, -5}) {
+    pool._size = size;
+    pool._isCreated = false;
+    pool._poolObjects.clear();
+    pool.Create();
+    const int32_t made = size < 0 ? 0 : Spawner::ObjectPool::kMaxSize;
+    EXPECT_EQ(static_cast<int32_t>(pool._poolObjects.size()), made);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
+                              "Spawner.ObjectPool.Create: pool 'Customers': field '_size': " + std::to_string(size) +
+                                  " is outside [0, 2000]; " + std::to_string(made) + " copies are made"))
+        << log->Dump();
+  }
+}
+
 TEST(AudienceTest, FillsItsShareOfTheSeatsByWholeNumbers) {
   struct Case { int seats; int amount; int seated; };
   for (const Case c : {Case{30, 50, 15}, Case{30, 3, 0}, Case{24, 80, 19}, Case{10, 100, 10}}) {
