@@ -70,6 +70,7 @@ fi
 [ "$mode" = quit ] || fail "mode is kill or quit"
 data="$root/quit"; log="$root/quit.log"
 fresh "$data"
+started="$(date +%s)"
 "$exe" --headless --seconds 8 --seed 1 --window 720x1280 --input "$input" --data-dir "$data" > "$log" 2>&1 || fail "the run exited with $?"
 grep -qF "upgrade seats_terrace is locked, time to unlock: 299 sec" "$log" || fail "the terrace seats were not bought: $(grep -a 'seats_terrace' "$log")"
 left="$(num TimeToUnlock "$data/$unit")"; ends="$(num UnlockEndsAt "$data/$unit")"
@@ -77,9 +78,13 @@ left="$(num TimeToUnlock "$data/$unit")"; ends="$(num UnlockEndsAt "$data/$unit"
 awk -v t="$left" 'BEGIN { exit !(t >= 295 && t <= 297) }' || fail "the quit did not save the running unlock: $(cat "$data/$unit")"
 sleep 2
 restart "$data" "$log.restart"
+# At least the 2 s slept passed between the quit's save and the restart's load, and at most the
+# wall-clock time since the first run started (a loaded machine stretches both runs).
+most=$(( $(date +%s) - started + 1 ))
 line="$(grep -aF "UnitModel.ApplyConfig: the unlock of unit seats_terrace resumes with" "$log.restart")" || fail "no resume on restart"
 resumed="$(printf '%s\n' "$line" | sed -E 's/.*resumes with ([0-9]+) s left.*/\1/')"
-awk -v r="$resumed" -v t="$left" 'BEGIN { exit !(r <= t - 1 && r >= t - 4) }' || fail "resumed with $resumed s, saved $left 2 s before: $line"
+awk -v r="$resumed" -v t="$left" -v m="$most" 'BEGIN { exit !(r <= t - 1 && r >= t - m - 1) }' ||
+  fail "resumed with $resumed s, saved $left, at most $most s before: $line"
 [ "$(num _level "$data/$unit")" = 0 ] || fail "opened too early: $(cat "$data/$unit")"
 # Ended while the game was closed: the end is moved into the past.
 now="$(date +%s)"

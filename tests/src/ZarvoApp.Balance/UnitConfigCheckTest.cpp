@@ -90,6 +90,12 @@ TEST(UnitConfigCheck, AValueOutsideItsRangeIsRefusedWithFileFieldAndRangeAndTheD
        "", [](const UnitConfig& c) { return c.cost.calculated.size() == 2; }},
       {"a negative raw figure", [](UnitConfig& c) { c.cost.calculated[0].rawValues[0].amount = -1; },
        "field 'cost.calculated[0].rawValues[0].amount': -1 is outside [0, 1e300]; the default 0 is used", nullptr},
+      {"a series that ends before it starts", [](UnitConfig& c) {
+         c.cost.calculated[0].startLevel = 4;
+         c.cost.calculated[0].endLevel = 2;
+       },
+       "field 'cost.calculated[0].endLevel': 2 is outside [4, 10000] (startLevel on) or -1; the default -1 is used",
+       [](const UnitConfig& c) { return c.cost.calculated[0].endLevel == -1; }},
       {"an unknown method", [](UnitConfig& c) { c.cost.calculated[0].valueMethod = static_cast<ValueCalcMethod>(7); },
        "field 'cost.calculated[0].valueMethod': 7 is outside the methods none, plus, minus, mul and pow (0 to 4); the "
        "default 1 is used",

@@ -53,6 +53,10 @@ struct Checker {
       Int(s.indexOffset, at + ".indexOffset", 0, kMaxLevelLimit, 0);
       Int(s.startLevel, at + ".startLevel", 0, kMaxLevelLimit, 0);
       Int(s.endLevel, at + ".endLevel", -1, kMaxLevelLimit, -1);
+      // An end before the start leaves the series without a value at any level: an empty price.
+      if (s.endLevel >= 0 && s.endLevel < s.startLevel)
+        Int(s.endLevel, at + ".endLevel", s.startLevel, kMaxLevelLimit, -1,
+            "[" + std::to_string(s.startLevel) + ", " + std::to_string(kMaxLevelLimit) + "] (startLevel on) or -1");
       Amounts(s.rawValues, at + ".rawValues");
       // The start and step may be below zero (a series that starts paying at a later level); the
       // prices it gives at the levels it covers may not: a purchase would pay the player.
