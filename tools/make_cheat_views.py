@@ -54,6 +54,12 @@ def image(color, cid=None, raycast=True):
     return c
 
 
+# Every button of the screen clicks through the game's button sound (SelectableSound hands the
+# toolkit button's presses to the AudioButtonSound beside it).
+SOUND = [{"type": "ZarvoApp.UI.ExtendedButton.Impl.SelectableSound"},
+         {"type": "ZarvoApp.UI.ExtendedButton.Impl.AudioButtonSound"}]
+
+
 def button(target):
     return {"type": "Engine.UI.Button", "targetGraphic": target, "transition": "ColorTint",
             "colors": {"normalColor": "#FFFFFFFF", "highlightedColor": "#FFFFFFFF", "pressedColor": "#C8C8C8FF",
@@ -95,7 +101,7 @@ def view(type_name, fields=None, primary=(), secondary=()):
 
 
 def labelled_button(name, label, color, bid, lid, extra=None, size=26, oid=None, transform=None):
-    comps = [image(color, bid), button(bid)] + (extra or [])
+    comps = [image(color, bid), button(bid)] + SOUND + (extra or [])
     return obj(name, transform or rect(), comps, [obj("Label", rect(), [text(label, size, "MiddleCenter", TEXT, lid)])], oid=oid)
 
 
@@ -154,14 +160,14 @@ templates["CheatSplitter"] = obj("CheatSplitter", rect((0, 1), (1, 1), (0, 4)), 
     image("#4A5263FF", 1, False), layout(4), view(V + "CheatSplitterView", primary=[1])])
 
 templates["CheatButton"] = obj("CheatButton", rect((0, 1), (1, 1), (0, 64)), [
-    image(BUTTON, 1), button(1), layout(64), view(V + "CheatButtonView", {"_text": 2}, [1], [2])],
+    image(BUTTON, 1), button(1)] + SOUND + [layout(64), view(V + "CheatButtonView", {"_text": 2}, [1], [2])],
     [obj("Label", rect(), [text("", 28, "MiddleCenter", TEXT, 2)])])
 
 templates["CheatOperation"] = obj("CheatOperation", rect((0, 1), (1, 1), (0, 56)), [
     row(8), layout(56),
     view(V + "CheatOperationView", {"_cheatNameText": 3, "_applyButton": 2, "_root": 0}, [1], [3]),
 ], [
-    obj("ApplyButton", rect(), [image(BUTTON, 1), button(1), layout(56, None, 1)],
+    obj("ApplyButton", rect(), [image(BUTTON, 1), button(1)] + SOUND + [layout(56, None, 1)],
         [obj("Label", rect(), [text("", 26, "MiddleCenter", TEXT, 3)])], oid=2),
 ])
 templates["CheatOperation"]["id"] = 0
@@ -200,7 +206,7 @@ templates["CheatToggle"] = obj("CheatToggle", rect((0, 1), (1, 1), (0, 56)), [
     view(V + "CheatToggleView", {"_cheatNameText": 2, "_toggleButton": 3, "_toggleOn": 4, "_toggleOff": 5}, [1], [2]),
 ], [
     obj("Name", rect(), [text("", 24, "MiddleLeft", TEXT, 2), layout(None, None, 1)]),
-    obj("ToggleButton", rect(), [image("#00000000", 6), button(6), layout(None, 140)], [
+    obj("ToggleButton", rect(), [image("#00000000", 6), button(6)] + SOUND + [layout(None, 140)], [
         obj("On", rect(), [image("#2FBF71FF", None, False)], [obj("Label", rect(), [text("ON", 24, "MiddleCenter")])], oid=4),
         obj("Off", rect(), [image("#59606EFF", None, False)], [obj("Label", rect(), [text("OFF", 24, "MiddleCenter")])], oid=5),
     ], oid=3),
@@ -224,7 +230,7 @@ templates["CheatBooleanInput"] = obj("CheatBooleanInput", rect((0, 0.5), (0, 0.5
     view(C + "CheatBooleanInputView", {"_cheatNameText": 2, "_cheatNameContainer": 1, "_button": 3,
                                        "_toggleOn": 4, "_toggleOff": 5}),
 ], [
-    obj("Button", rect(), [image("#00000000", 6), button(6)], [
+    obj("Button", rect(), [image("#00000000", 6), button(6)] + SOUND, [
         obj("On", rect(), [image("#2FBF71FF", None, False)], oid=4),
         obj("Off", rect(), [image("#59606EFF", None, False)], oid=5),
     ], oid=3),

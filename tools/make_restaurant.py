@@ -114,7 +114,9 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
                        pos=(sx, sy, sz), rot=(30, 0, 0)))
     return parts
 
-FOCUS_OFFSET = (3.0, 0.0, -6.5)   # the rig's view centre lies (-3, 0, +2.7) from it; the window covers the bottom
+# The rig's view centre lies (-3, 0, +2.7) from it, so this offset puts the object itself where the
+# camera frames a focus (the middle of the part of the screen the upgrade window leaves free).
+FOCUS_OFFSET = (3.0, 0.0, -2.7)
 
 PENNANT_COLOURS = ["Neon", "Gold", "NeonBlue", "TableGreen", "SlideBlue", "Flower"]
 

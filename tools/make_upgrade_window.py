@@ -66,6 +66,12 @@ def text(txt, size, color="#3B2A20FF", align="MiddleCenter", bold=False, cid=Non
     return c
 
 
+# Every control of the window clicks (or thuds when it cannot be used) through the game's button
+# sound; the toolkit's toggles and buttons reach it through SelectableSound.
+SOUND = [{"type": "ZarvoApp.UI.ExtendedButton.Impl.SelectableSound"},
+         {"type": "ZarvoApp.UI.ExtendedButton.Impl.AudioButtonSound"}]
+
+
 def object_button(i):
     ids = {k: nid() for k in ("view", "toggle", "bg", "icon", "level", "badge", "pointer", "plus")}
     x = -400 + i * 160
@@ -84,8 +90,10 @@ def object_button(i):
              {"type": "Tramwick.UI.UpgradeButtonView", "id": ids["view"], "_toggle": ids["toggle"], "_icon": ids["icon"],
               "_levelText": ids["level"], "_levelTextBG": ids["badge"], "_backgroundImage": ids["bg"],
               "_pointer": ids["pointer"], "_defaultSprite": UI + "button_default", "_activeSprite": UI + "button_active",
-              "_lockSprite": UI + "button_locked", "_plusSign": ids["plus"]}]
-    return node("ObjectButton%d" % i, rect(size=(150, 150), pos=(x, 0)), comps, children), ids["view"]
+              "_lockSprite": UI + "button_locked", "_plusSign": ids["plus"]}] + SOUND
+    button = node("ObjectButton%d" % i, rect(size=(150, 150), pos=(x, 0)), comps, children)
+    button["id"] = nid()
+    return button, ids["view"]
 
 
 def build():
@@ -110,7 +118,7 @@ def build():
                     "selectedColor": "#FFFFFFFF", "disabledColor": "#FFFFFFFF", "colorMultiplier": 1, "fadeDuration": 0.1}},
         {"type": "Tramwick.UI.PurchaseButtonView", "id": buy, "_priceText": buy_price, "_button": buy_btn,
          "_label": buy_label, "_background": buy_bg, "_activeSprite": UI + "buy_active", "_inactiveSprite": UI + "buy_inactive"},
-    ], [
+    ] + SOUND, [
         node("Label", rect(size=(280, 50), pos=(0, 30)), [text("Upgrade", 38, "#FFFFFFFF", bold=True, cid=buy_label)]),
         node("Price", rect(size=(280, 50), pos=(0, -24)), [text("<sprite index=0>     0", 34, "#FFFFFFFF", bold=True,
                                                               cid=buy_price, richText=True, sprites=["Sprites/UI/coin", "Sprites/UI/gem"])]),
@@ -160,13 +168,13 @@ def build():
             image("panel", "#E85D3FFF", sliced=True, raycast=True, cid=tab_bg),
             {"type": "Engine.UI.Toggle", "id": tab, "targetGraphic": tab_bg, "toggleTransition": "None", "transition": "None"},
             {"type": "Tramwick.UI.TabView", "_background": tab_bg, "_text": tab_text, "_selectedColor": "#E85D3FFF",
-             "_selectedTextColor": "#FFFFFFFF", "_blockedColor": "#D5D8DEFF", "_blockedTextColor": "#6B5646FF"}],
+             "_selectedTextColor": "#FFFFFFFF", "_blockedColor": "#D5D8DEFF", "_blockedTextColor": "#6B5646FF"}] + SOUND,
              [node("Label", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [text("Upgrades", 30, "#FFFFFFFF", bold=True, cid=tab_text)])]),
         node("Title", rect(size=(520, 70)), [text("Area", 46, bold=True, cid=header)]),
         node("Close", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(80, 80), pos=(-20, 0)), [
             image("close", raycast=True, cid=nid()),
             {"type": "Engine.UI.Button", "transition": "None"},
-            {"type": "Tramwick.UI.UpgradeWindowCloseButton", "_window": window_id}]),
+            {"type": "Tramwick.UI.UpgradeWindowCloseButton", "_window": window_id}] + SOUND),
     ])
     head["children"][0]["components"][2]["id"] = tab + 1000
 
@@ -176,11 +184,24 @@ def build():
     window = node("UpgradeWindow", rect(anchor=(1, 0), pivot=(1, 0), size=(1020, 660), pos=(-30, 20)), [
         {"type": "Tramwick.UI.UpgradeWindowView", "id": view_id, "_headerText": header, "_buttons": button_ids,
          "_panel": panel, "_progressbar": bar, "_defaultTab": tab + 1000},
-        image("panel", "#FFFAF2F5", sliced=True, raycast=True)], [head, progress, row, detail])
+        image("panel", "#FFFAF2F5", sliced=True, raycast=True),
+        # the camera frames the chosen object in the part of the screen the window leaves free
+        {"type": "ZarvoApp.TopDownCamera.Api.CameraViewBlocker"}], [head, progress, row, detail])
     window["id"] = window_id
 
+    # Guidance: the "affordable" marks (over the areas and on the object buttons), the first
+    # purchase's pointing hand (drawn over the window) and the coins of a purchase.
+    marks_id, hand_id = nid(), nid()
+    object_buttons = [b["id"] for b in buttons]
+    hand = node("FirstPurchaseHand", rect(size=(120, 120)), [image("Sprites/UI/Hud/hand")], active=False)
+    hand["id"] = hand_id
+    purchase["id"] = nid()
     return node("UpgradePopups", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [
-        {"type": "Tramwick.UI.PopupWindowsManager", "_upgradeWindow": view_id}], [window])
+        {"type": "Tramwick.UI.PopupWindowsManager", "_upgradeWindow": view_id},
+        {"type": "Snackora.Guidance.AffordableMarks", "id": marks_id, "_window": window_id, "_buttons": object_buttons},
+        {"type": "Snackora.Guidance.FirstPurchaseHint", "_hand": hand_id, "_window": window_id,
+         "_purchaseButton": purchase["id"], "_buttons": object_buttons, "_marks": marks_id},
+        {"type": "Snackora.Guidance.PurchaseFlourish"}], [window, hand])
 
 
 with gen.create(OUT) as f:

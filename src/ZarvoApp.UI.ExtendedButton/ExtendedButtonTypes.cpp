@@ -3,6 +3,7 @@
 #include "ZarvoApp.UI.ExtendedButton/Api/ButtonExtended.h"
 #include "ZarvoApp.UI.ExtendedButton/Api/PressAnimations.h"
 #include "ZarvoApp.UI.ExtendedButton/Impl/AudioButtonSound.h"
+#include "ZarvoApp.UI.ExtendedButton/Impl/SelectableSound.h"
 #include "ZarvoApp.UI.ExtendedButton/Impl/SilentButtonSound.h"
 
 #include "engine/data/TypeFields.h"
@@ -42,6 +43,7 @@ void RegisterExtendedButtonTypes() {
       .Field("_noninteractableSound", &Impl::SilentButtonSound::_noninteractableSound)
       .Field("_interactableHaptic", &Impl::SilentButtonSound::_interactableHaptic)
       .Field("_noninteractableHaptic", &Impl::SilentButtonSound::_noninteractableHaptic);
+  TypeRegistry::Component<Impl::SelectableSound>();
   using Impl::AudioButtonSound;
   TypeRegistry::Component<AudioButtonSound>()
       .Field("_interactableSound", &AudioButtonSound::_interactableSound)

@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 #include "game/GameSounds.h"
 #include "game/SoundToggle.h"
+#include "Snackora.Guidance/GuidanceTypes.h"
 
 #include "game/GameCheatClasses.h"
 
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
   Tramwick::UI::RegisterUpgradeWindowTypes();
   ::Economics::RegisterEconomicsTypes();
   Snackora::Economy::RegisterEconomyTypes();
+  Snackora::Guidance::RegisterGuidanceTypes();
   UI_old::Currency::RegisterCurrencyViewTypes();
   UI::RegisterSnackoraUITypes();
   Crowd::RegisterAreaTypes();

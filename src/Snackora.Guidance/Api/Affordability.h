@@ -1,0 +1,21 @@
+// Affordability: whether the player can buy an upgradable object's next level right now (bound
+// to its unit, below its maximum level, no timed unlock running, and every figure of the price
+// covered by the balance currency of the same id), and the scene's upgrade areas in order.
+// Main thread only.
+#pragma once
+
+#include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
+#include "Tramwick.Upgrades/Api/UpgradableMediator.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+
+#include <vector>
+
+namespace Snackora::Guidance {
+
+bool CanAffordNextLevel(const ::Upgrades::UpgradableMediator& mediator,
+                        ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance& balance);
+
+/// The scene's upgrade areas, in the order the scene holds them.
+std::vector<::Upgrades::UnitUpgradeArea*> SceneAreas();
+
+}  // namespace Snackora::Guidance

@@ -1,0 +1,91 @@
+#include "Snackora.Guidance/Impl/FirstPurchaseHint.h"
+
+#include "Snackora.Guidance/Api/Affordability.h"
+#include "Snackora.Guidance/Impl/AffordableMarks.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+namespace Snackora::Guidance {
+
+namespace {
+/// The centre of a rectangle of an overlay canvas, in screen pixels.
+engine::Vector2 ScreenCentre(const engine::GameObject& object) {
+  auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
+  if (!rect) return engine::Vector2(object.transform()->position().x, object.transform()->position().y);
+  const auto corners = rect->GetWorldCorners();
+  return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+}
+}  // namespace
+
+bool FirstPurchaseHint::Done() { return engine::PlayerPrefs::GetInt(DONE_KEY, 0) == 1; }
+
+void FirstPurchaseHint::ExtendedStart() {
+  if (_hand) _hand->SetActive(false);
+  if (Done()) return;
+  _active = true;
+  _watch.Start([this](::Upgrades::UpgradableMediator&) { Finish(); });
+}
+
+void FirstPurchaseHint::OnDestroy() {
+  _watch.Stop();
+  ExtendedView::OnDestroy();
+}
+
+void FirstPurchaseHint::Finish() {
+  if (!_active) return;
+  _active = false;
+  _target.reset();
+  engine::PlayerPrefs::SetInt(DONE_KEY, 1);
+  engine::PlayerPrefs::Save();
+  if (_hand) _hand->SetActive(false);
+  engine::Debug::Log(std::string(kShortName) + ".Finish: first purchase made, the hint is done");
+}
+
+std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
+  if (!Balance) return std::nullopt;
+  auto& balance = *Balance;
+  if (_window && _window->activeInHierarchy()) {
+    const auto& objects = _marks ? _marks->WindowObjects() : std::vector<engine::Ref<::Upgrades::UpgradableMediator>>{};
+    for (const auto& m : objects)
+      if (m && m->IsSelected() && CanAffordNextLevel(*m, balance) && _purchaseButton) return ScreenCentre(*_purchaseButton);
+    for (size_t i = 0; i < objects.size() && i < _buttons.size(); ++i)
+      if (objects[i] && _buttons[i] && CanAffordNextLevel(*objects[i], balance)) return ScreenCentre(*_buttons[i]);
+    return std::nullopt;
+  }
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return std::nullopt;
+  for (auto* area : SceneAreas())
+    for (auto& m : area->_upgradables)
+      if (m && CanAffordNextLevel(*m, balance)) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
+        if (p.z <= 0.0f) continue;
+        return engine::Vector2(p.x, p.y);
+      }
+  return std::nullopt;
+}
+
+void FirstPurchaseHint::Update() {
+  if (!_active) return;
+  _untilRefresh -= engine::Time::unscaledDeltaTime();
+  if (_untilRefresh <= 0.0f) {
+    _untilRefresh = 0.1f;
+    _watch.Refresh();
+    _target = FindTarget();
+  }
+  auto* hand = _hand ? dynamic_cast<engine::RectTransform*>(_hand->transform()) : nullptr;
+  if (!hand) return;
+  const bool show = _target.has_value();
+  if (_hand->activeSelf() != show) _hand->SetActive(show);
+  if (!show) return;
+  // The hand's tip (the top of its picture) touches the target and bobs below it.
+  const auto corners = hand->GetWorldCorners();
+  const float height = corners[1].y - corners[0].y;
+  const float bob = BOB_HEIGHT * (0.5f + 0.5f * std::sin(engine::Time::unscaledTime() * BOB_RATE * 6.2831853f));
+  hand->set_position(engine::Vector3(_target->x + height * 0.12f, _target->y - height * 0.5f - bob, 0.0f));
+}
+
+}  // namespace Snackora::Guidance

@@ -1,0 +1,157 @@
+// The guidance in the real start sequence and scene data: the "affordable" marks over the areas
+// and on the window's object buttons follow the soft currency, the pointing hand leads to the
+// first purchase and never comes back, and a purchase (not a refused press) bursts coins.
+#include "Snackora.Guidance/Impl/AffordableMarks.h"
+#include "Snackora.Guidance/Impl/FirstPurchaseHint.h"
+#include "Snackora.Guidance/Impl/PurchaseFlourish.h"
+#include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
+#include "Tramwick.Upgrades/Api/UpgradableMediator.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Runtime.h"
+#include "game/UI/PopupWindowsManager.h"
+#include "game/UI/UpgradeWindowView.h"
+#include "src/ZarvoApp.Core/SpineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace Snackora::Guidance;
+using Upgrades::UnitUpgradeArea;
+using Upgrades::UpgradableMediator;
+
+/// One run of the game on a data folder (the folder outlives it, like a player's).
+struct Game {
+  Game() {
+    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
+    engine::PlayerPrefs::Reload();
+    EXPECT_TRUE(rt.LoadSceneNow("AppLauncher"));
+    rt.RunSeconds(1.0);
+    for (auto* m : engine::Object::FindObjectsOfType<UpgradableMediator>()) mediators[m->UnitId()] = m;
+    for (auto* a : engine::Object::FindObjectsOfType<UnitUpgradeArea>()) areas[a->_name] = a;
+    manager = engine::Object::FindObjectOfType<Tramwick::UI::PopupWindowsManager>();
+    marks = engine::Object::FindObjectOfType<AffordableMarks>();
+    hint = engine::Object::FindObjectOfType<FirstPurchaseHint>();
+    flourish = engine::Object::FindObjectOfType<PurchaseFlourish>();
+    window = manager ? manager->_upgradeWindow.get() : nullptr;
+  }
+  /// The soft currency at `amount`, and no gems (a level that costs gems only would be affordable).
+  void SetSoft(double amount) {
+    manager->currency()->Add(amount - manager->currency()->Amount());
+    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
+      if (auto b = v->context ? v->context->injectionBinder().TryGetInstance<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>()
+                              : nullptr)
+        if (auto hard = ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b)) hard->SetAmount(0);
+  }
+  bool ButtonMarked(size_t i) const {
+    engine::Transform* mark = window->_buttons[i]->transform()->Find("AffordableMark");
+    return mark && mark->gameObject()->activeSelf();
+  }
+  void Settle() { rt.RunSeconds(0.3); }
+  /// Chooses the window's object button i, as a tap does.
+  void Choose(size_t i) { window->_buttons[i]->_toggle->set_isOn(true); }
+  void Buy() { window->_panel->_button->_button->Press(); }
+
+  engine::Runtime rt;
+  std::map<std::string, UpgradableMediator*> mediators;
+  std::map<std::string, UnitUpgradeArea*> areas;
+  Tramwick::UI::PopupWindowsManager* manager = nullptr;
+  Tramwick::UI::UpgradeWindowView* window = nullptr;
+  AffordableMarks* marks = nullptr;
+  FirstPurchaseHint* hint = nullptr;
+  PurchaseFlourish* flourish = nullptr;
+};
+
+class GuidanceInTheGameTest : public ::testing::Test {
+ protected:
+  GuidanceInTheGameTest() { spine_test::RegisterTypes(); }
+  ~GuidanceInTheGameTest() override { engine::PlayerPrefs::Reload(); }
+  spine_test::TempDataDir data;
+  engine::ScopedLogCapture log;
+};
+
+TEST_F(GuidanceInTheGameTest, MarksShowWhatThePlayerCanAffordNow) {
+  Game game;
+  ASSERT_TRUE(game.marks && game.window) << log->Dump();
+  game.SetSoft(0);
+  game.Settle();
+  EXPECT_EQ(game.marks->ShownAreaMarks(), 0) << "nothing is affordable with no money";
+
+  game.SetSoft(1e9);
+  game.Settle();
+  EXPECT_EQ(game.marks->ShownAreaMarks(), 4) << "a fortune in coins affords something in every area";
+
+  // The dining room's window: only the plants (500) are within 600; the window seats (2200) not.
+  game.SetSoft(600);
+  game.areas["Dining room"]->OnClickHandler();
+  game.Settle();
+  ASSERT_TRUE(game.window->isOpen());
+  EXPECT_EQ(game.marks->ShownAreaMarks(), 0) << "the area marks give way to the window's";
+  const auto& objects = game.marks->WindowObjects();
+  ASSERT_GE(objects.size(), 4u);
+  EXPECT_EQ(objects[0]->UnitId(), "seats_window");
+  EXPECT_EQ(objects[3]->UnitId(), "decoration_plants");
+  EXPECT_FALSE(game.ButtonMarked(0));
+  EXPECT_TRUE(game.ButtonMarked(3));
+  game.SetSoft(0);
+  game.Settle();
+  EXPECT_EQ(game.marks->ShownButtonMarks(), 0) << "the marks follow the money while the window is open";
+}
+
+TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) {
+  {
+    Game game;
+    ASSERT_TRUE(game.hint && game.flourish) << log->Dump();
+    game.SetSoft(0);
+    game.Settle();
+    EXPECT_FALSE(game.hint->Target()) << "nothing to point at without money";
+    EXPECT_FALSE(game.hint->_hand->activeSelf());
+
+    game.SetSoft(600);
+    game.Settle();
+    ASSERT_TRUE(game.hint->Target()) << "the plants are affordable";
+    EXPECT_TRUE(game.hint->_hand->activeSelf());
+
+    // In the window the hand moves to the plants' button, then to the purchase button.
+    game.areas["Dining room"]->OnClickHandler();
+    game.Settle();
+    const auto buttonAt = *game.hint->Target();
+    game.Choose(3);
+    game.Settle();
+    ASSERT_TRUE(game.hint->Target());
+    EXPECT_NE(game.hint->Target()->x, buttonAt.x) << "from the object's button to the purchase button";
+
+    // A press that cannot pay changes nothing.
+    game.SetSoft(100);
+    game.Buy();
+    game.Settle();
+    EXPECT_EQ(game.mediators["decoration_plants"]->CurrentLevel(), 0);
+    EXPECT_EQ(game.flourish->bursts(), 0) << "no coins for a refused press";
+    EXPECT_FALSE(FirstPurchaseHint::Done());
+
+    game.SetSoft(600);
+    game.Buy();
+    ASSERT_EQ(game.mediators["decoration_plants"]->CurrentLevel(), 1);
+    EXPECT_EQ(game.flourish->bursts(), 1);
+    EXPECT_GT(game.flourish->burst()->particleCount(), 0) << "coins spring from the plants";
+    game.Settle();
+    EXPECT_TRUE(FirstPurchaseHint::Done());
+    EXPECT_FALSE(game.hint->_hand->activeSelf());
+    EXPECT_FALSE(game.hint->Target());
+  }
+  // The next start of the same restaurant: no hand, however rich the player is.
+  Game again;
+  again.SetSoft(1e9);
+  again.Settle();
+  EXPECT_FALSE(again.hint->Target());
+  EXPECT_FALSE(again.hint->_hand->activeSelf());
+}
+
+}  // namespace
