@@ -6,7 +6,6 @@
 // off-screen framebuffer of an EGL surfaceless context. Skipped (reported) without any context.
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
-#include "bench/GameStart.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
@@ -66,7 +65,6 @@ struct Setup {
     engine::RegisterEngineTypes();
     snackora::RegisterGameTypes();
     engine::Screen::SetSize(kWidth, kHeight);
-    bench::ForgetEarlierGameStart();
     rt = std::make_unique<engine::Runtime>();
     if (loadScene && !rt->LoadSceneNow("MainScene")) {
       state.SkipWithError("MainScene did not load");

@@ -45,7 +45,6 @@
 #include "engine/anim/PoseCulling.h"
 #define BENCH_HAS_POSE_CULLING 1
 #endif
-#include "bench/GameStart.h"
 
 #include <chrono>
 #include <cstdio>
@@ -216,7 +215,6 @@ void BM_MainSceneHeadlessFrame(benchmark::State& state) {
   state.SetLabel(stage);
   const std::string data = StageDataFolder(stage);
   engine::Application::SetPersistentDataPath(data);
-  bench::ForgetEarlierGameStart();
   engine::Screen::SetSize(1280, 720);
   {
     engine::Runtime rt;

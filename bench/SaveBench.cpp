@@ -2,7 +2,7 @@
 // same file needs: the same bytes written to a temporary file and renamed over the target, with
 // the same flushing. The argument is the flushing mode (0 none, 1 data, 2 data and folder).
 // Both run in the same folder of the data disk ($SNACKORA_BENCH_DIR or the system temp folder).
-#include "ZarvoApp.DataSaving/Impl/JsonFileSaveService.h"
+#include "ZarvoApp.DataSaving/Binding/DataSavingBinder.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -57,11 +57,11 @@ Setup& S() {
 void BM_SaveServiceSave(benchmark::State& state) {
   auto flush = static_cast<Flush>(state.range(0));
   S();
-  ZarvoApp::DataSaving::Impl::JsonFileSaveService service(flush);
+  auto service = ZarvoApp::DataSaving::Binding::DataSavingBinder::MakeSaveService(flush);
   BenchCurrency currency;
   for (auto _ : state) {
     currency.Amount += 1.0;
-    if (!service.Save(currency)) state.SkipWithError("save failed");
+    if (!service->Save(currency)) state.SkipWithError("save failed");
   }
 }
 BENCHMARK(BM_SaveServiceSave)->Arg(0)->Arg(1)->Arg(2);

@@ -6,7 +6,6 @@
 // clock (its mandated waits, at 60 frames a second, with no drawing); "ms_after_waits" the
 // difference: what making the window, building the shaders and drawing the first frames add.
 // With DISPLAY set (xvfb-run -a) it uses an SDL window; without, an EGL off-screen context.
-#include "bench/GameStart.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -43,7 +42,6 @@ std::string FreshDataDir() {
 /// Seconds the start sequence takes on the simulated clock until the game scene's first frame.
 double SimulatedWaits() {
   engine::Application::SetPersistentDataPath(FreshDataDir());
-  bench::ForgetEarlierGameStart();
   engine::Runtime rt;
   if (!rt.LoadSceneNow("AppLauncher")) return -1.0;
   for (int frame = 1; frame < 60 * 30; ++frame) {
@@ -98,7 +96,6 @@ void BM_DesktopStartup(benchmark::State& state) {
               reinterpret_cast<const char*>(glGetString(GL_RENDERER));
       const auto tInit = clock::now();
       init += std::chrono::duration<double>(tInit - t0).count();
-      bench::ForgetEarlierGameStart();
       engine::Runtime::Options options;
       options.clock = std::make_unique<engine::RealClock>();
       engine::Runtime rt(std::move(options));

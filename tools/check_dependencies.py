@@ -25,6 +25,10 @@ Headers (everywhere under engine/ and src/):
     by <nlohmann/json_fwd.hpp>, so that the files which only look types up or pass JSON values
     along do not read the library (source files include the full header where they use it).
 
+Benchmarks (bench/):
+  - a benchmark includes modules' interfaces (and their Binding/) only, never a header under
+    their Impl/ (or Imp/).
+
 Log lines (everywhere under engine/, src/ and app/):
   - no log call opens with a class's name in a literal ("Class.Method: ..."); the name comes from
     the class's one declaration: engine::LogPrefix(Class::kShortName, "Method") (ClassName.h).
@@ -300,6 +304,22 @@ class Checker:
         if cycle:
             self.error(src, 0, "game modules depend on each other: %s" % " -> ".join(cycle))
 
+    # ---- benchmarks ----
+
+    def check_bench(self):
+        bench = os.path.join(self.root, "bench")
+        src = os.path.join(self.root, "src")
+        if not os.path.isdir(bench):
+            return
+        for path in sources(bench):
+            for line, inc in includes(path):
+                parts = inc.split("/")
+                inner = parts[1:-1]
+                if (os.path.isdir(os.path.join(src, parts[0])) and "Binding" not in inner
+                        and IMPLEMENTATION_FOLDERS & set(inner)):
+                    self.error(path, line, "a benchmark includes %s, an implementation header of %s; use its Api/"
+                               % (inc, parts[0]))
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -308,6 +328,7 @@ def main():
     checker = Checker(os.path.abspath(args.root))
     checker.check_engine()
     checker.check_modules()
+    checker.check_bench()
     checker.check_headers()
     checker.check_log_lines()
     for line in checker.errors:

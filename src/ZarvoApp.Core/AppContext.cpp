@@ -67,7 +67,7 @@ void AppContext::MapBindings() {
   if (auto view = binder.TryGetInstance<engine::GameObject>(inj::ContextKeys::CONTEXT_VIEW))
     engine::Object::DontDestroyOnLoad(view.get());
 
-  // 6-7. The start sequence.
+  // 6. The start sequence: StartSignal and the commands it runs, in order.
   binder.Bind<StartSignal>().ToSingleton();
   // InitializeCheatsCommand does nothing unless CheatsBinder connected the cheat menu.
   commands.Bind<StartSignal>()

@@ -46,6 +46,7 @@ GOOD = {
     "src/Game.Core.Public/GameContext.cpp": '#include "Shop/Binding/ShopBinder.h"\n'
                                             '#include "Money/Impl/Default/Coins/Binding/CoinsBinder.h"\n',
     "src/game/CMakeLists.txt": "snackora_module(game DEPENDS Game.Core.Public)\n",
+    "bench/WalletBench.cpp": '#include "Money/Api/IWallet.h"\n#include "Money/Impl/Default/Coins/Binding/CoinsBinder.h"\n',
     "src/game/GameTypes.cpp": '#include "Game.Core.Public/GameTypes.h"\n',
 }
 
@@ -60,6 +61,7 @@ def run(files):
         checker = check_dependencies.Checker(root)
         checker.check_engine()
         checker.check_modules()
+        checker.check_bench()
         checker.check_headers()
         checker.check_log_lines()
         return checker.errors
@@ -142,6 +144,9 @@ class CheckDependenciesTest(unittest.TestCase):
             ("a log line naming its class before a computed method",
              {"src/Money/Impl/Wallet.cpp": 'void f() { Debug::Log(std::string("Wallet.") + op + ": x"); }\n'},
              "a log line spells the name Wallet by hand"),
+            ("a benchmark reaching into an implementation",
+             {"bench/WalletBench.cpp": '#include "Money/Impl/Wallet.h"\n'},
+             "bench/WalletBench.cpp:1: a benchmark includes Money/Impl/Wallet.h, an implementation header of Money"),
             ("a header reading the whole JSON library",
              {"src/Money/Api/IWallet.h": '#include "engine/core/Object.h"\n#include <nlohmann/json.hpp>\n'},
              "src/Money/Api/IWallet.h:2: a header includes <nlohmann/json.hpp>; name JSON by <nlohmann/json_fwd.hpp>"),

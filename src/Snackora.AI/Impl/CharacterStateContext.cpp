@@ -14,16 +14,16 @@ namespace AI {
 using namespace States;
 
 CharacterStateContext::CharacterStateContext(const StateContextData& data) {
-  // 1-2. speeds and names are member initialisers; copy the data record.
+  // 1. Speeds and names are member initialisers; copy the data record.
   Animator = data.Animator;
   Agent = data.Agent;
   Behaviour = data.Behaviour;
   HomeLocation = data.HomeLocation;
   Tray = data.Tray;
   BurgerPack = data.BurgerPack;
-  // 3. the controller's parameters, read once.
+  // 2. The controller's parameters, read once.
   if (Animator) _allParameters = Animator->parameters();
-  // 4. hashes and the carry layer.
+  // 3. Hashes and the carry layer.
   WalkAnimParameter = engine::Animator::StringToHash(_walkParamName);
   EatAnimParameter = engine::Animator::StringToHash(_eatParamName);
   BuyAnimParameter = engine::Animator::StringToHash(_buyParamName);
@@ -31,10 +31,10 @@ CharacterStateContext::CharacterStateContext(const StateContextData& data) {
   CookingAnimParameter = engine::Animator::StringToHash(_cookingParamName);
   FightFireAnimParameter = engine::Animator::StringToHash(_fightingFireParamName);
   CarryAnimLayer = Animator ? Animator->GetLayerIndex("Carry") : -1;
-  // 5-6. the two pools; each idle state draws its own duration now.
+  // 4. The idle and wait pools; each idle state draws its own duration now.
   GetIdlingStates();
   GetWaitStates();
-  // 7. the states, in this order (the eating duration is drawn here, once per character).
+  // 5. The states, in this order (the eating duration is drawn here, once per character).
   auto own = [this](std::unique_ptr<State> s) {
     State* raw = s.get();
     _owned.push_back(std::move(s));

@@ -28,29 +28,29 @@ void CutsceneController::Awake() {
 }
 
 void CutsceneController::Activate(std::function<void()> onFinished, const std::vector<int32_t>& objectSetIndices) {
-  // 1-2. The camera zooms, then focuses on the cutscene's point.
+  // 1. The camera zooms, then focuses on the cutscene's point.
   if (ZoomCamera) ZoomCamera->Dispatch(CUTSCENE_ZOOM, [] {});
   engine::Transform* point = _cameraPosition ? _cameraPosition.get() : transform();
   if (FocusCamera) FocusCamera->Dispatch(point->position(), [] {});
-  try {
-    // 3. The timeline plays, the root shows.
-    if (!_timelinePlayer) throw std::runtime_error("no timeline player to play");
-    if (_stopListener) _timelinePlayer->stopped.RemoveListener(_stopListener);
-    _stopListener = _timelinePlayer->stopped.AddListener([this](engine::PlayableDirector* d) { StopHandler(d); });
-    _timelinePlayer->Play();
-    if (_root) _root->SetActive(true);
-    _isPlaying = true;
-    // 4-5. The requested sets, and the default one.
-    std::vector<int32_t> indices = objectSetIndices;
-    if (indices.empty() || _alwaysIncludeDefaultSet) indices.push_back(_defaultObjectSetIndex);
-    ApplyObjectSets(std::move(indices));
-    // 6.
-    _onFinishedCallback = std::move(onFinished);
-    engine::Debug::Log(std::string(kShortName) + ".Activate: cutscene \"" + _id + "\" playing");
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(engine::Str::Format("{0}: {1}", kFullName, e.what()));
+  // 2. The timeline plays, the root shows. Without a timeline player the cutscene cannot run:
+  //    it is logged and everything goes back to its resting state.
+  if (!_timelinePlayer) {
+    engine::Debug::LogError(engine::Str::Format("{0}: {1}", kFullName, "no timeline player to play"));
     Deactivate();
+    return;
   }
+  if (_stopListener) _timelinePlayer->stopped.RemoveListener(_stopListener);
+  _stopListener = _timelinePlayer->stopped.AddListener([this](engine::PlayableDirector* d) { StopHandler(d); });
+  _timelinePlayer->Play();
+  if (_root) _root->SetActive(true);
+  _isPlaying = true;
+  // 3. The requested sets, and the default one.
+  std::vector<int32_t> indices = objectSetIndices;
+  if (indices.empty() || _alwaysIncludeDefaultSet) indices.push_back(_defaultObjectSetIndex);
+  ApplyObjectSets(std::move(indices));
+  // 4. The caller's callback waits for the end of the timeline.
+  _onFinishedCallback = std::move(onFinished);
+  engine::Debug::Log(std::string(kShortName) + ".Activate: cutscene \"" + _id + "\" playing");
 }
 
 void CutsceneController::ApplyObjectSets(std::vector<int32_t> indices) {

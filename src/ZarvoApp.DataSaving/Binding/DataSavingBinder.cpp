@@ -11,6 +11,10 @@ void DataSavingBinder::BindInjections(engine::inject::IInjectionBinder& binder) 
   binder.Bind<SaveSignal>().ToSingleton().CrossContext();
 }
 
+std::shared_ptr<Api::ISaveService> DataSavingBinder::MakeSaveService(engine::FileSystem::Flush flush) {
+  return std::make_shared<Impl::JsonFileSaveService>(flush);
+}
+
 void DataSavingBinder::BindCommands(engine::inject::ICommandBinder& commandBinder) {
   commandBinder.Bind<SaveSignal>().To<SaveCommand>();
 }

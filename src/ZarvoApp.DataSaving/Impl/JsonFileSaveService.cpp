@@ -46,7 +46,7 @@ bool JsonFileSaveService::Save(const Api::ISaveable& data) {
 
 bool JsonFileSaveService::Save(const std::string& path, const void* data, std::type_index type, bool isExplicit) {
   FinishInterruptedBatch();
-  // 1-2. Serialise first: a type that cannot be written never touches the file.
+  // Serialise first: a type that cannot be written never touches the file.
   std::string text;
   try {
     const Api::SaveTypeCodec* codec = Api::SaveTypes::Find(type);
@@ -71,7 +71,7 @@ bool JsonFileSaveService::Save(const std::string& path, const void* data, std::t
     return false;
   }
 
-  // 3-6. File name, folders, write. The write goes to a temporary file that then replaces the
+  // Then the file name, its folders and the write. The write goes to a temporary file that then replaces the
   // target, so the previous save survives any failure on the way.
   if (!engine::FileSystem::IsSafeRelativePath(path)) {
     engine::Debug::LogError("Couldn't write file " + path + ":" + kUnsafePath);

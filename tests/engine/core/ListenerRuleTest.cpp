@@ -4,6 +4,7 @@
 // script runs against each list: the injection signal, the game's observer list, a frame phase's
 // hooks and the event itself.
 #include "ZarvoApp.Utils/ObserverList.h"
+#include "engine/core/AllocationCount.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
 #include "engine/inject/Signal.h"
@@ -116,6 +117,27 @@ TEST(ListenerRule, AListenerMayDestroyItsEventWhileItIsRaised) {
   event->Invoke();
   EXPECT_EQ(event, nullptr);
   EXPECT_EQ(after, 1);
+}
+
+TEST(ListenerRule, RaisingAnEventAllocatesNothingOnceItsListenersAreIn) {
+  // The frame hooks raise their events every frame: an idle frame must not allocate for them.
+  engine::Event<int> event;
+  int sum = 0;
+  for (int i = 0; i < 6; ++i) event.AddListener([&sum](int v) { sum += v; });
+  const int32_t removed = event.AddListener([&sum](int v) { sum -= 1000 * v; });
+  event.AddListener([&](int v) {
+    if (v == 1) event.RemoveListener(removed);  // a removal during the walk, once
+  });
+  event.Invoke(1);
+  int allocations = 0;
+  {
+    coretest::AllocationCount counted;
+    for (int frame = 0; frame < 100; ++frame) event.Invoke(1);
+    allocations = counted.count();
+  }
+  EXPECT_EQ(allocations, 0) << "Event::Invoke allocated " << allocations << " times in 100 calls";
+  EXPECT_EQ(sum, 6 * 101 - 1000);
+  EXPECT_EQ(event.listenerCount(), 7);
 }
 
 TEST(ListenerRule, RemoveAllKeepsPersistentListenersAndObserverIdentityCountsOccurrences) {

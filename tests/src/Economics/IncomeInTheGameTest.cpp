@@ -8,7 +8,6 @@
 #include "UI_old.Currency/HardCurrencyCounterView.h"
 #include "UI_old.Currency/SoftCurrencyCounterView.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
@@ -49,7 +48,6 @@ TEST(IncomeInTheGameTest, CountersFollowTheIncomeAndAFirstPurchaseIsAffordableWi
   spine_test::TempDataDir data;
   engine::ScopedLogCapture log;
   engine::Runtime rt;
-  Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
   ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
   rt.RunSeconds(1.0);
 

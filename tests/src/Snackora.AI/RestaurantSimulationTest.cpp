@@ -16,7 +16,6 @@
 #include "Snackora.AI/Api/States.h"
 #include "Snackora.AI/Api/Trace.h"
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -73,7 +72,6 @@ class RestaurantSimulationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     spine_test::RegisterTypes();
-    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
     engine::Random::InitState(1);
     log = std::make_unique<engine::ScopedLogCapture>();
     rt = std::make_unique<engine::Runtime>();

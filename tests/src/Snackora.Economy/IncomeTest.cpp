@@ -10,7 +10,6 @@
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/CurrencyBalance.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
@@ -48,18 +47,20 @@ TEST(IncomeFormulaTest, CustomersAreTheLeastLimitPlusExtrasAndTheTicketAddsUp) {
   IncomeConfig c;
   SmallFormula(c);
   struct Case {
+    const char* name;
     std::map<std::string, double> abilities;
     int customers;
     double ticket;
   };
   const Case cases[] = {
-      {{{"till", 2}, {"chairs", 4}}, 10, 100},                // tills 10 < seats 14
-      {{{"till", 4}, {"chairs", 4}}, 14, 100},                // seats bound
-      {{{"till", 4}, {"chairs", 4}, {"car", 3}}, 16, 100},    // 14 + 1.5 rounds half up
-      {{{"till", 2}, {"plant", 4}}, 10, 140},                 // chairs not bought: base 10
-      {{}, 0, 100},                                          // nothing bought
+      {"tills 10 < seats 14", {{"till", 2}, {"chairs", 4}}, 10, 100},
+      {"the seats bound", {{"till", 4}, {"chairs", 4}}, 14, 100},
+      {"14 + 1.5 by car rounds half up", {{"till", 4}, {"chairs", 4}, {"car", 3}}, 16, 100},
+      {"chairs not bought: their base of 10", {{"till", 2}, {"plant", 4}}, 10, 140},
+      {"nothing bought", {}, 0, 100},
   };
   for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     auto ability = [&](const std::string& id) { return k.abilities.count(id) ? k.abilities.at(id) : 0.0; };
     IncomeFigures f = EvaluateIncome(c, ability);
     EXPECT_EQ(f.customers, k.customers);
@@ -116,7 +117,6 @@ class EconomyInTheGameTest : public ::testing::Test {
           << "{\"LastSeen\":" << std::to_string(now - *lastSeenAgo) << ",\"Pending\":" << pending << "}";
     }
     spine_test::RegisterTypes();
-    Units::Product::UpgradeCurrencyFactory::ClearForTests();
     ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
     rt.RunSeconds(1.0);
     income = engine::Object::FindObjectOfType<RestaurantIncome>();

@@ -8,7 +8,6 @@
 #include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
@@ -31,7 +30,6 @@ using Upgrades::UpgradableMediator;
 /// One run of the game on a data folder (the folder outlives it, like a player's).
 struct Game {
   Game() {
-    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
     engine::PlayerPrefs::Reload();
     EXPECT_TRUE(rt.LoadSceneNow("AppLauncher"));
     rt.RunSeconds(1.0);

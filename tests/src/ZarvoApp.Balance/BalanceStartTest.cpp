@@ -5,7 +5,6 @@
 #include "ZarvoApp.Balance/Api/Currency/ICurrencyBalance.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
@@ -34,8 +33,6 @@ struct Started {
   engine::Runtime rt;
   engine::inject::InjectionBinder* game = nullptr;
   Started() {
-    // One start per process in the game; here each run fills the program-wide table afresh.
-    Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
     if (rt.LoadSceneNow("AppLauncher")) rt.RunSeconds(1.0);
     game = GameBinder();
     // The restaurant's income would move the amounts this test checks exactly.
@@ -96,6 +93,9 @@ TEST(BalanceStartTest, FirstStartThenPurchaseThenRestartKeepsProgress) {
     run.rt.RunSeconds(50);
     EXPECT_EQ(second->Level(), 1);
   }
+  // The first game context took its cost currencies with it: the second start assigned them anew.
+  EXPECT_EQ(log->Count("UpgradeCurrencyFactory.Assign: currency SoftCurrency is assigned to key \"soft\"."), 2);
+  EXPECT_FALSE(log->Contains("already exists in the configuration")) << log->Dump();
 }
 
 }  // namespace

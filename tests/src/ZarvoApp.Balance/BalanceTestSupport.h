@@ -79,7 +79,7 @@ class FakeSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
 inline void SetUpBalanceTypes() {
   ZarvoApp::Balance::RegisterBalanceTypes();
   using namespace ZarvoApp::Balance::Impl::Default;
-  UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
+  UnitModel::Product::UpgradeCurrencyFactory::Clear();
   UnitModel::Product::UpgradeCurrencyFactory::Assign<Currency::SoftCurrency>("soft", false);
   UnitModel::Product::UpgradeCurrencyFactory::Assign<Currency::HardCurrency>("hard", false);
 }

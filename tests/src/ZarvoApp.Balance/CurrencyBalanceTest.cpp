@@ -136,7 +136,7 @@ class CurrencyStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZarvoApp::Balance::RegisterBalanceTypes();
-    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
+    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::Clear();
     save = std::make_shared<FakeSaveService>();
     binder.Bind<ZarvoApp::DataSaving::Api::ISaveService>().ToValue(std::static_pointer_cast<ZarvoApp::DataSaving::Api::ISaveService>(save));
     Binding::CurrencyBalanceBinder().BindInjections(binder);

@@ -7,7 +7,6 @@
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "Snackora.Economy/Api/RestaurantIncome.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
@@ -38,7 +37,6 @@ TEST_P(CustomerFlowTest, ServedCustomersFollowTheIncome) {
   spine_test::TempDataDir data;
   std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / stage.name, data.dir,
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-  ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
   engine::Random::InitState(3);
   engine::ScopedLogCapture log;
   engine::Runtime rt;

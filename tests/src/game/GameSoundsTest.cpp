@@ -6,7 +6,6 @@
 
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Balance/Impl/Default/Currency/SoftCurrency.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "Game.Core.Public/GameRoot.h"
@@ -33,7 +32,6 @@ TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks
   spine_test::TempDataDir data;
   engine::ScopedLogCapture log;
   engine::Runtime rt;
-  Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::ClearForTests();
   ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
   rt.RunSeconds(1.0);
   engine::SilentAudioSink& heard = *engine::AudioSystem::Get().silentSink();

@@ -209,7 +209,7 @@ void CheatScreenView::Initialize(const std::vector<GroupRef>& quickAccessRegiste
   }
   if (_backButton) _backButton->onClick.AddListener([this] { PageSelectedHandler(nullptr); });
   if (_closeButton) _closeButton->onClick.AddListener([this] { Hide(); });
-  // 6.
+  // 6. The back button shows only away from the main page.
   UpdateNavigation();
 }
 

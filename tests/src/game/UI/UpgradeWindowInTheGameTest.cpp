@@ -7,7 +7,6 @@
 #include "ZarvoApp.Balance.UpgradableView/Impl/Default/UpgradableView.h"
 #include "ZarvoApp.Balance/Api/Currency/AmountText.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
@@ -73,7 +72,6 @@ class UpgradeWindowInTheGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     spine_test::RegisterTypes();
-    Units::Product::UpgradeCurrencyFactory::ClearForTests();
     ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
     rt.RunSeconds(1.0);
     for (auto* m : engine::Object::FindObjectsOfType<UpgradableMediator>()) mediators[m->UnitId()] = m;

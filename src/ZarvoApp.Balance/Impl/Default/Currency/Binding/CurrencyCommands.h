@@ -88,4 +88,7 @@ class AssignUpgradeCurrencyCommand : public engine::inject::Command {
 class AssignSoftUpgradeCurrencyCommand final : public AssignUpgradeCurrencyCommand<SoftCurrency> {};
 class AssignHardUpgradeCurrencyCommand final : public AssignUpgradeCurrencyCommand<HardCurrency> {};
 
+/// The end of the context whose start ran the Assign commands: the keys go with it.
+inline void ForgetUpgradeCurrencies() { UnitModel::Product::UpgradeCurrencyFactory::Clear(); }
+
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency::Binding

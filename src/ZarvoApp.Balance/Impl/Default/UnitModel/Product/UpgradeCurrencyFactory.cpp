@@ -43,6 +43,6 @@ std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> UpgradeCurrencyFa
 
 bool UpgradeCurrencyFactory::IsRegistered(const std::string& key) { return Table().count(key) > 0; }
 
-void UpgradeCurrencyFactory::ClearForTests() { Table().clear(); }
+void UpgradeCurrencyFactory::Clear() { Table().clear(); }
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel::Product

@@ -1,7 +1,8 @@
-// UpgradeCurrencyFactory: the program-wide table from a currency key ("soft", "hard") to the
-// currency class whose objects stand for cost figures of that key. Filled by the game's start
-// commands before any unit is loaded; figures are made with ForceSetAmount, so they never
-// validate, notify or save. Main thread only.
+// UpgradeCurrencyFactory: the table from a currency key ("soft", "hard") to the currency class
+// whose objects stand for cost figures of that key. The game context's start commands fill it
+// before any unit is loaded and the context empties it when it goes (ForgetUpgradeCurrencies,
+// Binding/CurrencyCommands.h), so a game started again in the same program assigns afresh.
+// Figures are made with ForceSetAmount, so they never validate, notify or save. Main thread only.
 #pragma once
 
 #include "engine/core/ClassName.h"
@@ -42,8 +43,8 @@ class UpgradeCurrencyFactory {
   /// A new figure of the key's class, or none (with an error line) for an unassigned key.
   static std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCurrency> Create(const std::string& key, double amount);
   static bool IsRegistered(const std::string& key);
-  /// Empties the table. Tests only: the game never clears it.
-  static void ClearForTests();
+  /// Empties the table: the game context's end, or a test that fills the table itself.
+  static void Clear();
 
  private:
   static bool CanAssign(const std::string& key, bool forceOverwrite);
