@@ -520,9 +520,12 @@ def playground():
                     for j in range(2)]
     parents = comp("Static_Crowd.AudienceManager", _amount=50, _characters=["Characters/Seated"], _sphereRadius=1.0,
                    _seats=bench_ids, _randomRotation=False)
-    # The children play only once the playground's equipment is bought.
-    switch = comp("AI.FurnitureSwitch", _furniture="Sandbox", _targets=[k["id"] for k in kids])
-    return obj("PlaygroundLife", components=[parents, switch], children=[area] + kids + benches + bench_boards)
+    # The parents sit on their own object so that they come with the children: while the
+    # playground is for sale its benches stay empty.
+    crowd = obj("Parents", components=[parents])
+    # The children play (and their parents watch) only once the playground's equipment is bought.
+    switch = comp("AI.FurnitureSwitch", _furniture="Sandbox", _targets=[k["id"] for k in kids] + [crowd["id"]])
+    return obj("PlaygroundLife", components=[switch], children=[area] + kids + benches + bench_boards + [crowd])
 
 def overlay():
     text_id = new_id()

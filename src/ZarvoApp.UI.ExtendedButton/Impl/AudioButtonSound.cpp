@@ -5,7 +5,7 @@
 namespace ZarvoApp::UI::ExtendedButton::Impl {
 
 void AudioButtonSound::OnPointerDown(engine::PointerEventData&) {
-  bool refused = _state == Api::ExtendedSelectionState::Disabled;
+  const bool refused = Refused();
   engine::AudioSystem& audio = engine::AudioSystem::Get();
   audio.PlayOneShot(refused ? _noninteractableSound : _interactableSound, engine::AudioGroup::Effects, _volume);
   audio.Pulse(refused ? _noninteractableHaptic : _interactableHaptic,

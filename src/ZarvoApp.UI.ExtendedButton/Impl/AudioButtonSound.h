@@ -7,16 +7,14 @@
 #pragma once
 
 #include "engine/core/ClassName.h"
-#include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
-
-#include "engine/core/Component.h"
+#include "ZarvoApp.UI.ExtendedButton/Impl/ButtonSoundState.h"
 
 #include <cstdint>
 #include <string>
 
 namespace ZarvoApp::UI::ExtendedButton::Impl {
 
-class AudioButtonSound final : public engine::Component, public Api::IButtonSound {
+class AudioButtonSound final : public ButtonSoundState {
  public:
   ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Impl.AudioButtonSound")
 
@@ -28,12 +26,7 @@ class AudioButtonSound final : public engine::Component, public Api::IButtonSoun
   int32_t _interactableHapticMs = 20;                      ///< editable [Units: ms] 0: no pulse
   int32_t _noninteractableHapticMs = 60;                   ///< editable [Units: ms]
 
-  void DoStateTransition(Api::ExtendedSelectionState selectionState, bool instant) override { _state = selectionState; }
   void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override {}
-
- private:
-  Api::ExtendedSelectionState _state = Api::ExtendedSelectionState::Normal;
 };
 
 }  // namespace ZarvoApp::UI::ExtendedButton::Impl

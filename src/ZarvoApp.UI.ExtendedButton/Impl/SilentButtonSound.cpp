@@ -5,7 +5,7 @@
 namespace ZarvoApp::UI::ExtendedButton::Impl {
 
 void SilentButtonSound::OnPointerDown(engine::PointerEventData&) {
-  bool refused = _state == Api::ExtendedSelectionState::Disabled;
+  const bool refused = Refused();
   const std::string& sound = refused ? _noninteractableSound : _interactableSound;
   const std::string& haptic = refused ? _noninteractableHaptic : _interactableHaptic;
   engine::Debug::Log(std::string(refused ? "On Button pressed (non-interactable): " : "On Button pressed (interactable): ") +

@@ -3,15 +3,13 @@
 #pragma once
 
 #include "engine/core/ClassName.h"
-#include "ZarvoApp.UI.ExtendedButton/Api/ExtendedHooks.h"
-
-#include "engine/core/Component.h"
+#include "ZarvoApp.UI.ExtendedButton/Impl/ButtonSoundState.h"
 
 #include <string>
 
 namespace ZarvoApp::UI::ExtendedButton::Impl {
 
-class SilentButtonSound final : public engine::Component, public Api::IButtonSound {
+class SilentButtonSound final : public ButtonSoundState {
  public:
   ENGINE_CLASS_NAME("ZarvoApp.UI.ExtendedButton.Impl.SilentButtonSound")
 
@@ -20,12 +18,7 @@ class SilentButtonSound final : public engine::Component, public Api::IButtonSou
   std::string _interactableHaptic = "purrrr...";     ///< editable
   std::string _noninteractableHaptic = "bzzz!...";   ///< editable
 
-  void DoStateTransition(Api::ExtendedSelectionState selectionState, bool instant) override { _state = selectionState; }
   void OnPointerDown(engine::PointerEventData& eventData) override;
-  void OnPointerUp(engine::PointerEventData& eventData) override {}
-
- private:
-  Api::ExtendedSelectionState _state = Api::ExtendedSelectionState::Normal;
 };
 
 }  // namespace ZarvoApp::UI::ExtendedButton::Impl

@@ -68,6 +68,14 @@ void Audience::OnDestroy() {
 
 // ---- AudienceManager, StaticCustomersManager -------------------------------------------------
 
+void Audience::PlaceAt(engine::GameObject* member, const engine::Transform& seat, bool randomRotation) {
+  member->transform()->set_position(seat.position());
+  if (randomRotation)
+    member->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
+  else
+    member->transform()->set_rotation(seat.rotation());
+}
+
 std::vector<engine::GameObject*> AudienceManager::InstantiateCrowd() {
   std::vector<engine::GameObject*> out;
   _vacantSeats.clear();
@@ -79,12 +87,7 @@ std::vector<engine::GameObject*> AudienceManager::InstantiateCrowd() {
     if (!original) break;
     engine::GameObject* c = engine::Instantiate(original, transform());
     const size_t pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(_vacantSeats.size())));
-    engine::Transform* seat = _vacantSeats[pick];
-    c->transform()->set_position(seat->position());
-    if (_randomRotation)
-      c->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-    else
-      c->transform()->set_rotation(seat->rotation());
+    PlaceAt(c, *_vacantSeats[pick], _randomRotation);
     _vacantSeats.erase(_vacantSeats.begin() + static_cast<std::ptrdiff_t>(pick));
     out.push_back(c);
   }
@@ -153,11 +156,7 @@ std::vector<engine::GameObject*> StaticCustomersManager::InstantiateCrowd() {
     engine::GameObject* original = GetRandomCharacter();
     if (!original) break;
     engine::GameObject* c = engine::Instantiate(original, transform());
-    c->transform()->set_position(seat->transform()->position());
-    if (_randomRotation)
-      c->transform()->set_rotation(engine::Quaternion::Euler(0.0f, static_cast<float>(engine::Random::Range(0, 360)), 0.0f));
-    else
-      c->transform()->set_rotation(seat->transform()->rotation());
+    PlaceAt(c, *seat->transform(), _randomRotation);
     seat->ActivateFood();
     if (seat->_food) seat->_food->SetActive(false);
     _seatOf.push_back(seat);

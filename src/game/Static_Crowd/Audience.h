@@ -46,6 +46,9 @@ class Audience : public engine::Component {
   std::vector<bool> _visible;
   /// n = seats × `_amount` ÷ 100 (integer division).
   int32_t CountToSeat(size_t seats) const;
+  /// Puts a new crowd member on a seat: its place, and its facing (the seat's, or a random
+  /// yaw, drawn here, with `randomRotation`).
+  static void PlaceAt(engine::GameObject* member, const engine::Transform& seat, bool randomRotation);
   std::unique_ptr<engine::CullingGroup> _cullingGroup;
   std::vector<engine::BoundingSphere> _boundingSpheres;
 };
