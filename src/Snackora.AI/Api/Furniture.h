@@ -19,7 +19,8 @@ namespace AI {
 class FurnitureLookup {
  public:
   ENGINE_CLASS_NAME("AI.FurnitureLookup")
-  /// Whether the furniture called `name` shows (its first renderer enabled, in an active tree).
+  /// Whether the furniture called `name` shows (its first renderer enabled, in an active tree, and
+  /// not the see-through preview of a level not bought yet).
   /// `owner` names the place in the warning.
   bool IsBuilt(const std::string& name, std::string_view owner) const;
 

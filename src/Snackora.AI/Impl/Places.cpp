@@ -5,6 +5,7 @@
 #include "Snackora.AI/Api/Shop.h"
 
 #include "engine/core/Debug.h"
+#include "engine/render/Material.h"
 #include "engine/math/Random.h"
 
 #include <algorithm>
@@ -24,7 +25,12 @@ bool FurnitureLookup::IsBuilt(const std::string& name, std::string_view owner) c
       engine::Debug::LogWarning(std::string(kFullName) + ": '" + std::string(owner) + "' names furniture '" + name +
                                 "' that is not in the scene (or shows nothing); the place counts as built");
   }
-  return !_renderer || (_renderer->enabled() && _renderer->gameObject()->activeInHierarchy());
+  if (!_renderer) return true;
+  if (!_renderer->enabled() || !_renderer->gameObject()->activeInHierarchy()) return false;
+  // A look not bought yet shows see-through while its object is chosen in the upgrade window (a
+  // preview of the next level): that is not furniture anyone may use.
+  const auto& materials = _renderer->sharedMaterials;
+  return materials.empty() || !materials.front() || !materials.front()->transparent;
 }
 
 void FurnitureSwitch::Update() {

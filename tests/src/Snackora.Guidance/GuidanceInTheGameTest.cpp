@@ -4,6 +4,7 @@
 #include "Snackora.Guidance/Impl/AffordableMarks.h"
 #include "Snackora.Guidance/Impl/FirstPurchaseHint.h"
 #include "Snackora.Guidance/Impl/PurchaseFlourish.h"
+#include "Snackora.AI/Api/Seat.h"
 #include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
@@ -150,6 +151,23 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
   again.Settle();
   EXPECT_FALSE(again.hint->Target());
   EXPECT_FALSE(again.hint->_hand->activeSelf());
+}
+
+// Choosing a seat row not bought yet previews it see-through; its chairs are still not seats.
+TEST_F(GuidanceInTheGameTest, APreviewedRowSeatsNobody) {
+  Game game;
+  auto built = [] {
+    int n = 0;
+    for (auto* seat : engine::Object::FindObjectsOfType<AI::Seat>()) n += seat->IsBuilt() ? 1 : 0;
+    return n;
+  };
+  const int before = built();
+  game.areas["Dining room"]->OnClickHandler();
+  game.Choose(1);  // the terrace seats, level 0
+  game.Settle();
+  ASSERT_EQ(game.mediators["seats_terrace"]->CurrentLevel(), 0);
+  ASSERT_TRUE(game.mediators["seats_terrace"]->IsSelected());
+  EXPECT_EQ(built(), before) << "the preview's chairs were handed out as seats";
 }
 
 }  // namespace
