@@ -19,6 +19,14 @@ bool CanAffordNextLevel(const ::Upgrades::UpgradableMediator& mediator,
   return true;
 }
 
+bool PaidInSoftCurrencyOnly(const ::Upgrades::UpgradableMediator& mediator) {
+  const auto price = mediator.PriceEntries();
+  if (price.empty()) return false;
+  for (const auto& entry : price)
+    if (entry.currencyId != "soft") return false;
+  return true;
+}
+
 std::vector<::Upgrades::UnitUpgradeArea*> SceneAreas() {
   return engine::Object::FindObjectsOfType<::Upgrades::UnitUpgradeArea>();
 }

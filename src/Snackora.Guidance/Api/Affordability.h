@@ -15,6 +15,10 @@ namespace Snackora::Guidance {
 bool CanAffordNextLevel(const ::Upgrades::UpgradableMediator& mediator,
                         ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance& balance);
 
+/// Whether every figure of the next level's price is in soft currency (what the restaurant earns):
+/// the first-purchase hint shows a new player only those, never a spend of the scarce gems.
+bool PaidInSoftCurrencyOnly(const ::Upgrades::UpgradableMediator& mediator);
+
 /// The scene's upgrade areas, in the order the scene holds them.
 std::vector<::Upgrades::UnitUpgradeArea*> SceneAreas();
 

@@ -19,6 +19,12 @@ engine::Vector2 ScreenCentre(const engine::GameObject& object) {
   const auto corners = rect->GetWorldCorners();
   return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
 }
+
+/// What the hand may point at: a level the player can buy now, paid in soft currency only.
+bool Suggested(const ::Upgrades::UpgradableMediator& mediator,
+               ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance& balance) {
+  return PaidInSoftCurrencyOnly(mediator) && CanAffordNextLevel(mediator, balance);
+}
 }  // namespace
 
 bool FirstPurchaseHint::Done() { return engine::PlayerPrefs::GetInt(DONE_KEY, 0) == 1; }
@@ -51,16 +57,16 @@ std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
   if (_window && _window->activeInHierarchy()) {
     const auto& objects = _marks ? _marks->WindowObjects() : std::vector<engine::Ref<::Upgrades::UpgradableMediator>>{};
     for (const auto& m : objects)
-      if (m && m->IsSelected() && CanAffordNextLevel(*m, balance) && _purchaseButton) return ScreenCentre(*_purchaseButton);
+      if (m && m->IsSelected() && Suggested(*m, balance) && _purchaseButton) return ScreenCentre(*_purchaseButton);
     for (size_t i = 0; i < objects.size() && i < _buttons.size(); ++i)
-      if (objects[i] && _buttons[i] && CanAffordNextLevel(*objects[i], balance)) return ScreenCentre(*_buttons[i]);
+      if (objects[i] && _buttons[i] && Suggested(*objects[i], balance)) return ScreenCentre(*_buttons[i]);
     return std::nullopt;
   }
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return std::nullopt;
   for (auto* area : SceneAreas())
     for (auto& m : area->_upgradables)
-      if (m && CanAffordNextLevel(*m, balance)) {
+      if (m && Suggested(*m, balance)) {
         const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
         if (p.z <= 0.0f) continue;
         return engine::Vector2(p.x, p.y);

@@ -2,6 +2,7 @@
 // and on the window's object buttons follow the soft currency, the pointing hand leads to the
 // first purchase and never comes back, and a purchase (not a refused press) bursts coins.
 #include "Snackora.Guidance/Impl/AffordableMarks.h"
+#include "Snackora.Guidance/Api/Affordability.h"
 #include "Snackora.Guidance/Impl/FirstPurchaseHint.h"
 #include "Snackora.Guidance/Impl/PurchaseFlourish.h"
 #include "Snackora.AI/Api/Seat.h"
@@ -102,6 +103,21 @@ TEST_F(GuidanceInTheGameTest, MarksShowWhatThePlayerCanAffordNow) {
   game.SetSoft(0);
   game.Settle();
   EXPECT_EQ(game.marks->ShownButtonMarks(), 0) << "the marks follow the money while the window is open";
+}
+
+TEST_F(GuidanceInTheGameTest, TheHandNeverPointsAtALevelPaidInGems) {
+  Game game;
+  ASSERT_TRUE(game.hint && game.manager) << log->Dump();
+  // A new restaurant's gems cover the party room, but a first hint that spends them would cost
+  // the player what the restaurant cannot earn back: with no soft currency the hand stays away.
+  game.manager->currency()->Add(-game.manager->currency()->Amount());
+  game.Settle();
+  ASSERT_TRUE(game.mediators.count("room_party"));
+  EXPECT_TRUE(CanAffordNextLevel(*game.mediators["room_party"], *game.hint->Balance)) << "the starting gems cover it";
+  EXPECT_FALSE(game.hint->Target()) << "the hand points at a level paid in gems";
+  game.areas["Outside"]->OnClickHandler();
+  game.Settle();
+  EXPECT_FALSE(game.hint->Target()) << "in the window the hand points at a level paid in gems";
 }
 
 TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) {
