@@ -197,9 +197,9 @@ try {
   check('a tap on a dining table opens its upgrade window', !!opened || await failureShot(page, 'dining'));
   const sound = await page.evaluate(() => Module.snackoraAudio && Module.snackoraAudio.state);
   check('sound runs after the first touch', sound === 'running', sound);
-  const plants = await tapUntil(page, log, [[207, 665], [190, 660], [225, 670], [207, 640]], /SetPanel: Plants shows level 0/);
+  const plants = await tapUntil(page, log, [[207, 665], [222, 680], [190, 660], [225, 670], [207, 640]], /SetPanel: Plants shows level 0/);
   check('a tap on the plants shows their panel', !!plants || await failureShot(page, 'plants'));
-  const bought = await tapUntil(page, log, [[303, 795], [300, 780], [320, 805]], /decoration_plants \(Plants\) is at level 1/);
+  const bought = await tapUntil(page, log, [[303, 795], [310, 800], [300, 780], [320, 805]], /decoration_plants \(Plants\) is at level 1/);
   check('a tap on the purchase button buys the plants', !!bought || await failureShot(page, 'purchase'));
   const stored = await waitFor(() => readStoredFile(page, '/snackora/balance/upgrades/unit_model_decoration_plants.data'));
   check('the purchase is written to IndexedDB', !!stored,

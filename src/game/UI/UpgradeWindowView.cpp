@@ -4,6 +4,7 @@
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +195,19 @@ void UpgradeWindowView::OnUpgrade(Mediator& m) {
   if (_currentSelectedObject) ShowLevel(*_currentSelectedObject);
 }
 
+void UpgradeWindowView::FitToScreen() {
+  // The layout is made for 9:16; a narrower phone (most of today's, 9:19.5) leaves the canvas less
+  // wide than the window, which then ran off the left edge: shrink it to the width there is.
+  auto* window = dynamic_cast<engine::RectTransform*>(transform());
+  auto* canvas = window ? dynamic_cast<engine::RectTransform*>(window->parent()) : nullptr;
+  if (!canvas || window->sizeDelta().x <= 0.0f) return;
+  const float room = canvas->rect().width - 2.0f * std::abs(window->anchoredPosition().x);
+  const float scale = std::clamp(room / window->sizeDelta().x, 0.5f, 1.0f);
+  if (std::abs(window->localScale().x - scale) > 1e-4f) window->set_localScale(engine::Vector3(scale, scale, 1.0f));
+}
+
 void UpgradeWindowView::Update() {
+  FitToScreen();
   Mediator* m = _currentSelectedObject.get();
   if (!m || !_panel) return;
   const bool unlocking = m->IsUnlocking();

@@ -66,6 +66,8 @@ class UpgradeWindowView : public engine::inject::View {
   void OnUpgrade(Mediator& mediator);
   void ShowLevel(Mediator& mediator);
   void UpdateProgressbar();
+  /// Scales the window down where the screen is narrower than its layout.
+  void FitToScreen();
   void ShowPrice(Mediator& mediator);
   void ShowTimeLeft(Mediator& mediator);
   /// Under the chosen object's description, what limits the restaurant's customers; the level
