@@ -421,7 +421,8 @@ def main_counter_props():
     a napkin holder and straws, a tip jar, a cake stand, a coffee machine, a cashier, a pick-up
     shelf with bags and trays, a trophy and a gold star over the menu."""
     y = COUNTER_TOP
-    cashier = staff("Cashier", "Staff1", (0.0, 0.0, 1.05), 180, start=0.4)
+    # The cashier stands behind the third till, clear of the menu board (x -1..5) over the counter.
+    cashier = staff("Cashier", "Staff1", (-2.3, 0.0, 1.0), 180, start=0.4)
     return [
         prop("NapkinHolder", 2, 10, [box("Holder", "Chrome", (-1.2, y + 0.13, -0.35), (0.36, 0.26, 0.18)),
                                      box("Napkins", "CounterTop", (-1.2, y + 0.29, -0.35), (0.3, 0.06, 0.14)),
@@ -459,10 +460,12 @@ def main_counter_props():
     ]
 
 def second_counter_props():
-    """The second counter's levels (its till at x 0, a second register at 1.7 from level 5): a
-    hanging number sign and a bell, a jar of sweets, stacks of cups, and a cashier of its own."""
+    """The second counter's levels (its till at x 0, a second register at 1.7 from level 5; card
+    reader at 0.5): a hanging number sign and a bell, a jar of sweets, stacks of cups, and a
+    cashier of its own."""
     y = COUNTER_TOP
-    cashier = staff("Cashier2", "Staff2", (0.0, 0.0, 1.05), 180, start=1.1)
+    # Beside the till, not behind its screen and number sign.
+    cashier = staff("Cashier2", "Staff2", (0.85, 0.0, 1.0), 180, start=1.1)
     return [
         prop("NumberSign", 2, 8, [box("SignCordL", "Cable", (-0.2, 3.05, -0.1), (0.02, 0.3, 0.02)),
                                   box("SignCordR", "Cable", (0.2, 3.05, -0.1), (0.02, 0.3, 0.02)),
@@ -479,9 +482,11 @@ def second_counter_props():
                                 [sphere("Sweet%d" % k, ["Flower", "Sign", "TableGreen", "Screen", "Counter"][k],
                                         (-1.05 + 0.05 * k, y + 0.55 + 0.02 * (k % 2), 0.2 + (0.05 if k % 2 else -0.05)), 0.12)
                                  for k in range(5)]),
-        prop("CupStacks", 6, 8, [g for k in range(3) for g in (
-            cyl("Cups%d" % k, "CounterTop", (0.85 + 0.2 * k, y, 0.35), 0.17, 0.42 + 0.06 * k),
-            cyl("CupBand%d" % k, "SodaMachine", (0.85 + 0.2 * k, y + 0.2, 0.35), 0.18, 0.06))]),
+        prop("CupStacks", 6, 8, [box("StrawBox", "Sign", (-0.3, y + 0.1, 0.35), (0.36, 0.2, 0.2)),
+                                 box("StrawBoxStripe", "SignText", (-0.3, y + 0.1, 0.24), (0.36, 0.06, 0.02))] +
+                                [g for k in range(3) for g in (
+            cyl("Cups%d" % k, "CounterTop", (0.85 + 0.2 * k, y, -0.45), 0.17, 0.42 + 0.06 * k),
+            cyl("CupBand%d" % k, "SodaMachine", (0.85 + 0.2 * k, y + 0.2, -0.45), 0.18, 0.06))]),
         prop("Cashier2", 8, 8, [cashier], objects=[cashier]),
     ]
 
@@ -511,7 +516,8 @@ def counter():
         skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
                               box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),
         skin("Window2", 5, 8, [box("Register5", "Register", (1.7, 1.45, -0.1), (0.6, 0.5, 0.5))]),
-        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))])] + second_counter_props(), zoom=22.0)
+        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.3, 0.16, 0.06)),
+                            box("NeonTillPink", "Neon", (0, 2.2, -0.1), (1.0, 0.08, 0.06))])] + second_counter_props(), zoom=22.0)
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
@@ -587,9 +593,9 @@ def fryer_props():
                                  box("FriesHeap", "Fryer", (1.8, 0.96, 0.2), (0.8, 0.12, 0.45))] +
              [box("Fry%d" % k, "Fryer", (1.5 + 0.1 * k, 1.06, 0.2 + 0.04 * (k % 3 - 1)), (0.04, 0.04, 0.3), rot=(0, 20 * (k % 4) - 30, 0))
               for k in range(7)]),
-        prop("FryBoxes", 3, 12, [g for k in range(4) for g in (
-            box("FryBox%d" % k, "Counter", (1.4 + 0.27 * k, 1.0, -0.2), (0.18, 0.2, 0.12)),
-            box("FryTop%d" % k, "Fryer", (1.4 + 0.27 * k, 1.13, -0.2), (0.14, 0.07, 0.08)))]),
+        prop("FryBoxes", 3, 12, [g for k in range(5) for g in (
+            box("FryBox%d" % k, "Counter", (1.36 + 0.22 * k, 1.02, -0.2), (0.2, 0.24, 0.14)),
+            box("FryTop%d" % k, "Fryer", (1.36 + 0.22 * k, 1.18, -0.2), (0.16, 0.08, 0.1)))]),
         prop("SauceRack", 4, 12, [box("Rack", "Chrome", (1.8, WALL_TOP + 0.03, wz), (1.1, 0.05, 0.3))] +
              [cyl("Sauce%d" % k, "Counter" if k % 2 == 0 else "Sign", (1.42 + 0.25 * k, WALL_TOP + 0.05, wz), 0.13, 0.32) for k in range(4)]),
         prop("PotatoSacks", 6, 12, [sphere("SackA", "Wood", (-1.2, 0.32, 0.3), 0.62, 0.9),
@@ -639,8 +645,9 @@ def drinks_props():
                                    [box("DrinkItem%d" % k, ["Flower", "Sign", "Screen"][k], (-1.93 + 0.33 * k, 2.3, 0.31), (0.24, 0.36, 0.02))
                                     for k in range(3)]),
         prop("Barista", 9, 10, [barista], objects=[barista]),
-        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.3, "#5CE1E6"),
-                                    box("DrinksNeonStrip", "Neon", (0, 2.1, -0.52), (1.5, 0.07, 0.04), shadows=False)]),
+        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.36, "#5CE1E6"),
+                                    box("DrinksNeonStrip", "Neon", (0, 2.1, -0.52), (1.5, 0.08, 0.04), shadows=False),
+                                    box("SodaNeonStrip", "NeonBlue", (-1.6, 1.5, -0.32), (0.8, 0.08, 0.04), shadows=False)]),
     ]
 
 def kitchen():
