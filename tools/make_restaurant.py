@@ -516,8 +516,8 @@ def counter():
         skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
                               box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),
         skin("Window2", 5, 8, [box("Register5", "Register", (1.7, 1.45, -0.1), (0.6, 0.5, 0.5))]),
-        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.3, 0.16, 0.06)),
-                            box("NeonTillPink", "Neon", (0, 2.2, -0.1), (1.0, 0.08, 0.06))])] + second_counter_props(), zoom=22.0)
+        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))]),
+        prop("NeonGlow", 7, 8, [box("NeonTillPink", "Neon", (0, 2.2, -0.1), (1.0, 0.08, 0.06), shadows=False)])] + second_counter_props(), zoom=22.0)
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
