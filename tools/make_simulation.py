@@ -205,12 +205,16 @@ def mood_bubble(pos):
         ui("Picture", rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
            [{"type": "Engine.UI.Image", "id": image_id, "color": "#FFFFFFFF", "preserveAspect": True}])], oid=cloud_id)
     return obj("MoodBubble", pos, 0, [
-        {"type": "UI.CustomerMood", "_image": image_id, "_moodCloud": cloud_id, "_spritesCollection": "UI/MoodSprites",
+        # A customer looks cross or bored only once it has waited (the waiting pictures).
+        {"type": "UI.CustomerMood", "_image": image_id, "_moodCloud": cloud_id,
+         "_spritesCollection": "UI/CustomerMoodSprites", "_waitingSprites": "UI/WaitingMoodSprites",
          "_stateUpdateRange": [4, 6]},
         {"type": "UI.CloudBubble"}], [cloud])
 
-def mood_sprites():
-    names = ["Happy", "Hungry", "Love", "Thinking", "Angry", "Bored"]
+CHEERFUL_MOODS = ["Happy", "Hungry", "Love", "Thinking"]
+WAITING_MOODS = ["Angry", "Bored"]
+
+def mood_sprites(names=CHEERFUL_MOODS + WAITING_MOODS):
     folder = os.path.join(RES, "Sprites", "Moods")
     present = [n for n in names if os.path.exists(os.path.join(folder, n + ".png"))]
     return {"$type": "UI.SpritesCollection", "_sprites": ["Sprites/Moods/" + n for n in present], "_nullSprite": None}
@@ -568,6 +572,8 @@ if __name__ == "__main__":
         prim("Plate", "Cube", "TableRed", (0, 0, 0), (0.4, 0.03, 0.3), shadows=False),
         prim("Burger", "Sphere", "FlowerYellow", (0.07, 0.07, 0), (0.14, 0.09, 0.14), shadows=False)], oid=1))
     write("UI/MoodSprites.json", mood_sprites())
+    write("UI/CustomerMoodSprites.json", mood_sprites(CHEERFUL_MOODS))
+    write("UI/WaitingMoodSprites.json", mood_sprites(WAITING_MOODS))
     for name, colour in BODY_MATERIALS.items():
         write("Characters/Materials/%s.json" % name, {"$type": "Engine.Material", "color": colour})
     print("seats:", len(SEATS), "queue places:", len(places("QueuePoint")), "customer pool:", pool_size())
