@@ -64,13 +64,18 @@ std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
   }
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return std::nullopt;
-  for (auto* area : SceneAreas())
-    for (auto& m : area->_upgradables)
-      if (m && Suggested(*m, balance)) {
-        const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
-        if (p.z <= 0.0f) continue;
-        return engine::Vector2(p.x, p.y);
-      }
+  if (!_areasFound) {
+    _areasFound = true;
+    for (auto* area : SceneAreas()) _areas.emplace_back(area);
+  }
+  for (const auto& area : _areas)
+    if (area)
+      for (auto& m : area->_upgradables)
+        if (m && Suggested(*m, balance)) {
+          const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
+          if (p.z <= 0.0f) continue;
+          return engine::Vector2(p.x, p.y);
+        }
   return std::nullopt;
 }
 

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace Upgrades {
+class UnitUpgradeArea;
+}
+
 namespace Snackora::Guidance {
 
 class AffordableMarks;
@@ -50,6 +54,10 @@ class FirstPurchaseHint : public ZarvoApp::Core::ExtendedView<> {
   void Finish();
 
   PurchaseWatch _watch;
+  /// The scene's upgrade areas, looked up once: a scan of the whole scene ten times a second
+  /// cost a busy restaurant a quarter of its frame.
+  mutable std::vector<engine::Ref<::Upgrades::UnitUpgradeArea>> _areas;
+  mutable bool _areasFound = false;
   std::optional<engine::Vector2> _target;
   bool _active = false;
   float _untilRefresh = 0.0f;
