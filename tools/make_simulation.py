@@ -392,7 +392,7 @@ def kitchen():
     for i, pid in enumerate(place_ids):
         cook = comp("AI.Kitchen.KitchenStaff", _point=pid, _panicArea=panic_id, _panicPointsAmount=5)
         # The grill's level sets how fast they work (a new grill of ability 3: normal speed).
-        COOKS.append({"Staff": cook["id"], "Unit": "kitchen_grill", "BaseAbility": 3.0})
+        COOKS.append({"Staff": cook["id"], "Unit": "kitchen_grill", "BaseAbility": 6.0})
         staff.append({"template": "Characters/KitchenStaff", "name": "Cook%d" % i, "id": new_id(),
                       "transform": {"position": r3(kitchen_places[i][:1] + (0,) + kitchen_places[i][2:])},
                       "components": [cook]})
@@ -440,7 +440,7 @@ def waypoints_and_spawning():
                         "_templates": {"$type": "Spawner.TemplatesCollection", "_templates": ["Characters/Customer"]}})
     # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
     # ability 2); a customer who eats holds a chair about 30 s, walks included.
-    flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=4.0,
+    flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=20.0,
                 _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0, _cooks=COOKS)
     return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
 

@@ -33,6 +33,7 @@ void FirstPurchaseHint::ExtendedStart() {
   if (_hand) _hand->SetActive(false);
   if (Done()) return;
   _active = true;
+  for (auto* area : engine::Object::FindObjectsOfType<::Upgrades::UnitUpgradeArea>(true)) _areas.emplace_back(area);
   _watch.Start([this](::Upgrades::UpgradableMediator&) { Finish(); });
 }
 
@@ -45,6 +46,7 @@ void FirstPurchaseHint::Finish() {
   if (!_active) return;
   _active = false;
   _target.reset();
+  _areas.clear();
   engine::PlayerPrefs::SetInt(DONE_KEY, 1);
   engine::PlayerPrefs::Save();
   if (_hand) _hand->SetActive(false);
@@ -64,18 +66,19 @@ std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
   }
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return std::nullopt;
-  if (!_areasFound) {
-    _areasFound = true;
-    for (auto* area : SceneAreas()) _areas.emplace_back(area);
+  for (const auto& ref : _areas) {
+    // The areas a scene search would give now: alive, active, not on their way out.
+    auto* area = ref.get();
+    if (!area || area->life()->pendingDestroy || area->gameObject()->life()->pendingDestroy ||
+        !area->gameObject()->activeInHierarchy())
+      continue;
+    for (auto& m : area->_upgradables)
+      if (m && Suggested(*m, balance)) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
+        if (p.z <= 0.0f) continue;
+        return engine::Vector2(p.x, p.y);
+      }
   }
-  for (const auto& area : _areas)
-    if (area)
-      for (auto& m : area->_upgradables)
-        if (m && Suggested(*m, balance)) {
-          const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
-          if (p.z <= 0.0f) continue;
-          return engine::Vector2(p.x, p.y);
-        }
   return std::nullopt;
 }
 

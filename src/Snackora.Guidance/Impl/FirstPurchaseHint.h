@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Snackora.Guidance/Api/PurchaseWatch.h"
+#include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
 #include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
 #include "ZarvoApp.Core.Views/ExtendedView.h"
 #include "engine/core/ClassName.h"
@@ -17,10 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Upgrades {
-class UnitUpgradeArea;
-}
 
 namespace Snackora::Guidance {
 
@@ -54,10 +51,10 @@ class FirstPurchaseHint : public ZarvoApp::Core::ExtendedView<> {
   void Finish();
 
   PurchaseWatch _watch;
-  /// The scene's upgrade areas, looked up once: a scan of the whole scene ten times a second
-  /// cost a busy restaurant a quarter of its frame.
-  mutable std::vector<engine::Ref<::Upgrades::UnitUpgradeArea>> _areas;
-  mutable bool _areasFound = false;
+  /// Every area of the scene (inactive ones too), gathered once at the start: the areas come
+  /// with the restaurant's template and stay, and a search of the whole scene ten times a
+  /// second cost more than the rest of a headless frame.
+  std::vector<engine::Ref<::Upgrades::UnitUpgradeArea>> _areas;
   std::optional<engine::Vector2> _target;
   bool _active = false;
   float _untilRefresh = 0.0f;

@@ -129,7 +129,7 @@ TEST(ZvLogTest, WritesLinesUpToTheConfiguredLevelWithThePrefixAndTheConsoleLevel
   ZvLog::level = ZvLogLevel::INFOS;
 }
 
-TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAssetAndUnknownKeysAreLookupErrors) {
+TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAsset) {
   ZarvoSDKCore* core = MakeCore();
   ZarvoSDK::InternalIDHolder* ids = core->iDHolder;
   auto asset = engine::Resources::Load<ZarvoSDK::ZvIDHolder>("ZvIDHolder");
@@ -137,9 +137,24 @@ TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAssetAndUnknownKeys
   EXPECT_EQ(ids->GetID<std::string>("TenjinSDK", "API Key"), asset->tenjinIds.APIKey);
   EXPECT_EQ(ids->GetID<std::string>("AppLovin IDs", "SDK Key"), asset->appLovinIDs.SDKKey);
   EXPECT_EQ(ids->GetID<std::string>("GeneralBundleID", "AppStore App ID"), asset->bundleIds.AppleID);
-  EXPECT_THROW(ids->GetID<std::string>("TenjinSDK", "SDK Key"), std::out_of_range);
-  EXPECT_THROW(ids->GetID<std::string>("Nobody", "API Key"), std::out_of_range);
-  EXPECT_THROW(ids->GetID<int>("TenjinSDK", "API Key"), std::bad_cast);
+}
+
+// The tables hold strings: asking for another type is refused when the call is compiled.
+template <class T>
+concept IdReadableAs = requires(const ZarvoSDK::InternalIDHolder& ids) { ids.GetID<T>("TenjinSDK", "API Key"); };
+static_assert(IdReadableAs<std::string>);
+static_assert(!IdReadableAs<int>);
+
+using ZarvoSDKCoreDeathTest = ZarvoSDKCoreTest;
+
+TEST_F(ZarvoSDKCoreDeathTest, AnIdLookupNoTableDefinesStopsTheGameWithTheFix) {
+#if defined(SNACKORA_NO_ASSERTS)
+  GTEST_SKIP() << "this build compiles the checks out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ZarvoSDK::InternalIDHolder* ids = MakeCore()->iDHolder;
+  EXPECT_DEATH((void)ids->GetID<std::string>("TenjinSDK", "SDK Key"), "ask only for a key that the table's constructor puts");
+  EXPECT_DEATH((void)ids->GetID<std::string>("Nobody", "API Key"), "ask for the moduleIdentifier of a registered ModuleIDHolder");
 }
 
 }  // namespace

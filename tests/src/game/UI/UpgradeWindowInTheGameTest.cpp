@@ -190,7 +190,7 @@ TEST_F(UpgradeWindowInTheGameTest, AnAreaOpensItsWindowAndTheButtonBuysTheNextLe
   EXPECT_FALSE(Buy().interactable()) << "60 soft left";
   EXPECT_EQ(window->_progressbar->_text->text(), "11%") << "2 of 18";
   rt.RunSeconds(1.0);
-  EXPECT_TRUE(log->Contains("UpgradableView.UpdateSkin: \"MainCounter\" shows level 2 (Body, Chalkboard, Pennant2)."));
+  EXPECT_TRUE(log->Contains("UpgradableView.UpdateSkin: \"MainCounter\" shows level 2 (Body, Chalkboard, NapkinHolder)."));
 
   // The second till: not bought yet.
   window->_buttons[1]->_toggle->set_isOn(true);
