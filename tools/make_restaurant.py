@@ -848,7 +848,7 @@ def playground_props(r, cx, cz):
               box("CastleFlag", "SlideRed", r(cx - 3.0, 1.0, cz - 3.7), (0.25, 0.16, 0.02)),
               cyl("Bucket", "SlideRed", r(cx - 1.9, 0.35, cz - 4.8), 0.32, 0.3),
               box("Spade", "SlideBlue", r(cx - 1.5, 0.42, cz - 4.6), (0.1, 0.04, 0.5), rot=(0, 30, 0)),
-              rider("DuckRider", "SlideYellow", r(cx + 0.7, 0, cz - 6.2)), rider("FrogRider", "TableGreen", r(cx + 4.9, 0, cz - 6.2))]
+              rider("DuckRider", "SlideYellow", r(cx + 0.7, 0, cz - 6.2)), rider("FrogRider", "TableGreen", r(cx + 3.8, 0, cz - 6.2))]
     pit = [box("PitWallS", "SlideBlue", r(cx + 3.3, 0.25, cz + 5.1), (3.4, 0.5, 0.12)),
            box("PitWallN", "SlideBlue", r(cx + 3.3, 0.25, cz + 6.9), (3.4, 0.5, 0.12)),
            box("PitWallW", "SlideBlue", r(cx + 1.6, 0.25, cz + 6.0), (0.12, 0.5, 1.9)),
@@ -872,7 +872,8 @@ def playground_props(r, cx, cz):
 
 def playground():
     """The playground west of the building: its mat and fence stay; the equipment is the unit's
-    look (a sandbox, then swings, then the slide and the seesaw)."""
+    look (a sandbox, a sandcastle and spring riders, swings, a ball pit, the slide and the seesaw,
+    a merry-go-round and a playhouse)."""
     cx, cz = -26.0, 4.0
     def r(x, y, z):
         return (x - cx, y, z - cz)
