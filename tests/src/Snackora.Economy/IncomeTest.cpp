@@ -3,6 +3,7 @@
 // capped earnings once.
 #include "Economics/ProfitCalculator.h"
 #include "Snackora.Economy/Api/AwayEarnings.h"
+#include "Game.Core.Public/UI/SimpleWindowShading.h"
 #include "Snackora.Economy/Api/AwayEarningsPopup.h"
 #include "Snackora.Economy/Api/IncomeConfig.h"
 #include "Snackora.Economy/Api/PayoutLabel.h"
@@ -212,6 +213,18 @@ TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnc
   ASSERT_TRUE(saved);
   EXPECT_NE(saved->find("\"Pending\":336000"), std::string::npos) << *saved;
   EXPECT_NE(saved->find("1800000000"), std::string::npos) << *saved;
+
+  // A tap beside the pop-up (on the shading) neither closes it nor loses the earnings.
+  int shadings = 0;
+  for (auto* shading : engine::Object::FindObjectsOfType<Game::Core::Public::UI::SimpleWindowShading>()) {
+    shading->OnClick.Invoke();
+    ++shadings;
+  }
+  ASSERT_GT(shadings, 0);
+  rt.RunSeconds(1.0);
+  ASSERT_EQ(engine::Object::FindObjectOfType<AwayEarningsPopup>(), popup) << "still open";
+  EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+  EXPECT_DOUBLE_EQ(away->pending(), 336000.0);
 
   const double before = Soft();
   popup->_collectButton->Press();
