@@ -77,6 +77,22 @@ struct WriteContext {
   }
 };
 
+namespace detail {
+/// While one lives (on this thread), floats are written as their exact value instead of the
+/// double of their shortest text: for a copy that is read back at once (Instantiate), where
+/// no one sees the text. Nests.
+class ExactFloats {
+ public:
+  ExactFloats();
+  ~ExactFloats();
+  ExactFloats(const ExactFloats&) = delete;
+  ExactFloats& operator=(const ExactFloats&) = delete;
+
+ private:
+  bool _outer;
+};
+}  // namespace detail
+
 struct FieldInfo {
   std::string name;
   std::function<void(void* obj, const Json& value, ReadContext& ctx)> read;
