@@ -65,6 +65,32 @@ def write_png(path, width, height, rows):
                 chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
 
 
+def differences(a, b, width, height, threshold=24, picture=False):
+    """Pixels of two pictures (rows as read_png gives them) that differ by more than threshold in
+    some channel: (count, bounding box (x0, y0, x1, y1) or None, rows of the difference picture
+    (differences red on the first picture in grey) when picture is set, else None)."""
+    differing, box, diff_rows = 0, None, []
+    for y in range(height):
+        ra, rb = a[y], b[y]
+        if ra == rb and not picture:
+            continue
+        out = bytearray(width * 3) if picture else None
+        for x in range(width):
+            i = 3 * x
+            d = max(abs(ra[i] - rb[i]), abs(ra[i + 1] - rb[i + 1]), abs(ra[i + 2] - rb[i + 2]))
+            if d > threshold:
+                differing += 1
+                box = (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)) if box else (x, y, x, y)
+                if picture:
+                    out[i] = 255
+            elif picture:
+                grey = (ra[i] + ra[i + 1] + ra[i + 2]) // 12
+                out[i:i + 3] = bytes((grey, grey, grey))
+        if picture:
+            diff_rows.append(bytes(out))
+    return differing, box, diff_rows if picture else None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("before")
@@ -76,20 +102,7 @@ def main():
     w2, h2, b = read_png(args.after)
     if (w, h) != (w2, h2):
         sys.exit(f"sizes differ: {w}x{h} and {w2}x{h2}")
-    differing, box, diff_rows = 0, None, []
-    for y in range(h):
-        ra, rb, out = a[y], b[y], bytearray(w * 3)
-        for x in range(w):
-            i = 3 * x
-            d = max(abs(ra[i] - rb[i]), abs(ra[i + 1] - rb[i + 1]), abs(ra[i + 2] - rb[i + 2]))
-            if d > args.threshold:
-                differing += 1
-                box = (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)) if box else (x, y, x, y)
-                out[i] = 255
-            else:
-                grey = (ra[i] + ra[i + 1] + ra[i + 2]) // 12
-                out[i:i + 3] = bytes((grey, grey, grey))
-        diff_rows.append(bytes(out))
+    differing, box, diff_rows = differences(a, b, w, h, args.threshold, picture=bool(args.out))
     share = differing / float(w * h)
     print(f"{differing} of {w * h} pixels differ by more than {args.threshold} ({100 * share:.3f} %)" +
           (f", within x {box[0]}..{box[2]}, y {box[1]}..{box[3]}" if box else ""))

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -291,6 +292,56 @@ struct FieldTraits {
   }
 };
 
+namespace detail {
+// The readers and writers a Builder gives its fields: one function per owner and value type,
+// not one closure per field, so a registration file stays cheap to compile.
+template <class C, class M>
+M C::*MemberOf(const FieldInfo& f) {
+  M C::*member;
+  std::memcpy(&member, f.member, sizeof member);
+  return member;
+}
+template <class T, class C, class M>
+void ReadMember(const FieldInfo& f, void* obj, const Json& v, ReadContext& ctx) {
+  FieldTraits<M>::Read(v, static_cast<C&>(*static_cast<T*>(obj)).*MemberOf<C, M>(f), ctx);
+}
+template <class T, class C, class M>
+void WriteMember(const FieldInfo& f, const void* obj, Json& out, WriteContext& ctx) {
+  FieldTraits<M>::Write(out, static_cast<const C&>(*static_cast<const T*>(obj)).*MemberOf<C, M>(f), ctx);
+}
+
+template <class T, class M>
+struct Accessors {
+  std::function<M(const T&)> get;
+  std::function<void(T&, const M&)> set;
+};
+template <class T, class M>
+void ReadProperty(const FieldInfo& f, void* obj, const Json& v, ReadContext& ctx) {
+  // The value is read into a buffer first. References in it are filled in by fix-ups after the
+  // whole file is read, so the buffer must outlive this call; the setter then runs after those
+  // fix-ups.
+  auto access = std::static_pointer_cast<const Accessors<T, M>>(f.accessors);
+  auto value = std::make_shared<M>();
+  int before = ctx.errors;
+  size_t fixupsBefore = ctx.fixups.size();
+  FieldTraits<M>::Read(v, *value, ctx);
+  if (ctx.errors != before) return;
+  T* target = static_cast<T*>(obj);
+  if (ctx.fixups.size() == fixupsBefore) access->set(*target, *value);
+  else ctx.fixups.push_back([access, target, value] { access->set(*target, *value); });
+}
+template <class T, class M>
+void WriteProperty(const FieldInfo& f, const void* obj, Json& out, WriteContext& ctx) {
+  const auto& access = *static_cast<const Accessors<T, M>*>(f.accessors.get());
+  FieldTraits<M>::Write(out, access.get(*static_cast<const T*>(obj)), ctx);
+}
+
+template <class D, class B>
+void* UpCast(void* obj) {
+  return static_cast<B*>(static_cast<D*>(obj));
+}
+}  // namespace detail
+
 template <class T>
 class TypeRegistry::Builder {
  public:
@@ -300,38 +351,27 @@ class TypeRegistry::Builder {
   template <class M, class C>
   Builder& Field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
-    _info.fields.push_back(FieldInfo{
-        std::move(name),
-        [member](void* obj, const Json& v, ReadContext& ctx) {
-          FieldTraits<M>::Read(v, static_cast<C&>(*static_cast<T*>(obj)).*member, ctx);
-        },
-        [member](const void* obj, Json& out, WriteContext& ctx) {
-          FieldTraits<M>::Write(out, static_cast<const C&>(*static_cast<const T*>(obj)).*member, ctx);
-        },
-        typeid(M)});
+    static_assert(sizeof member <= sizeof(FieldInfo::member) && std::is_trivially_copyable_v<M C::*>);
+    FieldInfo f;
+    f.name = std::move(name);
+    f.reader = &detail::ReadMember<T, C, M>;
+    f.writer = &detail::WriteMember<T, C, M>;
+    f.valueType = typeid(M);
+    std::memcpy(f.member, &member, sizeof member);
+    _info.fields.push_back(std::move(f));
     TypeRegistry::Get().NoteShape<M>();
     return *this;
   }
   /// A value reached through a getter and a setter.
   template <class M>
   Builder& Property(std::string name, std::function<M(const T&)> get, std::function<void(T&, const M&)> set) {
-    _info.fields.push_back(FieldInfo{
-        std::move(name),
-        [set](void* obj, const Json& v, ReadContext& ctx) {
-          // The value is read into a buffer first. References in it are filled in by fix-ups
-          // after the whole file is read, so the buffer must outlive this call; the setter then
-          // runs after those fix-ups.
-          auto value = std::make_shared<M>();
-          int before = ctx.errors;
-          size_t fixupsBefore = ctx.fixups.size();
-          FieldTraits<M>::Read(v, *value, ctx);
-          if (ctx.errors != before) return;
-          T* target = static_cast<T*>(obj);
-          if (ctx.fixups.size() == fixupsBefore) set(*target, *value);
-          else ctx.fixups.push_back([set, target, value] { set(*target, *value); });
-        },
-        [get](const void* obj, Json& out, WriteContext& ctx) { FieldTraits<M>::Write(out, get(*static_cast<const T*>(obj)), ctx); },
-        typeid(M)});
+    FieldInfo f;
+    f.name = std::move(name);
+    f.reader = &detail::ReadProperty<T, M>;
+    f.writer = &detail::WriteProperty<T, M>;
+    f.valueType = typeid(M);
+    f.accessors = std::make_shared<const detail::Accessors<T, M>>(detail::Accessors<T, M>{std::move(get), std::move(set)});
+    _info.fields.push_back(std::move(f));
     TypeRegistry::Get().NoteShape<M>();
     return *this;
   }
@@ -342,17 +382,9 @@ class TypeRegistry::Builder {
     const TypeInfo* base = TypeRegistry::Get().Find(typeid(B));
     ENGINE_ASSERT(base, "Register the base type before the derived one");
     if (!base) return *this;
-    std::vector<FieldInfo> inherited;
-    for (const FieldInfo& f : base->fields) {
-      auto r = f.read;
-      auto w = f.write;
-      inherited.push_back(FieldInfo{
-          f.name,
-          [r](void* obj, const Json& v, ReadContext& ctx) { r(static_cast<B*>(static_cast<T*>(obj)), v, ctx); },
-          [w](const void* obj, Json& out, WriteContext& ctx) { w(static_cast<const B*>(static_cast<const T*>(obj)), out, ctx); },
-          f.valueType});
-    }
-    _info.fields.insert(_info.fields.begin(), inherited.begin(), inherited.end());
+    std::vector<FieldInfo> inherited = base->fields;
+    for (FieldInfo& f : inherited) f.upcasts.insert(f.upcasts.begin(), &detail::UpCast<T, B>);
+    _info.fields.insert(_info.fields.begin(), std::make_move_iterator(inherited.begin()), std::make_move_iterator(inherited.end()));
     return *this;
   }
 

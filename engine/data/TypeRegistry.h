@@ -24,6 +24,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,12 +94,40 @@ class ExactFloats {
 };
 }  // namespace detail
 
+/// One registered field. Its reader and writer are plain functions shared by every field of the
+/// same owner and value type (TypeRegistry::Builder makes them); they find what they work on in
+/// the field itself: the data member's pointer, or a property's getter and setter. A field taken
+/// over from a base type keeps the base's reader and the up-casts from the registered type to it.
 struct FieldInfo {
+  using Reader = void (*)(const FieldInfo& field, void* obj, const Json& value, ReadContext& ctx);
+  using Writer = void (*)(const FieldInfo& field, const void* obj, Json& out, WriteContext& ctx);
+  /// From a pointer to a derived type to its base (the pointer may move).
+  using UpCast = void* (*)(void* obj);
+
   std::string name;
-  std::function<void(void* obj, const Json& value, ReadContext& ctx)> read;
-  std::function<void(const void* obj, Json& out, WriteContext& ctx)> write;
+  Reader reader = nullptr;
+  Writer writer = nullptr;
   /// The member's C++ type, for writers that name types (lists: TypeRegistry::ListElement).
   std::type_index valueType = typeid(void);
+  /// A data member's pointer (`M C::*`), byte for byte.
+  alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+  /// A property's getter and setter.
+  std::shared_ptr<const void> accessors;
+  /// Registered type first, down to the type that declared the field.
+  std::vector<UpCast> upcasts;
+
+  /// Reads `value` into the field of `obj`, an object of the registered type.
+  void read(void* obj, const Json& value, ReadContext& ctx) const { reader(*this, Declaring(obj), value, ctx); }
+  void write(const void* obj, Json& out, WriteContext& ctx) const {
+    // The casts only move the pointer; nothing is written through it.
+    writer(*this, Declaring(const_cast<void*>(obj)), out, ctx);
+  }
+
+ private:
+  void* Declaring(void* obj) const {
+    for (UpCast cast : upcasts) obj = cast(obj);
+    return obj;
+  }
 };
 
 struct TypeInfo {

@@ -76,8 +76,6 @@ GameContext::~GameContext() {
   } catch (const inj::InjectionException& e) {
     engine::Debug::LogError(std::string("GameContext: couldn't release the game cheats: ") + e.what());
   }
-  // The cost currencies its start assigned leave with it too.
-  ZarvoApp::Balance::Impl::Default::Currency::Binding::ForgetUpgradeCurrencies();
 }
 
 void GameContext::Launch() {

@@ -1,19 +1,21 @@
 // The id tables: each vendor SDK adapter reads its keys through an InternalIDHolder, which finds
 // them in the "ZvIDHolder" configuration asset (keys, bundle ids and the store id live there,
-// never in code). A category or key that no table defines is a programming error and throws
-// std::out_of_range; a value left empty in the asset reads as absent. Main thread only.
+// never in code). The tables hold strings, so ids are read as std::string (another type does not
+// compile). A category or key that no table defines is a programming error: ENGINE_ASSERT stops the
+// game with how to fix the call (a build without the checks reads it as absent). A value left
+// empty in the asset reads as absent. Main thread only.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/ClassName.h"
 #include "engine/core/Component.h"
 #include "engine/data/Asset.h"
 
 #include <map>
 #include <memory>
+#include <concepts>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <typeinfo>
 
 namespace ZarvoSDK {
 
@@ -50,11 +52,12 @@ class ModuleIDHolder {
   virtual ~ModuleIDHolder() = default;
 
   template <class T>
+    requires std::same_as<T, std::string>
   std::optional<T> GetId(const std::string& identifier) const {
     auto it = _ids.find(identifier);
-    if (it == _ids.end()) throw std::out_of_range("ModuleIDHolder.GetId: no key \"" + identifier + "\" in " + moduleIdentifier);
-    if constexpr (!std::is_same_v<T, std::string>) throw std::bad_cast();
-    else return it->second;
+    ENGINE_ASSERT(it != _ids.end(), "ask only for a key that the table's constructor puts (Core.SDKBundleLite/Impl/IDs.cpp)");
+    if (it == _ids.end()) return std::nullopt;
+    return it->second;
   }
   virtual std::string GetModuleIdentifier() const { return moduleIdentifier; }
 
@@ -89,6 +92,7 @@ class InternalIDHolder : public engine::Component {
  public:
   /// The value under `id` in the table named `category` as a T; absent when the value is.
   template <class T>
+    requires std::same_as<T, std::string>
   std::optional<T> GetID(const std::string& category, const std::string& id) const {
     const ModuleIDHolder* table = Table(category);
     if (!table) return std::nullopt;
@@ -96,8 +100,8 @@ class InternalIDHolder : public engine::Component {
   }
 
  protected:
-  /// The table registered under `category` (null when present but absent); throws when the
-  /// category was never registered.
+  /// The table registered under `category`, or null when it is present but absent (and, in a
+  /// build without the checks, when the category was never registered).
   virtual const ModuleIDHolder* Table(const std::string& category) const = 0;
 };
 

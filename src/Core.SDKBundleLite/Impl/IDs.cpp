@@ -33,8 +33,10 @@ void IDHolderManager::BuildTables() {
 
 const ModuleIDHolder* IDHolderManager::Table(const std::string& category) const {
   auto it = moduleIds.find(category);
-  if (it == moduleIds.end()) throw std::out_of_range(std::string(kShortName) + ".GetID: no id table \"" + category + "\"");
-  return it->second.get();
+  ENGINE_ASSERT(it != moduleIds.end(),
+                "ask for the moduleIdentifier of a registered ModuleIDHolder (\"GeneralBundleID\", \"TenjinSDK\", "
+                "\"AppLovin IDs\"), or register the new table type with SDKTypeRegistry");
+  return it == moduleIds.end() ? nullptr : it->second.get();
 }
 
 }  // namespace ZarvoSDK

@@ -1,13 +1,36 @@
 #include "Core.SDKBundleLiteProvider/Impl/SDKBundleLiteService.h"
 
+#include "Core.SDKBundleLite/Api/NetworkError.h"
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
 #include "engine/core/Debug.h"
 
-#include <cassert>
 #include <exception>
 #include <string>
 
 namespace core::Runtime::Services {
+
+namespace {
+
+/// Runs `send`; a vendor that cannot reach its servers is "No internet connection", any other
+/// failure is logged as what it is. The event is dropped either way and the caller goes on.
+template <class Send>
+void SendGuarded(const char* call, const std::string& eventName, Send&& send) {
+  auto failed = [&](const std::string& what) {
+    engine::Debug::LogError(engine::LogPrefix(SDKBundleLiteService::kShortName, call) + "event \"" + eventName +
+                            "\" failed (" + what + "); it is dropped");
+  };
+  try {
+    send();
+  } catch (const ZarvoSDK::NetworkError&) {
+    engine::Debug::LogError("No internet connection");
+  } catch (const std::exception& e) {
+    failed(e.what());
+  } catch (...) {
+    failed("an unknown failure");
+  }
+}
+
+}  // namespace
 
 SDKBundleLiteService::SDKBundleLiteService() = default;
 SDKBundleLiteService::~SDKBundleLiteService() = default;
@@ -57,39 +80,29 @@ void SDKBundleLiteService::TrackEvent(const std::string& eventName, const sdk::S
 }
 
 void SDKBundleLiteService::SendCustomEvent(const std::string& eventName, const std::string& parameter, const sdk::SDKObject& value) {
-  try {
+  SendGuarded("SendCustomEvent", eventName, [&] {
     sdk::SDKObjectMap map;
     map.Set(parameter, value);
     TrackEvent(eventName, map);
-  } catch (const std::exception&) {
-    engine::Debug::LogError("No internet connection");
-  }
+  });
 }
 
 void SDKBundleLiteService::SendCustomEvent(const std::string& eventName, const sdk::SDKObjectMap& data) {
-  try {
-    TrackEvent(eventName, data);
-  } catch (const std::exception&) {
-    engine::Debug::LogError("No internet connection");
-  }
+  SendGuarded("SendCustomEvent", eventName, [&] { TrackEvent(eventName, data); });
 }
 
 void SDKBundleLiteService::AcquisitionTrackEvent(const std::string& eventName, const std::string& parameter, const std::string& value) {
-  try {
+  SendGuarded("AcquisitionTrackEvent", eventName, [&] {
     sdk::SDKStringMap map;
     map.Set(parameter, value);
     if (auto* core = Core("AcquisitionTrackEvent")) core->AcquisitionTrackEvent(eventName, &map);
-  } catch (const std::exception&) {
-    engine::Debug::LogError("No internet connection");
-  }
+  });
 }
 
 void SDKBundleLiteService::AcquisitionTrackEvent(const std::string& eventName, const sdk::SDKStringMap& eventParameters) {
-  try {
+  SendGuarded("AcquisitionTrackEvent", eventName, [&] {
     if (auto* core = Core("AcquisitionTrackEvent")) core->AcquisitionTrackEvent(eventName, &eventParameters);
-  } catch (const std::exception&) {
-    engine::Debug::LogError("No internet connection");
-  }
+  });
 }
 
 void SDKBundleLiteService::FullscreenAdDisplayed(ZarvoSDK::AdFormat type) {

@@ -5,7 +5,9 @@
 // bundle's notifications. Once connected it is owned by the core (ZarvoSDKCore::KeepConnected)
 // and goes when the core does. Every call but Initialize needs Initialize to have run on the same
 // instance: before that a call logs an error and asks the bundle nothing. The observer lists
-// start empty (present), so ShowAd callbacks are kept. Main thread.
+// start empty (present), so ShowAd callbacks are kept. A custom or acquisition event whose send
+// fails is dropped with an error line and the caller goes on: "No internet connection" when the
+// vendor could not be reached (ZarvoSDK::NetworkError), the failure itself otherwise. Main thread.
 #pragma once
 
 #include "Core.API/Api/IAcquisition.h"

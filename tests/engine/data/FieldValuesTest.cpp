@@ -1,5 +1,5 @@
 // Field values as files show them: floats in their shortest text, numbers checked against the
-// member's range.
+// member's range; fields taken over from base types land in the right members.
 #include "engine/core/Debug.h"
 #include "engine/data/TypeFields.h"
 
@@ -51,6 +51,59 @@ TEST(FieldValues, NumbersOutsideTheMembersRangeAreErrorsAndLeaveTheMember) {
     EXPECT_EQ(s.level, 1) << text;
     EXPECT_EQ(s.length, 1.0f) << text;
   }
+}
+
+// Named sits after Padding in Listed, so a pointer to Listed moves on its way to Named.
+struct Padding {
+  virtual ~Padding() = default;
+  double pad[3] = {1, 2, 3};
+};
+struct Named {
+  ENGINE_CLASS_NAME("Tests.Data.Named")
+  std::string name;
+  int32_t rank = 0;
+};
+struct Listed : Padding, Named {
+  ENGINE_CLASS_NAME("Tests.Data.Listed")
+  float weight = 0;
+};
+struct Shelved : Listed {
+  ENGINE_CLASS_NAME("Tests.Data.Shelved")
+  int32_t shelf = 0;
+};
+
+TEST(FieldValues, FieldsOfBasesAtAnyDepthAndOffsetReadAndWriteTheirOwnMembers) {
+  engine::TypeRegistry::Struct<Named>().Field("name", &Named::name).Field("rank", &Named::rank);
+  engine::TypeRegistry::Struct<Listed>().Base<Named>().Field("weight", &Listed::weight);
+  // "label" names a base's member directly, without taking the base over.
+  engine::TypeRegistry::Struct<Shelved>().Base<Listed>().Field("shelf", &Shelved::shelf).Field("label", &Named::name);
+  const auto& info = *engine::TypeRegistry::Get().Find(typeid(Shelved));
+
+  std::vector<std::string> order;
+  for (const auto& f : info.fields) order.push_back(f.name);
+  EXPECT_EQ(order, (std::vector<std::string>{"name", "rank", "weight", "shelf", "label"})) << "a base's fields come first";
+
+  Shelved s;
+  s.name = "soup";
+  s.rank = 3;
+  s.weight = 0.5f;
+  s.shelf = 2;
+  engine::WriteContext w;
+  engine::Json j = engine::Json::object();
+  info.WriteFields(&s, j, w);
+  EXPECT_EQ(j, engine::Json::parse(R"({"name":"soup","rank":3,"weight":0.5,"shelf":2,"label":"soup"})"));
+
+  Shelved back;
+  engine::ReadContext r;
+  r.file = "test";
+  info.ReadFields(&back, engine::Json::parse(R"({"name":"tea","rank":7,"weight":1.5,"shelf":4})"), r);
+  EXPECT_EQ(r.errors, 0);
+  EXPECT_EQ(back.name, "tea");
+  EXPECT_EQ(back.rank, 7);
+  EXPECT_EQ(back.weight, 1.5f);
+  EXPECT_EQ(back.shelf, 4);
+  EXPECT_EQ(back.pad[0], 1);
+  EXPECT_EQ(back.pad[2], 3) << "a read through the moved base pointer must not touch the other base";
 }
 
 }  // namespace

@@ -99,6 +99,34 @@ TEST_F(ZarvoSDKCoreTest, RequestsWithoutTheAdsModuleLogTheirFixedLinesAndReadine
                        "[ZvLog - ERROR] Can't AddRewardedDelegate : Ads Mediation Module is null"}));
 }
 
+TEST_F(ZarvoSDKCoreTest, RequestsToACoreNotStartedYetLogThatTheInterpreterIsMissing) {
+  engine::GameObject* go = engine::GameObject::Create("ZarvoSDK");
+  go->SetActive(false);  // the core's creation step has not run: no modules, no interpreter
+  auto* core = go->AddComponent<ZarvoSDKCore>();
+  ZvLog::level = ZvLogLevel::DEBUG;
+  log->Clear();
+  EXPECT_FALSE(core->IsRewardedVideoReady());
+  EXPECT_FALSE(core->IsInterstitialReady());
+  EXPECT_TRUE(log->lines.empty()) << log->Dump();
+  core->ShowInterstitial();
+  core->ShowRewardedVideo("x", nullptr);
+  core->CreateBanner(ZarvoSDK::BannerPosition::TOP);
+  core->RemoveBanner();
+  core->AddRewardDelegate("k", [](const ZarvoSDK::SDKObjectMap*) {});
+  core->AnalyticsTrackEvent("e", nullptr);
+  core->AcquisitionTrackEvent("e", nullptr);
+  core->SetBundleCallback(nullptr);
+  EXPECT_TRUE(InOrder({"[ZvLog - ERROR] Can't ShowInterstitial : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't ShowRewardedVideo : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't ShowBanner : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't RemoveBanner : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't AddRewardDelegate : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't TrackEvent : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't TrackEvent with acquisition : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't SetBundleCallback : Module Interpreter is null"}));
+  EXPECT_EQ(log->lines.size(), 8u) << log->Dump();
+}
+
 struct LevelCase {
   ZvLogLevel configured;
   std::vector<std::string> shown;
@@ -129,7 +157,7 @@ TEST(ZvLogTest, WritesLinesUpToTheConfiguredLevelWithThePrefixAndTheConsoleLevel
   ZvLog::level = ZvLogLevel::INFOS;
 }
 
-TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAssetAndUnknownKeysAreLookupErrors) {
+TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAsset) {
   ZarvoSDKCore* core = MakeCore();
   ZarvoSDK::InternalIDHolder* ids = core->iDHolder;
   auto asset = engine::Resources::Load<ZarvoSDK::ZvIDHolder>("ZvIDHolder");
@@ -137,9 +165,24 @@ TEST_F(ZarvoSDKCoreTest, IdTablesHandEachAdapterItsKeyFromTheAssetAndUnknownKeys
   EXPECT_EQ(ids->GetID<std::string>("TenjinSDK", "API Key"), asset->tenjinIds.APIKey);
   EXPECT_EQ(ids->GetID<std::string>("AppLovin IDs", "SDK Key"), asset->appLovinIDs.SDKKey);
   EXPECT_EQ(ids->GetID<std::string>("GeneralBundleID", "AppStore App ID"), asset->bundleIds.AppleID);
-  EXPECT_THROW(ids->GetID<std::string>("TenjinSDK", "SDK Key"), std::out_of_range);
-  EXPECT_THROW(ids->GetID<std::string>("Nobody", "API Key"), std::out_of_range);
-  EXPECT_THROW(ids->GetID<int>("TenjinSDK", "API Key"), std::bad_cast);
+}
+
+// The tables hold strings: asking for another type is refused when the call is compiled.
+template <class T>
+concept IdReadableAs = requires(const ZarvoSDK::InternalIDHolder& ids) { ids.GetID<T>("TenjinSDK", "API Key"); };
+static_assert(IdReadableAs<std::string>);
+static_assert(!IdReadableAs<int>);
+
+using ZarvoSDKCoreDeathTest = ZarvoSDKCoreTest;
+
+TEST_F(ZarvoSDKCoreDeathTest, AnIdLookupNoTableDefinesStopsTheGameWithTheFix) {
+#if defined(SNACKORA_NO_ASSERTS)
+  GTEST_SKIP() << "this build compiles the checks out";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ZarvoSDK::InternalIDHolder* ids = MakeCore()->iDHolder;
+  EXPECT_DEATH((void)ids->GetID<std::string>("TenjinSDK", "SDK Key"), "ask only for a key that the table's constructor puts");
+  EXPECT_DEATH((void)ids->GetID<std::string>("Nobody", "API Key"), "ask for the moduleIdentifier of a registered ModuleIDHolder");
 }
 
 }  // namespace

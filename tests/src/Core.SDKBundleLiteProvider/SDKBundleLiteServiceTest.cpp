@@ -3,6 +3,7 @@
 #include "src/Core.SDKBundleLite/SDKTestSupport.h"
 
 #include "Core.SDKBundleLiteProvider/Impl/SDKBundleLiteService.h"
+#include "Core.SDKBundleLite/Api/NetworkError.h"
 #include "Core.SDKBundleLite/Impl/Ads/AdsMediationModule.h"
 
 namespace {
@@ -64,19 +65,39 @@ TEST_F(SDKBundleLiteServiceTest, WithoutObserverListsShowAdStillAsksForTheVideo)
   EXPECT_TRUE(log->Contains("[ZvLog - DEBUG] Final Ad Unit for RV = "));
 }
 
-TEST_F(SDKBundleLiteServiceTest, AFailureInsideACustomEventIsLoggedAndTheCallerGoesOn) {
+TEST_F(SDKBundleLiteServiceTest, AFailureInsideACustomEventIsLoggedAsWhatItIsAndTheCallerGoesOn) {
   struct Throwing : ZarvoSDK::IFacebookSdk {
     bool IsInitialized() override { return true; }
     void Init(std::function<void()> done, std::function<void(bool)>) override { done(); }
     void ActivateApp() override {}
-    void LogAppEvent(const std::string&, std::optional<float>, const SDKObjectMap*) override { throw std::runtime_error("offline"); }
+    void LogAppEvent(const std::string&, std::optional<float>, const SDKObjectMap*) override { fail(); }
+    std::function<void()> fail;
   };
-  ZarvoSDK::FacebookAnalyticsSDK::SharedSdk() = std::make_shared<Throwing>();
-  auto* analytics = dynamic_cast<ZarvoSDK::AnalyticsModule*>(ZarvoSDK::ZarvoSDKCore::Instance()->modules()[0].get());
-  analytics->networks.clear();
-  analytics->Init();
-  service->SendCustomEvent("shop_open", "tab", core::api::Runtime::SDKBundle::SDKObject("burgers"));
-  EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No internet connection"));
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    const char* logged;
+  };
+  const std::string dropped = "SDKBundleLiteService.SendCustomEvent: event \"shop_open\" failed (";
+  const Case cases[] = {
+      {"vendor unreachable", [] { throw ZarvoSDK::NetworkError("host unreachable"); }, "No internet connection"},
+      {"other fault", [] { throw std::invalid_argument("bad parameter name"); }, "bad parameter name); it is dropped"},
+      {"not an exception", [] { throw 7; }, "an unknown failure); it is dropped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sdk = std::make_shared<Throwing>();
+    sdk->fail = c.fail;
+    ZarvoSDK::FacebookAnalyticsSDK::SharedSdk() = sdk;
+    auto* analytics = dynamic_cast<ZarvoSDK::AnalyticsModule*>(ZarvoSDK::ZarvoSDKCore::Instance()->modules()[0].get());
+    analytics->networks.clear();
+    analytics->Init();
+    log->Clear();
+    service->SendCustomEvent("shop_open", "tab", core::api::Runtime::SDKBundle::SDKObject("burgers"));
+    const bool network = std::string(c.logged) == "No internet connection";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, network ? c.logged : dropped + c.logged));
+    EXPECT_EQ(log->Contains("No internet connection"), network) << "only an unreachable vendor is a lost connection";
+  }
 }
 
 TEST_F(SDKBundleLiteServiceTest, TheCoreKeepsTheConnectedServiceAsLongAsItLivesAndNoLonger) {

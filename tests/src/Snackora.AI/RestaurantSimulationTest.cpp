@@ -63,6 +63,16 @@ void Buy(const std::string& unit, int32_t level) {
   view->UpdateSkin(level, true);
 }
 
+/// The scene's live objects: what FindObjectsOfType<engine::Transform>(true) counts (each object
+/// has its transform), without casting every component of the scene.
+size_t LiveObjects() {
+  size_t n = 0;
+  for (engine::Scene* scene : engine::Runtime::Get().loadedScenes())
+    for (const auto& go : scene->allObjects())
+      if (!go->life()->pendingDestroy && !go->life()->destroyed) ++n;
+  return n;
+}
+
 struct Watch {
   engine::Vector3 lastPosition;
   double stillSince = -1.0;
@@ -154,12 +164,21 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
   // no new objects for good, and the shop never lists more customers than the pool holds.
   const size_t customers = engine::Object::FindObjectsOfType<AI::Customer>(true).size();
   size_t objects = 0;
+  // The customers are looked up again whenever the scene's objects change (a look placed, a
+  // customer made): a scan of the whole scene every half second was most of this test's time.
+  std::vector<engine::Ref<AI::Customer>> pool;
+  size_t poolObjects = 0;
   bool lit = false;
   while (engine::Time::timeAsDouble() < end && failures < 10) {
     rt->RunFrames(30);
     const double now = engine::Time::timeAsDouble();
-    const size_t objectsNow = engine::Object::FindObjectsOfType<engine::Transform>(true).size();
+    const size_t objectsNow = LiveObjects();
     if (objects == 0) objects = objectsNow;
+    if (objectsNow != poolObjects) {
+      pool.clear();
+      for (AI::Customer* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) pool.emplace_back(c);
+      poolObjects = objectsNow;
+    }
     if (objectsNow > objects + 8) fail("the scene grew from " + std::to_string(objects) + " to " + std::to_string(objectsNow) + " objects");
     size_t listed = 0;
     for (const auto* s : shops) listed += s->_customers.size() + s->_customersInQueue.size();
@@ -175,16 +194,18 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
       EXPECT_TRUE(fire->isBurning());
       for (auto* s : staff) EXPECT_EQ(s->stateContext()->currentState(), s->stateContext()->PanicState);
     }
-    std::map<const AI::InteractionPoint*, std::string> holders;
-    std::map<const AI::Seat*, std::string> seated;
-    auto hold = [&](const CharacterStateContext& ctx, const std::string& who) {
+    // Who holds what, named only when a check fails (a description walks the holder's path).
+    using Namer = std::function<std::string()>;
+    std::map<const AI::InteractionPoint*, Namer> holders;
+    std::map<const AI::Seat*, Namer> seated;
+    auto hold = [&](const CharacterStateContext& ctx, const Namer& who) {
       if (const AI::InteractionPoint* p = HeldPlace(ctx)) {
         auto [it, fresh] = holders.emplace(p, who);
-        if (!fresh) fail(p->gameObject()->name() + " held by " + it->second + " and " + who);
+        if (!fresh) fail(p->gameObject()->name() + " held by " + it->second() + " and " + who());
       }
       if (ctx.Seat) {
         auto [it, fresh] = seated.emplace(ctx.Seat, who);
-        if (!fresh) fail(ctx.Seat->gameObject()->name() + " taken by " + it->second + " and " + who);
+        if (!fresh) fail(ctx.Seat->gameObject()->name() + " taken by " + it->second() + " and " + who());
       }
     };
     std::set<AI::ICustomer*> inQueue;
@@ -198,7 +219,9 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
           fail(s->gameObject()->name() + " place " + std::to_string(i) + (s->_queuePoints[i]->IsOccupied() ? " is held with " : " is free with ") +
                std::to_string(s->_customersInQueue.size()) + " in the queue");
     }
-    for (auto* c : engine::Object::FindObjectsOfType<AI::Customer>(true)) {
+    for (const auto& ref : pool) {
+      AI::Customer* c = ref.get();
+      if (!c) continue;
       const bool active = c->gameObject()->activeInHierarchy();
       if (!active) {
         if (queuedAt.erase(c)) watch.erase(c);
@@ -206,14 +229,14 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
       }
       const CharacterStateContext* ctx = c->stateContext();
       if (!ctx) continue;
-      const std::string who = Describe(*c);
+      const Namer who = [this, c] { return Describe(*c); };
       hold(*ctx, who);
       if (inQueue.count(c) && !queuedAt.count(c)) {
         queuedAt[c] = now;
         everQueued.insert(c);
       }
       if (auto it = queuedAt.find(c); it != queuedAt.end() && now - it->second > bound)
-        fail(who + " joined the queue " + std::to_string(now - it->second) + " s ago (bound " + std::to_string(bound) + " s)");
+        fail(who() + " joined the queue " + std::to_string(now - it->second) + " s ago (bound " + std::to_string(bound) + " s)");
       // Standing still is only for the states that wait.
       Watch& w = watch[c];
       const engine::Vector3 p = c->transform()->position();
@@ -221,15 +244,15 @@ TEST_F(RestaurantSimulationTest, HalfAnHourOfCustomersKeepsEveryInvariant) {
         w.stillSince = now;
         w.lastPosition = p;
       } else if (now - w.stillSince > 10.0) {
-        fail(who + " has stood still for " + std::to_string(now - w.stillSince) + " s");
+        fail(who() + " has stood still for " + std::to_string(now - w.stillSince) + " s");
         w.stillSince = now;
       }
       if (c->agent() && c->agent()->enabled()) {
         engine::NavMeshHit hit;
-        if (!c->agent()->isOnNavMesh() || !engine::NavMesh::SamplePosition(p, hit, 0.6f)) fail(who + " is off the navigation surface");
+        if (!c->agent()->isOnNavMesh() || !engine::NavMesh::SamplePosition(p, hit, 0.6f)) fail(who() + " is off the navigation surface");
       }
     }
-    for (auto* s : staff) hold(*s->stateContext(), s->gameObject()->name());
+    for (auto* s : staff) hold(*s->stateContext(), [s] { return s->gameObject()->name(); });
   }
 
   EXPECT_FALSE(fire->isBurning()) << "put out by the cook at the fire's place";

@@ -75,13 +75,15 @@ class FakeSaveService : public ZarvoApp::DataSaving::Api::ISaveService {
   std::vector<std::string> batchSaves;  ///< saves made inside a batch
 };
 
-/// Types registered, the currency keys assigned as the start commands do.
-inline void SetUpBalanceTypes() {
-  ZarvoApp::Balance::RegisterBalanceTypes();
+inline void SetUpBalanceTypes() { ZarvoApp::Balance::RegisterBalanceTypes(); }
+
+/// A context's cost currencies: the keys assigned as the start commands do.
+inline std::shared_ptr<ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory> CostCurrencies() {
   using namespace ZarvoApp::Balance::Impl::Default;
-  UnitModel::Product::UpgradeCurrencyFactory::Clear();
-  UnitModel::Product::UpgradeCurrencyFactory::Assign<Currency::SoftCurrency>("soft", false);
-  UnitModel::Product::UpgradeCurrencyFactory::Assign<Currency::HardCurrency>("hard", false);
+  auto currencies = std::make_shared<UnitModel::Product::UpgradeCurrencyFactory>();
+  currencies->Assign<Currency::SoftCurrency>("soft", false);
+  currencies->Assign<Currency::HardCurrency>("hard", false);
+  return currencies;
 }
 
 /// Texts of the captured lines, for readable failure messages.

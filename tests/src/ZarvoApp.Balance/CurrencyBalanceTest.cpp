@@ -136,7 +136,7 @@ class CurrencyStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ZarvoApp::Balance::RegisterBalanceTypes();
-    ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory::Clear();
+    binder.Bind<ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory>().ToSingleton();
     save = std::make_shared<FakeSaveService>();
     binder.Bind<ZarvoApp::DataSaving::Api::ISaveService>().ToValue(std::static_pointer_cast<ZarvoApp::DataSaving::Api::ISaveService>(save));
     Binding::CurrencyBalanceBinder().BindInjections(binder);
@@ -168,7 +168,8 @@ TEST_F(CurrencyStartTest, FirstStartWithoutFilesWritesNothingUntilTheFirstGrante
   EXPECT_EQ(list[1]->Amount(), 100);
   EXPECT_TRUE(save->files.empty());
   using ZarvoApp::Balance::Impl::Default::UnitModel::Product::UpgradeCurrencyFactory;
-  EXPECT_TRUE(UpgradeCurrencyFactory::IsRegistered("soft") && UpgradeCurrencyFactory::IsRegistered("hard"));
+  auto currencies = binder.GetInstance<UpgradeCurrencyFactory>();
+  EXPECT_TRUE(currencies->IsRegistered("soft") && currencies->IsRegistered("hard"));
   EXPECT_TRUE(log->Contains("UpgradeCurrencyFactory.Assign: currency SoftCurrency is assigned to key \"soft\"."));
 
   balance->GetCurrency<HardCurrency>()->SetAmount(-1);  // denied: still nothing on disk

@@ -49,7 +49,7 @@ class GameUnitRegisterTest : public ::testing::Test {
     reg->PostConstruct();
   }
   std::shared_ptr<UnitModel::UnitModel> Make(const Config::UnitConfig& c) {
-    auto u = UnitModelFactory::Get(c, save.get());
+    auto u = UnitModelFactory::Get(c, save.get(), balance_test::CostCurrencies());
     reg->RegisterUnit(u);
     return u;
   }
@@ -166,7 +166,7 @@ TEST_F(GameUnitRegisterTest, ARunningUnlockResumesByTheWallClock) {
     registerAfter->PostConstruct();
     const double savedAt = now;
     now += c.closedFor;
-    auto u = UnitModelFactory::Get(LockedConfig("drive", 600), save.get());
+    auto u = UnitModelFactory::Get(LockedConfig("drive", 600), save.get(), balance_test::CostCurrencies());
     registerAfter->RegisterUnit(u);
     now = savedAt;
     EXPECT_EQ(u->Level(), c.level);
@@ -315,7 +315,7 @@ TEST(UnitModelFactoryTest, SavedFileCases) {
     config.initialLevel = 1;
     config.maxLevel = 5;
     engine::ScopedLogCapture log;
-    auto u = UnitModelFactory::Get(config, &save);
+    auto u = UnitModelFactory::Get(config, &save, balance_test::CostCurrencies());
     EXPECT_EQ(u->Id(), "stall");
     EXPECT_EQ(u->Level(), c.level);
     int warnings = 0;

@@ -61,7 +61,7 @@ class UnitModelTest : public ::testing::Test {
     reg->PostConstruct();
   }
   std::shared_ptr<UnitModel::UnitModel> Make(const UnitConfig& c) {
-    auto u = UnitModelFactory::Get(c, save.get());
+    auto u = UnitModelFactory::Get(c, save.get(), balance_test::CostCurrencies());
     reg->RegisterUnit(u);
     return u;
   }
@@ -238,7 +238,7 @@ TEST_F(UnitModelTest, SavedFilesRestoreTheLevelAndTheUnlockOrFallBack) {
   UnitConfig c = GrillConfig();
   c.unitLocks = {{2, 30, {}}};
   save->files["balance/upgrades/unit_model_grill"] = R"({"_level":2,"Id":"grill","LockStatus":2,"TimeToUnlock":45})";
-  auto u = UnitModelFactory::Get(c, save.get());
+  auto u = UnitModelFactory::Get(c, save.get(), balance_test::CostCurrencies());
   EXPECT_EQ(u->Level(), 2);
   EXPECT_EQ(u->LockStatus(), LockStatuses::InProgress);
   EXPECT_EQ(u->TimeToUnlock(), 45);
@@ -259,7 +259,7 @@ TEST_F(UnitModelTest, SavedFilesRestoreTheLevelAndTheUnlockOrFallBack) {
   };
   for (auto& k : cases) {
     save->files["balance/upgrades/unit_model_grill"] = k.file;
-    auto m = UnitModelFactory::Get(c, save.get());
+    auto m = UnitModelFactory::Get(c, save.get(), balance_test::CostCurrencies());
     EXPECT_EQ(m->Id(), "grill") << k.file;
     EXPECT_EQ(m->Level(), k.level) << k.file;
     EXPECT_EQ(m->LockStatus(), k.status) << k.file;

@@ -14,7 +14,6 @@ namespace {
 using namespace ZarvoApp::Balance::Impl::Default::UnitModel;
 using Common::ValueCalcMethod;
 using Config::UnitCostRawConfig;
-using Product::UpgradeCurrencyFactory;
 using Product::UpgradeCurrencyValues;
 using ZarvoApp::Balance::UpgradeSystem::Api::Product::UpgradeCurrencyList;
 
@@ -40,7 +39,8 @@ class CostSeriesTest : public ::testing::TestWithParam<SeriesCase> {
 
 TEST_P(CostSeriesTest, GivesTheFigureOfEachLevel) {
   const SeriesCase& c = GetParam();
-  UpgradeCurrencyValues series(c.offset, c.start, c.end, "soft", c.s, c.t, c.method, &UpgradeCurrencyFactory::Create, c.raw);
+  UpgradeCurrencyValues series(c.offset, c.start, c.end, "soft", c.s, c.t, c.method,
+                               Product::CreatorOf(balance_test::CostCurrencies()), c.raw);
   for (auto& [level, want] : c.expected) {
     series.Update(level);
     auto got = series.Value();
@@ -103,7 +103,8 @@ TEST(ValueSeriesTest, AbilityIsZeroAtLevelZeroAndStartsAtLevelOne) {
 TEST(ValueSeriesTest, CostSeriesWarnsAboutUnknownMethodsAndMissingFactories) {
   balance_test::SetUpBalanceTypes();
   engine::ScopedLogCapture log;
-  UpgradeCurrencyValues odd(0, 0, -1, "soft", 1, 1, static_cast<ValueCalcMethod>(7), &UpgradeCurrencyFactory::Create, {});
+  const Product::CurrencyCreator currencies = Product::CreatorOf(balance_test::CostCurrencies());
+  UpgradeCurrencyValues odd(0, 0, -1, "soft", 1, 1, static_cast<ValueCalcMethod>(7), currencies, {});
   odd.Update(1);
   EXPECT_TRUE(log->Contains("UpgradeCurrencyValues.Calculate: value calc method \"7\" is not supported, applying plus..."));
 
@@ -112,25 +113,26 @@ TEST(ValueSeriesTest, CostSeriesWarnsAboutUnknownMethodsAndMissingFactories) {
   EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
                             "UpgradeCurrencyValues.Calculate: no factory method found for currency, cannot calculate value..."));
 
-  UpgradeCurrencyValues unknownKey(0, 0, -1, "gems", 1, 1, ValueCalcMethod::plus, &UpgradeCurrencyFactory::Create, {});
+  UpgradeCurrencyValues unknownKey(0, 0, -1, "gems", 1, 1, ValueCalcMethod::plus, currencies, {});
   EXPECT_EQ(unknownKey.Calculate(0), nullptr);
   EXPECT_TRUE(log->Contains("UpgradeCurrencyFactory.Create: no currency assigned to key \"gems\" found!"));
 }
 
 TEST(UpgradeCurrencyFactoryTest, AssignRefusesEmptyAndExistingKeysUnlessForced) {
   balance_test::SetUpBalanceTypes();
+  auto currencies = balance_test::CostCurrencies();
   engine::ScopedLogCapture log;
   using ZarvoApp::Balance::Impl::Default::Currency::HardCurrency;
-  UpgradeCurrencyFactory::Assign<HardCurrency>("", false);
+  currencies->Assign<HardCurrency>("", false);
   EXPECT_TRUE(log->Contains("UpgradeCurrencyFactory.Assign: currency key cannot be empty!"));
-  UpgradeCurrencyFactory::Assign<HardCurrency>("soft", false);
+  currencies->Assign<HardCurrency>("soft", false);
   EXPECT_TRUE(log->Contains(
       "UpgradeCurrencyFactory.Assign: key \"soft\" already exists in the configuration! Assign will be skipped. Pass "
       "\"forceOverwrite\" as True to overwrite the existing key."));
-  EXPECT_EQ(UpgradeCurrencyFactory::Create("soft", 3)->Id(), "soft");
-  UpgradeCurrencyFactory::Assign<HardCurrency>("soft", true);
-  EXPECT_EQ(UpgradeCurrencyFactory::Create("soft", 3)->Id(), "hard");
-  balance_test::SetUpBalanceTypes();
+  EXPECT_EQ(currencies->Create("soft", 3)->Id(), "soft");
+  currencies->Assign<HardCurrency>("soft", true);
+  EXPECT_EQ(currencies->Create("soft", 3)->Id(), "hard");
+  EXPECT_EQ(balance_test::CostCurrencies()->Create("soft", 3)->Id(), "soft") << "each context has its own table";
 }
 
 // ---- comparator ----
@@ -143,7 +145,8 @@ class GemCurrency final : public ZarvoApp::Balance::Impl::Default::Currency::ACu
 UpgradeCurrencyList Figures(std::vector<std::pair<std::string, double>> items, bool withNull = false) {
   UpgradeCurrencyList out;
   if (withNull) out.push_back(nullptr);
-  for (auto& [k, v] : items) out.push_back(UpgradeCurrencyFactory::Create(k, v));
+  auto currencies = balance_test::CostCurrencies();
+  for (auto& [k, v] : items) out.push_back(currencies->Create(k, v));
   return out;
 }
 

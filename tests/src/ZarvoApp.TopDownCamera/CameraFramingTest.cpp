@@ -124,6 +124,40 @@ TEST_F(CameraFramingTest, AFocusIsFramedBesideTheWindowAndClosingEasesTheZoomBac
   EXPECT_FLOAT_EQ(controller->targetZoom(), 35.0f) << "the zoom from before the window";
   Settle();
   EXPECT_NEAR(camera->fieldOfView, 35.0f, 0.01f);
+  v = ViewportOf(shown);
+  EXPECT_NEAR(v.x, 0.5f, 0.01f) << "and the rig back where it was";
+  EXPECT_NEAR(v.y, 0.5f, 0.01f);
+}
+
+// The player's view comes back whole after the window, also when the window's focus comes in the
+// same frame just before the window shows (the rig and the zoom had already been aimed at it).
+TEST_F(CameraFramingTest, ClosingTheWindowBringsBackThePlayersViewWhicheverCameFirst) {
+  for (const bool focusFirst : {true, false}) {
+    SCOPED_TRACE(focusFirst ? "focus, then the window" : "the window, then the focus");
+    BuildRig();
+    controller->PanZoom(-0.5f);  // the player's own zoom
+    Settle();
+    const Vector3 before = rig->transform()->position();
+    const float zoomBefore = camera->fieldOfView;
+    const Vector3 point(9, 0, 12);
+    CameraViewBlocker* blocker = nullptr;
+    if (!focusFirst) blocker = AddWindow({0.0f, 0.0f}, {1.0f, 0.4f});
+    controller->FocusAt(point, {});
+    controller->ZoomTo(18.0f, {});
+    if (focusFirst) blocker = AddWindow({0.0f, 0.0f}, {1.0f, 0.4f});
+    ASSERT_TRUE(blocker);
+    Settle();
+    EXPECT_NEAR(camera->fieldOfView, 18.0f, 0.01f);
+    EXPECT_GT(Vector3(rig->transform()->position() - before).magnitude(), 3.0f) << "the camera went to the object";
+
+    window->SetActive(false);
+    Settle();
+    EXPECT_NEAR(camera->fieldOfView, zoomBefore, 0.01f);
+    EXPECT_NEAR(Vector3(rig->transform()->position() - before).magnitude(), 0.0f, 0.15f);
+    engine::Object::Destroy(rig);
+    engine::Object::Destroy(window->transform()->parent()->gameObject());
+    rt.RunFrames(1);
+  }
 }
 
 TEST_F(CameraFramingTest, APinchKeepsTheGroundUnderTheFingersInPlace) {

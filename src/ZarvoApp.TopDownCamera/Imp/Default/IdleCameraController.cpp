@@ -119,12 +119,26 @@ engine::Vector2 IdleCameraController::FocusViewportPoint() const {
 
 void IdleCameraController::BlockersChanged() {
   const size_t now = Api::CameraViewBlocker::Active().size();
-  if (_blockers == 0 && now > 0) _zoomBeforeBlockers = _targetZoom;
+  if (_blockers == 0 && now > 0) {
+    // The window's own focus may have come first, in the same frame: the view is the one before it.
+    const bool focusedJustNow = _viewBeforeFocusFrame == engine::Time::frameCount();
+    _positionBeforeBlockers = focusedJustNow ? _viewBeforeFocus.position : _targetPosition;
+    _zoomBeforeBlockers = focusedJustNow ? _viewBeforeFocus.zoom : _targetZoom;
+  }
   if (_blockers > 0 && now == 0) {
-    _targetZoom = _zoomBeforeBlockers;  // ease back to the view before the window opened
+    // Ease back to the view the player had before the window opened.
+    _targetPosition = _positionBeforeBlockers;
+    _targetZoom = _zoomBeforeBlockers;
     _framing = false;
   }
   _blockers = now;
+}
+
+void IdleCameraController::RememberViewBeforeFocus() {
+  const int64_t frame = engine::Time::frameCount();
+  if (_blockers > 0 || _viewBeforeFocusFrame == frame) return;
+  _viewBeforeFocus = {_targetPosition, _targetZoom};
+  _viewBeforeFocusFrame = frame;
 }
 
 void IdleCameraController::LogState(const std::string& what) const {
@@ -195,6 +209,7 @@ void IdleCameraController::PanZoomAt(float amount, const engine::Vector2& screen
 // ---- ICameraController -----------------------------------------------------------------------------
 
 void IdleCameraController::FocusAt(const Vector3& position, Api::CameraCallback) {
+  RememberViewBeforeFocus();
   Vector3 forward = _mainCamera ? _mainCamera->transform()->forward() : Vector3::forward();
   forward.y = 0.0f;
   forward = forward.normalized();
@@ -214,7 +229,10 @@ void IdleCameraController::FocusAt(const Vector3& position, float duration, Api:
   StartRoutine(CallAfter(duration, std::move(onFocused)));
 }
 
-void IdleCameraController::ZoomTo(float zoomValue, Api::CameraCallback) { _targetZoom = zoomValue; }
+void IdleCameraController::ZoomTo(float zoomValue, Api::CameraCallback) {
+  RememberViewBeforeFocus();
+  _targetZoom = zoomValue;
+}
 
 // ---- spring ----------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UnitUpgradeCost.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/data/TypeFields.h"
@@ -17,14 +18,15 @@ using engine::Str::Format;
 using UpgradeSystem::Api::Unlockable::LockStatuses;
 namespace Unl = UpgradeSystem::Api::Unlockable;
 
-std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config) {
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config,
+                                                                            const Product::CurrencyCreator& currencies) {
   if (config.calculated.empty()) return nullptr;
   std::vector<std::shared_ptr<Product::UpgradeCurrencyValues>> series;
   series.reserve(config.calculated.size());
   for (const Config::UnitCostSeriesConfig& s : config.calculated)
     series.push_back(std::make_shared<Product::UpgradeCurrencyValues>(
         s.indexOffset, s.startLevel, s.endLevel, s.type, s.startValue, s.valueStep, s.valueMethod,
-        &Product::UpgradeCurrencyFactory::Create, s.rawValues));
+        currencies, s.rawValues));
   return std::make_shared<Product::UnitUpgradeCost>(std::move(series));
 }
 
@@ -57,18 +59,20 @@ bool CoversWholePrice(const UnitModel::UpgradeCurrencyList& price, const UnitMod
 
 }  // namespace
 
-void UnitModel::ApplyConfig(const Config::UnitConfig& config) {
+void UnitModel::ApplyConfig(const Config::UnitConfig& config, std::shared_ptr<const Product::UpgradeCurrencyFactory> currencies) {
+  ENGINE_ASSERT(currencies, "pass the context's UpgradeCurrencyFactory (UpgradeSystemBinder binds it)");
+  const Product::CurrencyCreator creator = Product::CreatorOf(std::move(currencies));
   if (_level < 0) _level = config.initialLevel;
   _name = config.name;
   _descriptionFormat = config.description;
   _imageSource = config.image;
   _maxLevel = config.maxLevel;
   _isDowngradable = config.isDowngradable;
-  _cost = BuildUpgradeCost(config.cost);
-  _refund = BuildUpgradeCost(config.refund);
+  _cost = BuildUpgradeCost(config.cost, creator);
+  _refund = BuildUpgradeCost(config.refund, creator);
   _abilityProvider = std::make_unique<Common::DoubleValueProvider>(config.abilityStartValue, config.abilityStep,
                                                                    config.abilityMethod);
-  _unitLockData = std::make_unique<Unlockable::UnitLockProvider>(config.unitLocks);
+  _unitLockData = std::make_unique<Unlockable::UnitLockProvider>(config.unitLocks, creator);
   UpdateValues(_level);
   if (_timeToUnlockRequest >= 0) {
     // A hand-edited or damaged file must not leave a lock in a state it can never leave.

@@ -28,6 +28,10 @@
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel {
 
+namespace Product {
+class UpgradeCurrencyFactory;
+}
+
 class UnitModel final : public UpgradeSystem::Api::IUnitModel,
                         public UpgradeSystem::Api::Level::IUnitLevel,
                         public UpgradeSystem::Api::Display::IUnitDisplayData,
@@ -45,7 +49,8 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   explicit UnitModel(std::string id) : _id(std::move(id)) {}
 
   /// Takes the configuration; a level read from the file stays, else the initial level is used.
-  void ApplyConfig(const Config::UnitConfig& config);
+  /// Prices are made of the context's `currencies` (the model keeps them).
+  void ApplyConfig(const Config::UnitConfig& config, std::shared_ptr<const Product::UpgradeCurrencyFactory> currencies);
 
   const std::string& Id() const override { return _id; }
 
@@ -137,7 +142,9 @@ class UnitModel final : public UpgradeSystem::Api::IUnitModel,
   ::ZarvoApp::Utils::ObserverList<IUnlockableUnit&> _onUnlockFinished;
 };
 
-/// Builds the price of a cost configuration: none for an empty list, else one series per entry.
-std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config);
+/// Builds the price of a cost configuration: none for an empty list, else one series per entry,
+/// whose figures `currencies` makes.
+std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> BuildUpgradeCost(const Config::UnitCostConfig& config,
+                                                                            const Product::CurrencyCreator& currencies);
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

@@ -4,8 +4,8 @@
 
 namespace ZarvoApp::Balance::Impl::Default::UnitModel {
 
-std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& config,
-                                                 DataSaving::Api::ISaveService* saveService) {
+std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& config, DataSaving::Api::ISaveService* saveService,
+                                                 std::shared_ptr<const Product::UpgradeCurrencyFactory> currencies) {
   auto fresh = std::make_shared<UnitModel>(config.id);
   std::shared_ptr<UnitModel> model = fresh;
   if (saveService) {
@@ -34,7 +34,7 @@ std::shared_ptr<UnitModel> UnitModelFactory::Get(const Config::UnitConfig& confi
       }
     }
   }
-  model->ApplyConfig(config);
+  model->ApplyConfig(config, std::move(currencies));
   return model;
 }
 

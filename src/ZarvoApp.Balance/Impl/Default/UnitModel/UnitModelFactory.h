@@ -13,8 +13,10 @@ class UnitModelFactory {
  public:
   ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.UnitModelFactory")
   /// Loads "balance/upgrades/unit_model_" + id when the file is there and valid (a file without
-  /// "_level" does not count), then applies the configuration. Never none.
-  static std::shared_ptr<UnitModel> Get(const Config::UnitConfig& config, DataSaving::Api::ISaveService* saveService);
+  /// "_level" does not count), then applies the configuration with the context's currencies.
+  /// Never none.
+  static std::shared_ptr<UnitModel> Get(const Config::UnitConfig& config, DataSaving::Api::ISaveService* saveService,
+                                        std::shared_ptr<const Product::UpgradeCurrencyFactory> currencies);
 };
 
 }  // namespace ZarvoApp::Balance::Impl::Default::UnitModel

@@ -74,12 +74,13 @@ class InitializeHardCurrencyCommand final : public InitializeCurrencyCommand<Har
   InitializeHardCurrencyCommand() : InitializeCurrencyCommand(DEFAULT_AMOUNT) {}
 };
 
-/// Makes cost figures with T's currency key objects of class T (no overwriting).
+/// Makes the context's cost figures with T's currency key objects of class T (no overwriting).
 template <class T>
 class AssignUpgradeCurrencyCommand : public engine::inject::Command {
  public:
+  engine::inject::Inject<UnitModel::Product::UpgradeCurrencyFactory> Currencies{this};
   AssignUpgradeCurrencyCommand() : _currencyKey(T().Id()) {}
-  void Execute() override { UnitModel::Product::UpgradeCurrencyFactory::Assign<T>(_currencyKey, false); }
+  void Execute() override { Currencies->Assign<T>(_currencyKey, false); }
 
  private:
   std::string _currencyKey;
@@ -87,8 +88,5 @@ class AssignUpgradeCurrencyCommand : public engine::inject::Command {
 
 class AssignSoftUpgradeCurrencyCommand final : public AssignUpgradeCurrencyCommand<SoftCurrency> {};
 class AssignHardUpgradeCurrencyCommand final : public AssignUpgradeCurrencyCommand<HardCurrency> {};
-
-/// The end of the context whose start ran the Assign commands: the keys go with it.
-inline void ForgetUpgradeCurrencies() { UnitModel::Product::UpgradeCurrencyFactory::Clear(); }
 
 }  // namespace ZarvoApp::Balance::Impl::Default::Currency::Binding

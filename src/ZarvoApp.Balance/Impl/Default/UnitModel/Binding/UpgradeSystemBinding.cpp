@@ -35,7 +35,7 @@ void LoadUnitModelsAssetCommand::Execute() {
                               " (each unit needs its own id and save file); this unit is left out");
       continue;
     }
-    Register->RegisterUnit(UnitModelFactory::Get(config, SaveService.get()));
+    Register->RegisterUnit(UnitModelFactory::Get(config, SaveService.get(), Currencies.ptr()));
   }
   engine::Debug::Log(engine::Str::Format("{0}: {1} unit models loaded.", name, assets.size()));
 }
@@ -46,6 +46,7 @@ UpgradeSystemBinder& UpgradeSystemBinder::BindInjections(engine::inject::IInject
               UpgradeSystem::Api::Register::IUnitUnlockEvents>()
       .To<Register::GameUnitRegister>()
       .ToSingleton();
+  binder.Bind<Product::UpgradeCurrencyFactory>().ToSingleton();
   return *this;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassName.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Config/UnitConfig.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyValues.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockData.h"
 
 #include <map>
@@ -15,7 +16,8 @@ namespace ZarvoApp::Balance::Impl::Default::UnitModel::Unlockable {
 class UnitLockProvider {
  public:
   ENGINE_CLASS_NAME("ZarvoApp.Balance.Impl.Default.UnitModel.Unlockable.UnitLockProvider")
-  explicit UnitLockProvider(const std::vector<Config::UnitLockConfig>& locks);
+  /// Unlock prices are figures that `currencies` makes.
+  UnitLockProvider(const std::vector<Config::UnitLockConfig>& locks, const Product::CurrencyCreator& currencies);
 
   void Update(int32_t level);
   /// Applies a saved remaining time and status to the current lock (if any).

@@ -1,5 +1,4 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyComparator.h"
-#include "ZarvoApp.Balance/Impl/Default/UnitModel/Product/UpgradeCurrencyFactory.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockData.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnitLockProvider.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Unlockable/UnlockUnitCostData.h"
@@ -71,7 +70,7 @@ std::string UnitLockData::ToString() const {
 
 // ---- UnitLockProvider ----
 
-UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& locks) {
+UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& locks, const Product::CurrencyCreator& currencies) {
   for (const Config::UnitLockConfig& lock : locks) {
     if (auto it = _lockByLevel.find(lock.level); it != _lockByLevel.end()) {
       Debug::LogWarning(Format("{0}.ctor: unit lock {1} at level {2} conflicts with existing {3}! Skipping duplicate...",
@@ -81,7 +80,7 @@ UnitLockProvider::UnitLockProvider(const std::vector<Config::UnitLockConfig>& lo
     UpgradeSystem::Api::Product::UpgradeCurrencyList price;
     // Whole coins, like the level costs.
     for (const Config::UnitCostRawConfig& raw : lock.unlockCost)
-      if (auto c = Product::UpgradeCurrencyFactory::Create(raw.type, ::ZarvoApp::Balance::Currency::Api::WholeAmount(raw.amount)))
+      if (auto c = currencies ? currencies(raw.type, ::ZarvoApp::Balance::Currency::Api::WholeAmount(raw.amount)) : nullptr)
         price.push_back(std::move(c));
     std::shared_ptr<UpgradeSystem::Api::Product::IUpgradeCost> cost;
     if (!price.empty()) cost = std::make_shared<UnlockUnitCostData>(std::move(price));
