@@ -439,17 +439,24 @@ def waypoints_and_spawning():
     east, _ = place("SpawnAreaEast")
     s1, sid1 = waypoint_area("SpawnWest", west, (4.0, 0, 1.0))
     s2, sid2 = waypoint_area("SpawnEast", east, (4.0, 0, 1.0))
-    # A few customers on the street at the start; then they come at the income's customers a
-    # minute (CustomerFlow), from the two ends of the street in turn.
-    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 2}, {"Area": sid2, "Amount": 2}],
+    # At the start two customers are already on the sidewalk a few steps from the door (a new
+    # restaurant is not empty for its first quarter minute) and one at each end of the street;
+    # then they come at the income's customers a minute (CustomerFlow), from the two ends of the
+    # street in turn.
+    s3, sid3 = waypoint_area("StartNearDoorWest", (sidewalk[0] - 7.0, 0, sidewalk[2]), (2.0, 0, 0.8))
+    s4, sid4 = waypoint_area("StartNearDoorEast", (sidewalk[0] + 5.0, 0, sidewalk[2]), (2.0, 0, 0.8))
+    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 1}, {"Area": sid2, "Amount": 1},
+                                                      {"Area": sid3, "Amount": 1, "AtStartOnly": True},
+                                                      {"Area": sid4, "Amount": 1, "AtStartOnly": True}],
                  _respawnArea=sid1, _interval=7.0,
                  _pool={"$type": "Spawner.ObjectPool", "_size": pool_size(),
                         "_templates": {"$type": "Spawner.TemplatesCollection", "_templates": ["Characters/Customer"]}})
-    # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
-    # ability 2); a customer who eats holds a chair about 30 s, walks included.
+    # A till of ability a (the customers a minute it adds to the income) serves a customer in
+    # 20 / a seconds (2 s for a new restaurant's till of ability 10); a customer who eats holds a
+    # chair about 30 s, walks included.
     flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=20.0,
                 _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0, _cooks=COOKS)
-    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
+    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2, s3, s4])
 
 def drive_in():
     path = [p for p in places("CarPathPoint")]
