@@ -170,8 +170,10 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
 # camera frames a focus (the middle of the part of the screen the upgrade window leaves free).
 FOCUS_OFFSET = (3.0, 0.0, -2.7)
 
-def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=()):
-    """The upgradable object of a unit at world position pos (its group's parent sits at the origin)."""
+def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=(), frame=None):
+    """The upgradable object of a unit at world position pos (its group's parent sits at the origin).
+    frame: ((x, z) centre, (width, depth)) of the ground its levels spread over; the camera then
+    frames that whole rectangle instead of focusing pos at `zoom`."""
     click, focus, view, med = new_id(), new_id(), new_id(), new_id()
     starts = {lo for _, lo, _ in skins}
     bare = [level for level in range(1, max_level + 1) if level not in starts]
@@ -184,7 +186,9 @@ def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=())
     comps = [{"type": "Upgrades.ClickableObject", "id": click},
              {"type": "Engine.BoxCollider", "size": [cw, ch * 2, cd]},
              {"type": "Tramwick.Upgrades.CameraFocuser", "id": focus, "_cameraFocusOffset": list(FOCUS_OFFSET),
-              "_zoomValue": zoom},
+              "_zoomValue": zoom} if not frame else
+             {"type": "Tramwick.Upgrades.CameraFocuser", "id": focus, "_zoomValue": zoom, "_frameSize": list(frame[1]),
+              "_cameraFocusOffset": [frame[0][0] - pos[0], 0.0, frame[0][1] - pos[2]]},
              {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.UpgradableView", "id": view, "MaxLevel": max_level,
               "Skins": refs, "SelectionProfile": "Materials/Selection/UpgradableSelection"},
              {"type": "Upgrades.UpgradableMediator", "id": med, "_unitId": unit_id, "_clickableObject": click,
@@ -389,7 +393,9 @@ def decorations():
                                                       text("Label", "PLANTS", (0, 1.1, -0.06), 0.4, "#E04B3A")],
                                       pos=(0, 0, 1.6), rot=(30, 0, 0))]),
         skin("Pots", 1, 5, plants), prop("Blooms", 2, 5, blooms), skin("Palms", 3, 5, big),
-        prop("MorePots", 4, 5, more_pots), prop("EntranceVines", 5, 5, vines)], zoom=30.0)
+        prop("MorePots", 4, 5, more_pots), prop("EntranceVines", 5, 5, vines)], zoom=30.0,
+        # Its pots stand in the room's corners and along its walls, its vines on the entrance arch.
+        frame=((0.0, 1.55), (24.4, 13.7)))
     wires, bulbs = [], []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
         wires.append(box("Wire%d" % i, "Cable", (0, 3.1, z + 3.0), (22.0, 0.04, 0.04), shadows=False))

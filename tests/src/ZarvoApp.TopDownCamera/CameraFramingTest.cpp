@@ -160,6 +160,46 @@ TEST_F(CameraFramingTest, ClosingTheWindowBringsBackThePlayersViewWhicheverCameF
   }
 }
 
+// Something spread over the ground (plants in a room's corners) is framed whole: its rectangle
+// fills the part of the screen the window leaves free, as large as it fits, on either screen shape.
+TEST_F(CameraFramingTest, AFramedGroundRectangleFitsTheFreePartOfTheScreenAsLargeAsItCan) {
+  struct Case {
+    const char* name;
+    int width, height;
+    Vector2 windowMin, windowMax;  // viewport units
+    engine::Rect free;
+  };
+  for (const Case& c : {Case{"landscape, window on the right", 1280, 720, {0.45f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f, 0.45f, 1.0f}},
+                        Case{"portrait, window at the bottom", 720, 1280, {0.0f, 0.0f}, {1.0f, 0.35f}, {0.0f, 0.35f, 1.0f, 0.65f}},
+                        Case{"no window", 1280, 720, {0, 0}, {0, 0}, {0.0f, 0.0f, 1.0f, 1.0f}}}) {
+    SCOPED_TRACE(c.name);
+    engine::Screen::SetSize(c.width, c.height);
+    BuildRig();
+    if (c.windowMax.x > c.windowMin.x) AddWindow(c.windowMin, c.windowMax);
+    rt.RunFrames(1);
+    const Vector3 centre(2, 0, 5);
+    const Vector2 size(24, 13);
+    controller->FrameGround(centre, size, {});
+    Settle();
+    float edge = 1.0f;  // the least distance of a corner to the free part's border
+    for (Vector2 k : {Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f)}) {
+      const Vector2 v = ViewportOf(Vector3(centre.x + k.x * size.x, 0.0f, centre.z + k.y * size.y));
+      EXPECT_GE(v.x, c.free.xMin() - 0.01f);
+      EXPECT_LE(v.x, c.free.xMax() + 0.01f);
+      EXPECT_GE(v.y, c.free.yMin() - 0.01f);
+      EXPECT_LE(v.y, c.free.yMax() + 0.01f);
+      edge = std::min({edge, std::fabs(v.x - c.free.xMin()), std::fabs(v.x - c.free.xMax()), std::fabs(v.y - c.free.yMin()),
+                       std::fabs(v.y - c.free.yMax())});
+    }
+    EXPECT_LT(edge, 0.01f) << "no wider a view than it needs";
+    engine::Object::Destroy(rig);
+    if (window) engine::Object::Destroy(window->transform()->parent()->gameObject());
+    window = nullptr;
+    rt.RunFrames(1);
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
 TEST_F(CameraFramingTest, APinchKeepsTheGroundUnderTheFingersInPlace) {
   BuildRig();
   controller->ZoomTo(35.0f, {});

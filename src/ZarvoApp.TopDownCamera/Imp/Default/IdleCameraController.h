@@ -46,6 +46,9 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   /// Focuses like FocusAt and calls `onFocused` once `duration` seconds of game time have passed.
   void FocusAt(const engine::Vector3& position, float duration, Api::CameraCallback onFocused) override;
   void ZoomTo(float zoom, Api::CameraCallback onZoomed) override;
+  /// Framed anew each frame like a focus (a window sliding in changes the free part); the zoom it
+  /// takes is not limited by the zoom-out limit. An orthographic camera only focuses the centre.
+  void FrameGround(const engine::Vector3& centre, engine::Vector2 size, Api::CameraCallback onFramed) override;
 
   // ---- gestures of the InputManager ----
   void BeginSingleTouch(const engine::Vector3& screenPosition);
@@ -104,6 +107,8 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   // Framing of the last focus while it holds (a drag or a pinch ends it).
   bool _framing = false;
   engine::Vector3 _focusGround;  ///< the ground point the screen's centre showed in an unframed focus
+  engine::Vector3 _frameCentre;  ///< FrameGround's rectangle, while `_frameSize` is not zero
+  engine::Vector2 _frameSize;
   size_t _blockers = 0;
   engine::Vector3 _positionBeforeBlockers;
   float _zoomBeforeBlockers = 0.0f;
