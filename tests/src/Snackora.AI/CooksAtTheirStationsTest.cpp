@@ -61,6 +61,13 @@ class CooksAtTheirStationsTest : public ::testing::Test {
     EXPECT_NE(BuiltThingAt(ahead), "") << who << ": nothing built in front of it at (" << ahead.x << ", " << ahead.z << ")";
   }
 
+  static const engine::Transform* FindNamed(const engine::Transform* t, const std::string& name) {
+    if (t->gameObject()->name() == name) return t;
+    for (const engine::Transform* child : t->children())
+      if (const engine::Transform* found = FindNamed(child, name)) return found;
+    return nullptr;
+  }
+
   spine_test::TempDataDir data;
   std::unique_ptr<engine::ScopedLogCapture> log;
   std::unique_ptr<engine::Runtime> rt;
@@ -93,6 +100,12 @@ TEST_F(CooksAtTheirStationsTest, EachCookWorksFacingABuiltStationAndTurnsToTheFl
     toFire.y = 0.0f;
     EXPECT_GT(engine::Vector3::Dot(cook->transform()->forward(), toFire.normalized()), 0.9f)
         << cook->gameObject()->name() << " sprays towards the flames";
+    // The extinguisher's jet (it sweeps from side to side) goes at the flames, not past them.
+    const engine::Transform* spray = FindNamed(cook->transform(), "Spray");
+    ASSERT_TRUE(spray) << cook->gameObject()->name() << " carries no extinguisher";
+    engine::Vector3 jet = spray->up();
+    jet.y = 0.0f;
+    EXPECT_GT(engine::Vector3::Dot(jet.normalized(), toFire.normalized()), 0.75f) << cook->gameObject()->name();
   }
   rt->RunSeconds(6.0);
   for (const KitchenStaff* cook : staff) ExpectCookingAtItsStation(*cook, "after the fire");
