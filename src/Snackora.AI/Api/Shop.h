@@ -103,6 +103,9 @@ class ShopManager : public engine::Component {
   /// Editor, may be empty: the restaurant's entrance. Customers walk in from the street to it
   /// and join a till there, so the queue holds those who are inside, in the order they came.
   engine::Ref<engine::Transform> _entrance;
+  /// Editor, may be empty: the exit side of the entrance. Customers going home leave through it,
+  /// clear of those coming in (who walk in to `_entrance`).
+  engine::Ref<engine::Transform> _exit;
 
   /// To the open shop with a free place and the shortest queue (the first of equals from `index`
   /// on), else the first open one, then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a

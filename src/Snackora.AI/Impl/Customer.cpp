@@ -65,6 +65,8 @@ void Customer::OnDestroy() {
 void Customer::RegisterWithShop() {
   if (!_stateContext) return;
   if (RestaurantStats* stats = RestaurantStats::Instance.get()) stats->OnSpawned();
+  _stateContext->ThroughExit = false;
+  if (_shop && _shop->_exit) _stateContext->ExitLocation = _shop->_exit->position();
   if (_shop && _shop->_entrance) {
     // In from the street first: the till is chosen at the door (JoinTill).
     _stateContext->EntranceLocation = _shop->_entrance->position();
