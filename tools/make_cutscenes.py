@@ -128,10 +128,11 @@ customer = obj("UnluckyCustomer", start, (0, 90, 0), oid=10, active=False, compo
         obj("LegL", (-0.13, 0.75, 0), children=[mesh("Leg", "Capsule", "Trousers", (0, -0.37, 0), (0.18, 0.38, 0.18))]),
         obj("LegR", (0.13, 0.75, 0), children=[mesh("Leg", "Capsule", "Trousers", (0, -0.37, 0), (0.18, 0.38, 0.18))]),
     ]),
+    # The board is thrown with the food: left behind, it hung in mid-air over the fallen customer.
     obj("Tray", (0, 1.12, 0.5), oid=13, components=[
-        {"type": "Customer_Fall.ExplosionForce", "_rigidbodies": [30, 31, 32], "_explosionPos": 14,
+        {"type": "Customer_Fall.ExplosionForce", "_rigidbodies": [33, 30, 31, 32], "_explosionPos": 14,
          "_explosionRadius": 1.2, "_power": 80}], children=[
-        mesh("Board", "Cube", "Tray", (0, 0, 0), (0.6, 0.04, 0.42)),
+        prop("Board", 33, (0, 0, 0), [mesh("BoardTop", "Cube", "Tray", (0, 0, 0), (0.6, 0.04, 0.42))], (0.6, 0.04, 0.42)),
         obj("ExplosionCentre", (0, -0.15, -0.1), oid=14)] + tray_props),
     # The emoji: a bubble over the head, facing the camera.
     obj("Emoji", (0, 2.55, 0), (54, -90, 0), oid=40, active=False, layer=5, components=[

@@ -108,10 +108,30 @@ def skin(name, lo, hi, parts, extra_renderers=(), objects=(), components=(), bak
         g["components"].append({"type": "Engine.NavMeshModifier", "ignoreFromBuild": True})
     return (g, lo, hi)
 
+# Props smaller than this (their largest size, metres) cast no shadow: at the camera's distance
+# it would be a few pixels, and the shadow pass draws every caster again.
+PROP_SHADOW_SIZE = 0.7
+
+def drop_small_shadows(o):
+    if any(c.get("type") == "Engine.MeshRenderer" for c in o.get("components", [])):
+        scale = o.get("transform", {}).get("scale", [1, 1, 1])
+        mesh_kind = next(c["primitive"] for c in o["components"] if c.get("type") == "Engine.MeshFilter")
+        # The built-in cylinder is 2 m tall at scale 1.
+        size = max(scale[0], scale[2], scale[1] * (2 if mesh_kind == "Cylinder" else 1))
+        if size < PROP_SHADOW_SIZE:
+            for c in o["components"]:
+                if c.get("type") == "Engine.MeshRenderer":
+                    c["castShadows"] = False
+    for c in o.get("children", []):
+        drop_small_shadows(c)
+
 def prop(name, lo, hi, parts, objects=(), components=()):
     """The props a level adds (a napkin holder, lanterns, a second cook): never part of the
     navigation mesh, so they stand where nobody walks (on tables and counters, against walls,
-    overhead, behind fences). The staff among them are `objects` (see staff)."""
+    overhead, behind fences). The staff among them are `objects` (see staff); the small parts
+    cast no shadow."""
+    for part in parts:
+        drop_small_shadows(part)
     return skin(name, lo, hi, parts, objects=objects, components=components, baked=False)
 
 def staff(name, look, pos, yaw, bools=(), start=0.0):
@@ -150,8 +170,10 @@ def for_sale(w, d, sign_at=(0, 0, 0), label="FOR SALE"):
 # camera frames a focus (the middle of the part of the screen the upgrade window leaves free).
 FOCUS_OFFSET = (3.0, 0.0, -2.7)
 
-def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=()):
-    """The upgradable object of a unit at world position pos (its group's parent sits at the origin)."""
+def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=(), frame=None):
+    """The upgradable object of a unit at world position pos (its group's parent sits at the origin).
+    frame: ((x, z) centre, (width, depth)) of the ground its levels spread over; the camera then
+    frames that whole rectangle instead of focusing pos at `zoom`."""
     click, focus, view, med = new_id(), new_id(), new_id(), new_id()
     starts = {lo for _, lo, _ in skins}
     bare = [level for level in range(1, max_level + 1) if level not in starts]
@@ -164,7 +186,9 @@ def unit(unit_id, max_level, name, pos, collider, skins, zoom=26.0, children=())
     comps = [{"type": "Upgrades.ClickableObject", "id": click},
              {"type": "Engine.BoxCollider", "size": [cw, ch * 2, cd]},
              {"type": "Tramwick.Upgrades.CameraFocuser", "id": focus, "_cameraFocusOffset": list(FOCUS_OFFSET),
-              "_zoomValue": zoom},
+              "_zoomValue": zoom} if not frame else
+             {"type": "Tramwick.Upgrades.CameraFocuser", "id": focus, "_zoomValue": zoom, "_frameSize": list(frame[1]),
+              "_cameraFocusOffset": [frame[0][0] - pos[0], 0.0, frame[0][1] - pos[2]]},
              {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.UpgradableView", "id": view, "MaxLevel": max_level,
               "Skins": refs, "SelectionProfile": "Materials/Selection/UpgradableSelection"},
              {"type": "Upgrades.UpgradableMediator", "id": med, "_unitId": unit_id, "_clickableObject": click,
@@ -265,8 +289,7 @@ def table_looks(looks, t, x, table_mat):
     looks["Plates"].append(group("Plates%d" % t, [cyl("PlateL", "CounterTop", (-0.42, y, 0.05), 0.44, 0.03),
                                                   cyl("PlateR", "CounterTop", (0.42, y, 0.05), 0.44, 0.03)], pos=(x, 0, 0)))
     looks["Condiments"].append(group("Condiments%d" % t, [
-        cyl("Ketchup", "Counter", (-0.14, y, 0.5), 0.14, 0.32), cyl("KetchupCap", "CounterTop", (-0.14, y + 0.32, 0.5), 0.08, 0.06),
-        cyl("Mustard", "Sign", (0.08, y, 0.5), 0.14, 0.32), cyl("MustardCap", "Counter", (0.08, y + 0.32, 0.5), 0.08, 0.06),
+        cyl("Ketchup", "Counter", (-0.14, y, 0.5), 0.14, 0.32), cyl("Mustard", "Sign", (0.08, y, 0.5), 0.14, 0.32),
         box("NapkinBox", "Chrome", (0.36, y + 0.1, 0.46), (0.28, 0.2, 0.12)),
         box("Napkins", "CounterTop", (0.36, y + 0.22, 0.46), (0.24, 0.06, 0.1))], pos=(x, 0, 0)))
     looks["MenuCards"].append(group("MenuCard%d" % t, [box("Card", "Sign", (0, y + 0.15, -0.52), (0.42, 0.3, 0.04), rot=(-15, 0, 0)),
@@ -275,8 +298,7 @@ def table_looks(looks, t, x, table_mat):
     cups = []
     for side, cx in (("L", -0.44), ("R", 0.44)):
         cups += [cyl("Cup" + side, "SodaMachine" if side == "L" else "Screen", (cx, y, -0.34), 0.18, 0.28),
-                 cyl("Lid" + side, "CounterTop", (cx, y + 0.28, -0.34), 0.19, 0.03),
-                 box("Straw" + side, "Chrome", (cx + 0.03, y + 0.38, -0.34), (0.03, 0.2, 0.03))]
+                 cyl("Lid" + side, "CounterTop", (cx, y + 0.28, -0.34), 0.19, 0.03)]
     looks["Drinks"].append(group("Drinks%d" % t, cups, pos=(x, 0, 0)))
     for s, (sx, dx) in enumerate(((-1.25, -1.61), (1.25, 1.61))):
         looks["ChairBacks"].append(group("ChairBack%d_%d" % (t, s), [
@@ -288,8 +310,7 @@ def table_looks(looks, t, x, table_mat):
     looks["Placemats"].append(group("Placemats%d" % t, [box("MatL", "PartyStripe", (-0.42, y + 0.005, 0.05), (0.5, 0.01, 0.66)),
                                                         box("MatR", "PartyStripe", (0.42, y + 0.005, 0.05), (0.5, 0.01, 0.66))],
                                     pos=(x, 0, 0)))
-    looks["GoldTrim"].append(group("TableTrim%d" % t, [cyl("LegBand", "Gold", (0, 0.55, 0), 0.32, 0.1),
-                                                       cyl("FootRing", "Gold", (0, 0.1, 0), 0.7, 0.05)], pos=(x, 0, 0)))
+    looks["GoldTrim"].append(group("TableTrim%d" % t, [cyl("LegBand", "Gold", (0, 0.55, 0), 0.32, 0.1)], pos=(x, 0, 0)))
 
 def dining():
     """The dining room: three rows of four tables, each row a seat group of its own. The seats
@@ -331,8 +352,12 @@ def dining():
         for name, lo in (("Plates", 2), ("Condiments", 3), ("MenuCards", 5), ("Drinks", 6), ("ChairBacks", 7),
                          ("Placemats", 9), ("GoldTrim", 10)):
             skins.append(prop(name, lo, maxl, looks[name]))
-        rows.append(unit(uid, maxl, gname, (0, 0, z), (24.0, 1.0, 2.6), skins, zoom=30.0))
+        rows.append(unit(uid, maxl, gname, (0, 0, z), (24.0, 1.0, 2.6), skins, zoom=30.0, frame=((0.0, z), (24.4, 3.2))))
     return group("DiningRoom", [group("Tables", rows), group("Cafe", seats)])
+
+# The dining room's floor, wall to wall and from the entrance arch to the counter: what the plants
+# and the lights spread over, framed whole when one of them is chosen.
+DINING_FRAME = ((0.0, 1.55), (24.4, 13.7))
 
 def decorations():
     """Plants in the corners and strings of lights over the tables: two looks each."""
@@ -358,13 +383,13 @@ def decorations():
                                              (11.45, 5.9)])]
     vines = []
     for side, px in (("L", -3.1), ("R", 1.1)):
-        for k in range(6):
+        for k in range(4):
             vines.append(sphere("Vine%s%d" % (side, k), "LeavesLight" if k % 2 else "Leaves",
-                                (px + 1.0 + (0.12 if k % 2 else -0.12), 0.35 + k * 0.45, -4.78 + 3.0), 0.42))
+                                (px + 1.0 + (0.12 if k % 2 else -0.12), 0.4 + k * 0.65, -4.78 + 3.0), 0.5))
         vines.append(sphere("VineBloom%s" % side, "Flower", (px + 1.0, 1.6, -4.98 + 3.0), 0.26))
         vines.append(sphere("VineBloomHigh%s" % side, "FlowerYellow", (px + 1.0, 2.5, -5.0 + 3.0), 0.24))
-    for k in range(7):
-        vines.append(sphere("VineTop%d" % k, "Leaves" if k % 2 else "LeavesLight", (-3.0 + 1.0 + k * 0.68, 3.05, -4.5 + 3.0), 0.4))
+    for k in range(5):
+        vines.append(sphere("VineTop%d" % k, "Leaves" if k % 2 else "LeavesLight", (-3.0 + 1.0 + k * 0.95, 3.05, -4.5 + 3.0), 0.5))
     p = unit("decoration_plants", 5, "Plants", (-1.0, 0, -3.0), (3.0, 1.0, 3.0), [
         # The sign stands a little inside, clear of the entrance arch in front of it.
         skin("NotBuilt", 0, 0, [group("ForSaleSign", [box("Post", "WoodDark", (0, 0.5, 0), (0.12, 1.0, 0.12)),
@@ -372,7 +397,9 @@ def decorations():
                                                       text("Label", "PLANTS", (0, 1.1, -0.06), 0.4, "#E04B3A")],
                                       pos=(0, 0, 1.6), rot=(30, 0, 0))]),
         skin("Pots", 1, 5, plants), prop("Blooms", 2, 5, blooms), skin("Palms", 3, 5, big),
-        prop("MorePots", 4, 5, more_pots), prop("EntranceVines", 5, 5, vines)], zoom=30.0)
+        prop("MorePots", 4, 5, more_pots), prop("EntranceVines", 5, 5, vines)], zoom=30.0,
+        # Its pots stand in the room's corners and along its walls, its vines on the entrance arch.
+        frame=DINING_FRAME)
     wires, bulbs = [], []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
         wires.append(box("Wire%d" % i, "Cable", (0, 3.1, z + 3.0), (22.0, 0.04, 0.04), shadows=False))
@@ -383,18 +410,14 @@ def decorations():
     lanterns = []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
         for j, x in enumerate([-7.65, -1.95, 3.75, 9.45]):
-            lanterns.append(group("Lantern%d_%d" % (i, j), [
-                cyl("Cord", "Cable", (0, 2.75, 0), 0.03, 0.35),
-                sphere("Paper", ["LampShade", "Balloon", "BalloonBlue"][(i + j) % 3], (0, 2.52, 0), 0.5, 1.15)],
-                pos=(x, 0, z + 3.0)))
+            lanterns.append(sphere("Lantern%d_%d" % (i, j), ["LampShade", "Balloon", "BalloonBlue"][(i + j) % 3], (x, 2.75, z + 3.0), 0.5, 1.15))
     sconces = []
     for i, (x, z) in enumerate([(X0 + 0.05, -2.0), (X0 + 0.05, 1.5), (X0 + 0.05, 5.0), (X1 - 0.05, -2.0), (X1 - 0.05, 1.5),
                                 (X1 - 0.05, 5.0), (-9.0, Z0), (-6.0, Z0), (4.0, Z0), (7.5, Z0)]):
-        sconces.append(group("Sconce%d" % i, [box("Bracket", "Gold", (0, 1.58, 0), (0.12, 0.24, 0.12)),
-                                              sphere("Glow", "LampGlow", (0, 1.8, 0), 0.34)], pos=(x, 0, z + 3.0)))
+        sconces.append(sphere("Sconce%d" % i, "LampGlow", (x, 1.7, z + 3.0), 0.36))
     front = [box("FrontWireL", "Cable", ((X0 - 3.2) / 2, 1.98, Z0 + 3.0), (-3.2 - X0, 0.03, 0.03), shadows=False),
              box("FrontWireR", "Cable", ((1.2 + X1) / 2, 1.98, Z0 + 3.0), (X1 - 1.2, 0.03, 0.03), shadows=False)]
-    xs = [X0 + 0.4 + k * 0.8 for k in range(11)] + [1.6 + k * 0.8 for k in range(13)]
+    xs = [X0 + 0.5 + k * 1.2 for k in range(8)] + [1.7 + k * 1.2 for k in range(9)]
     for k, x in enumerate(xs):
         front.append(sphere("FrontBulb%d" % k, ["Neon", "NeonBlue", "LampGlow"][k % 3], (x, 1.86 - 0.06 * (k % 2), Z0 + 3.0), 0.24))
     ball_light = {"type": "Engine.Light", "id": new_id(), "lightType": "Point", "color": "#FF8FD8", "intensity": 0.9,
@@ -410,7 +433,8 @@ def decorations():
         skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Gold", (x, WALL_H + 0.1, z + 3.0), (0.12, 0.2, 0.12))
                                 for i, (x, z) in enumerate([(X0 + 0.2, -2.2), (X1 - 0.2, -2.2), (X0 + 0.2, 4.0), (X1 - 0.2, 4.0)])]),
         skin("Strings", 1, 5, wires + bulbs), prop("Lanterns", 2, 5, lanterns), prop("Sconces", 3, 5, sconces),
-        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball, components=[ball_light["id"]])], zoom=34.0)
+        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball, components=[ball_light["id"]])], zoom=34.0,
+        frame=DINING_FRAME)
     return group("Decorations", [p, l])
 
 COUNTER_TOP = 1.2
@@ -421,7 +445,8 @@ def main_counter_props():
     a napkin holder and straws, a tip jar, a cake stand, a coffee machine, a cashier, a pick-up
     shelf with bags and trays, a trophy and a gold star over the menu."""
     y = COUNTER_TOP
-    cashier = staff("Cashier", "Staff1", (0.0, 0.0, 1.05), 180, start=0.4)
+    # The cashier stands behind the third till, clear of the menu board (x -1..5) over the counter.
+    cashier = staff("Cashier", "Staff1", (-2.3, 0.0, 1.0), 180, start=0.4)
     return [
         prop("NapkinHolder", 2, 10, [box("Holder", "Chrome", (-1.2, y + 0.13, -0.35), (0.36, 0.26, 0.18)),
                                      box("Napkins", "CounterTop", (-1.2, y + 0.29, -0.35), (0.3, 0.06, 0.14)),
@@ -459,10 +484,12 @@ def main_counter_props():
     ]
 
 def second_counter_props():
-    """The second counter's levels (its till at x 0, a second register at 1.7 from level 5): a
-    hanging number sign and a bell, a jar of sweets, stacks of cups, and a cashier of its own."""
+    """The second counter's levels (its till at x 0, a second register at 1.7 from level 5; card
+    reader at 0.5): a hanging number sign and a bell, a jar of sweets, stacks of cups, and a
+    cashier of its own."""
     y = COUNTER_TOP
-    cashier = staff("Cashier2", "Staff2", (0.0, 0.0, 1.05), 180, start=1.1)
+    # Beside the till, not behind its screen and number sign.
+    cashier = staff("Cashier2", "Staff2", (0.85, 0.0, 1.0), 180, start=1.1)
     return [
         prop("NumberSign", 2, 8, [box("SignCordL", "Cable", (-0.2, 3.05, -0.1), (0.02, 0.3, 0.02)),
                                   box("SignCordR", "Cable", (0.2, 3.05, -0.1), (0.02, 0.3, 0.02)),
@@ -479,9 +506,11 @@ def second_counter_props():
                                 [sphere("Sweet%d" % k, ["Flower", "Sign", "TableGreen", "Screen", "Counter"][k],
                                         (-1.05 + 0.05 * k, y + 0.55 + 0.02 * (k % 2), 0.2 + (0.05 if k % 2 else -0.05)), 0.12)
                                  for k in range(5)]),
-        prop("CupStacks", 6, 8, [g for k in range(3) for g in (
-            cyl("Cups%d" % k, "CounterTop", (0.85 + 0.2 * k, y, 0.35), 0.17, 0.42 + 0.06 * k),
-            cyl("CupBand%d" % k, "SodaMachine", (0.85 + 0.2 * k, y + 0.2, 0.35), 0.18, 0.06))]),
+        prop("CupStacks", 6, 8, [box("StrawBox", "Sign", (-0.3, y + 0.1, 0.35), (0.36, 0.2, 0.2)),
+                                 box("StrawBoxStripe", "SignText", (-0.3, y + 0.1, 0.24), (0.36, 0.06, 0.02))] +
+                                [g for k in range(3) for g in (
+            cyl("Cups%d" % k, "CounterTop", (0.85 + 0.2 * k, y, -0.45), 0.17, 0.42 + 0.06 * k),
+            cyl("CupBand%d" % k, "SodaMachine", (0.85 + 0.2 * k, y + 0.2, -0.45), 0.18, 0.06))]),
         prop("Cashier2", 8, 8, [cashier], objects=[cashier]),
     ]
 
@@ -511,7 +540,8 @@ def counter():
         skin("Screen", 4, 8, [box("Screen2", "Screen", (0, 1.95, -0.1), (0.7, 0.45, 0.06)),
                               box("CardReader", "Chrome", (0.5, 1.3, -0.35), (0.2, 0.2, 0.25))]),
         skin("Window2", 5, 8, [box("Register5", "Register", (1.7, 1.45, -0.1), (0.6, 0.5, 0.5))]),
-        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))])] + second_counter_props(), zoom=22.0)
+        skin("Neon", 7, 8, [box("NeonTill", "NeonBlue", (0, 2.35, -0.1), (1.2, 0.12, 0.06))]),
+        prop("NeonGlow", 7, 8, [box("NeonTillPink", "Neon", (0, 2.2, -0.1), (1.0, 0.08, 0.06), shadows=False)])] + second_counter_props(), zoom=22.0)
     # The queue: place 0 is the counter place, 1.. run back towards the entrance.
     points = [marker("QueuePoint%d" % i, (-5.0, 0.1, 6.6 - i * 1.1), (0, 0, 0)) for i in range(6)]
     posts = []
@@ -587,9 +617,9 @@ def fryer_props():
                                  box("FriesHeap", "Fryer", (1.8, 0.96, 0.2), (0.8, 0.12, 0.45))] +
              [box("Fry%d" % k, "Fryer", (1.5 + 0.1 * k, 1.06, 0.2 + 0.04 * (k % 3 - 1)), (0.04, 0.04, 0.3), rot=(0, 20 * (k % 4) - 30, 0))
               for k in range(7)]),
-        prop("FryBoxes", 3, 12, [g for k in range(4) for g in (
-            box("FryBox%d" % k, "Counter", (1.4 + 0.27 * k, 1.0, -0.2), (0.18, 0.2, 0.12)),
-            box("FryTop%d" % k, "Fryer", (1.4 + 0.27 * k, 1.13, -0.2), (0.14, 0.07, 0.08)))]),
+        prop("FryBoxes", 3, 12, [g for k in range(5) for g in (
+            box("FryBox%d" % k, "Counter", (1.36 + 0.22 * k, 1.02, -0.2), (0.2, 0.24, 0.14)),
+            box("FryTop%d" % k, "Fryer", (1.36 + 0.22 * k, 1.18, -0.2), (0.16, 0.08, 0.1)))]),
         prop("SauceRack", 4, 12, [box("Rack", "Chrome", (1.8, WALL_TOP + 0.03, wz), (1.1, 0.05, 0.3))] +
              [cyl("Sauce%d" % k, "Counter" if k % 2 == 0 else "Sign", (1.42 + 0.25 * k, WALL_TOP + 0.05, wz), 0.13, 0.32) for k in range(4)]),
         prop("PotatoSacks", 6, 12, [sphere("SackA", "Wood", (-1.2, 0.32, 0.3), 0.62, 0.9),
@@ -639,8 +669,9 @@ def drinks_props():
                                    [box("DrinkItem%d" % k, ["Flower", "Sign", "Screen"][k], (-1.93 + 0.33 * k, 2.3, 0.31), (0.24, 0.36, 0.02))
                                     for k in range(3)]),
         prop("Barista", 9, 10, [barista], objects=[barista]),
-        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.3, "#5CE1E6"),
-                                    box("DrinksNeonStrip", "Neon", (0, 2.1, -0.52), (1.5, 0.07, 0.04), shadows=False)]),
+        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.36, "#5CE1E6"),
+                                    box("DrinksNeonStrip", "Neon", (0, 2.1, -0.52), (1.5, 0.08, 0.04), shadows=False),
+                                    box("SodaNeonStrip", "NeonBlue", (-1.6, 1.5, -0.32), (0.8, 0.08, 0.04), shadows=False)]),
     ]
 
 def kitchen():
@@ -834,10 +865,10 @@ def playground_props(r, cx, cz):
            box("PitWallW", "SlideBlue", r(cx + 1.6, 0.25, cz + 6.0), (0.12, 0.5, 1.9)),
            box("PitWallE", "SlideBlue", r(cx + 5.0, 0.25, cz + 6.0), (0.12, 0.5, 1.9))]
     colours = ["SlideRed", "SlideYellow", "TableGreen", "Flower", "BalloonBlue"]
-    for k in range(24):
-        bx = cx + 1.85 + (k % 8) * 0.41
-        bz = cz + 5.4 + (k // 8) * 0.55 + (0.12 if k % 2 else 0)
-        pit.append(sphere("Ball%d" % k, colours[(k * 3) % 5], r(bx, 0.38 + 0.06 * (k % 3), bz), 0.3))
+    for k in range(16):
+        bx = cx + 1.9 + (k % 8) * 0.4
+        bz = cz + 5.55 + (k // 8) * 0.8 + (0.12 if k % 2 else 0)
+        pit.append(sphere("Ball%d" % k, colours[(k * 3) % 5], r(bx, 0.38 + 0.06 * (k % 3), bz), 0.36))
     merry = [cyl("MerryDisc", "SlideBlue", r(cx - 3.0, 0.05, cz + 6.0), 1.8, 0.15),
              cyl("MerryPole", "Chrome", r(cx - 3.0, 0.2, cz + 6.0), 0.1, 1.0),
              box("MerryBarA", "SlideRed", r(cx - 3.0, 0.85, cz + 6.0), (1.6, 0.07, 0.07)),
@@ -923,10 +954,10 @@ def party_props():
               group("Banner", [box("Board", "PartyStripe", (0, 0, 0.05), (5.0, 0.9, 0.08)), text("Label", "PARTY!", (0, 0, -0.01), 0.62)],
                     pos=(0, 3.5, -2.65), rot=(40, 0, 0))]
     roof = []
-    for row, z in enumerate([-1.6, 0.2, 2.0]):
+    for row, z in enumerate([-1.9, 1.9]):
         roof.append(box("RoofWire%d" % row, "Cable", (0, 2.93, z), (8.0, 0.03, 0.03), shadows=False))
-        roof += [sphere("RoofBulb%d_%d" % (row, k), ["NeonBlue", "Neon", "LampGlow"][(k + row) % 3], (-3.6 + 0.6 * k, 2.98, z), 0.26)
-                 for k in range(13)]
+        roof += [sphere("RoofBulb%d_%d" % (row, k), ["NeonBlue", "Neon", "LampGlow"][(k + row) % 3], (-3.5 + 0.7 * k, 2.98, z), 0.28)
+                 for k in range(11)]
     return [prop("Cake", 2, 8, cake), prop("PartyChairs", 3, 8, chairs), prop("Presents", 5, 8, gifts),
             prop("LightGarland", 6, 8, garland), prop("Banner", 7, 8, banner), prop("RoofLights", 8, 8, roof)]
 

@@ -205,12 +205,16 @@ def mood_bubble(pos):
         ui("Picture", rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
            [{"type": "Engine.UI.Image", "id": image_id, "color": "#FFFFFFFF", "preserveAspect": True}])], oid=cloud_id)
     return obj("MoodBubble", pos, 0, [
-        {"type": "UI.CustomerMood", "_image": image_id, "_moodCloud": cloud_id, "_spritesCollection": "UI/MoodSprites",
+        # A customer looks cross or bored only once it has waited (the waiting pictures).
+        {"type": "UI.CustomerMood", "_image": image_id, "_moodCloud": cloud_id,
+         "_spritesCollection": "UI/CustomerMoodSprites", "_waitingSprites": "UI/WaitingMoodSprites",
          "_stateUpdateRange": [4, 6]},
         {"type": "UI.CloudBubble"}], [cloud])
 
-def mood_sprites():
-    names = ["Happy", "Hungry", "Love", "Thinking", "Angry", "Bored"]
+CHEERFUL_MOODS = ["Happy", "Hungry", "Love", "Thinking"]
+WAITING_MOODS = ["Angry", "Bored"]
+
+def mood_sprites(names=CHEERFUL_MOODS + WAITING_MOODS):
     folder = os.path.join(RES, "Sprites", "Moods")
     present = [n for n in names if os.path.exists(os.path.join(folder, n + ".png"))]
     return {"$type": "UI.SpritesCollection", "_sprites": ["Sprites/Moods/" + n for n in present], "_nullSprite": None}
@@ -392,10 +396,13 @@ def bathroom():
     return obj("BathroomPlaces", components=[manager], children=pts + bars, tag="Bathroom")
 
 def kitchen():
-    kitchen_places = places("KitchenPlace")
+    # Each cook works at a station a new restaurant already has, facing it: the middle stove (where
+    # the fire breaks out), the fryer and the prep table.
+    stations = [place("KitchenPlace%d" % n) for n in (1, 3, 4)]
+    kitchen_places = [pos for pos, _ in stations]
     staff, place_objs, place_ids = [], [], []
-    for i, (x, y, z) in enumerate(kitchen_places[:3]):
-        p, pid = interaction_point("KitchenPlace%d" % i, (x, 0, z), 0)
+    for i, ((x, y, z), yaw) in enumerate(stations):
+        p, pid = interaction_point("KitchenPlace%d" % i, (x, 0, z), yaw)
         place_objs.append(p)
         place_ids.append(pid)
     panic_area, panic_id = waypoint_area("KitchenPanicArea", (-6.0, 0, 11.9), (3.5, 0, 0.5))
@@ -406,7 +413,7 @@ def kitchen():
         staff.append({"template": "Characters/KitchenStaff", "name": "Cook%d" % i, "id": new_id(),
                       "transform": {"position": r3(kitchen_places[i][:1] + (0,) + kitchen_places[i][2:])},
                       "components": [cook]})
-    stove = kitchen_places[1]
+    stove = kitchen_places[0]
     fire_pos, _ = place("FirePlace")
     flames = comp("Engine.ParticleSystem", playOnAwake=False, loop=True, duration=1.0, burstCount=0, rateOverTime=40,
                   startSpeed=1.8, startSize=0.3, startLifetime=0.7, gravityModifier=-0.3, startColor="#FF7B00",
@@ -419,7 +426,7 @@ def kitchen():
     fire_state_id = new_id()
     fire_state = obj("SmokeState", (stove[0], 1.05, stove[2] + 1.0), 0, [], placed("Kitchen/SmokeLook", "SmokeLook"),
                      active=False, oid=fire_state_id)
-    fire = comp("AI.Kitchen.Fire", _point=place_ids[1], _fire=fire_look[0]["id"] if fire_look else flames["id"],
+    fire = comp("AI.Kitchen.Fire", _point=place_ids[0], _fire=fire_look[0]["id"] if fire_look else flames["id"],
                 _loaderBar=bar_id)
     fire_obj = obj("Fire", (stove[0], 1.05, stove[2] + 1.0), 0, [fire] if fire_look else [fire, flames], fire_look)
     return obj("KitchenLife", components=[
@@ -442,17 +449,24 @@ def waypoints_and_spawning():
     east, _ = place("SpawnAreaEast")
     s1, sid1 = waypoint_area("SpawnWest", west, (4.0, 0, 1.0))
     s2, sid2 = waypoint_area("SpawnEast", east, (4.0, 0, 1.0))
-    # A few customers on the street at the start; then they come at the income's customers a
-    # minute (CustomerFlow), from the two ends of the street in turn.
-    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 2}, {"Area": sid2, "Amount": 2}],
+    # At the start two customers are already on the sidewalk a few steps from the door (a new
+    # restaurant is not empty for its first quarter minute) and one at each end of the street;
+    # then they come at the income's customers a minute (CustomerFlow), from the two ends of the
+    # street in turn.
+    s3, sid3 = waypoint_area("StartNearDoorWest", (sidewalk[0] - 7.0, 0, sidewalk[2]), (2.0, 0, 0.8))
+    s4, sid4 = waypoint_area("StartNearDoorEast", (sidewalk[0] + 5.0, 0, sidewalk[2]), (2.0, 0, 0.8))
+    spawn = comp("Spawner.SpawnManager", _spawnAreas=[{"Area": sid1, "Amount": 1}, {"Area": sid2, "Amount": 1},
+                                                      {"Area": sid3, "Amount": 1, "AtStartOnly": True},
+                                                      {"Area": sid4, "Amount": 1, "AtStartOnly": True}],
                  _respawnArea=sid1, _interval=7.0,
                  _pool={"$type": "Spawner.ObjectPool", "_size": pool_size(),
                         "_templates": {"$type": "Spawner.TemplatesCollection", "_templates": ["Characters/Customer"]}})
-    # A till of ability a serves a customer in 4 / a seconds (2 s for a new restaurant's till of
-    # ability 2); a customer who eats holds a chair about 30 s, walks included.
+    # A till of ability a (the customers a minute it adds to the income) serves a customer in
+    # 20 / a seconds (2 s for a new restaurant's till of ability 10); a customer who eats holds a
+    # chair about 30 s, walks included.
     flow = comp("Snackora.CustomerFlow", _spawnManager=spawn["id"], _tills=TILLS, _serviceSeconds=20.0,
                 _minServiceSeconds=0.4, _diners=DINERS[0], _chairSeconds=30.0, _cooks=COOKS)
-    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2])
+    return obj("Waypoints", components=[manager], children=areas), obj("Customers", components=[spawn, flow], children=[s1, s2, s3, s4])
 
 def drive_in():
     path = [p for p in places("CarPathPoint")]
@@ -575,6 +589,8 @@ if __name__ == "__main__":
         prim("Plate", "Cube", "TableRed", (0, 0, 0), (0.4, 0.03, 0.3), shadows=False),
         prim("Burger", "Sphere", "FlowerYellow", (0.07, 0.07, 0), (0.14, 0.09, 0.14), shadows=False)], oid=1))
     write("UI/MoodSprites.json", mood_sprites())
+    write("UI/CustomerMoodSprites.json", mood_sprites(CHEERFUL_MOODS))
+    write("UI/WaitingMoodSprites.json", mood_sprites(WAITING_MOODS))
     for name, colour in BODY_MATERIALS.items():
         write("Characters/Materials/%s.json" % name, {"$type": "Engine.Material", "color": colour})
     print("seats:", len(SEATS), "queue places:", len(places("QueuePoint")), "customer pool:", pool_size())

@@ -12,9 +12,9 @@ building, beyond the view a game opens with, so their shots first drag the view 
 Then, for each unit, every level's shot is compared with the one of the level below it
 (tools/compare_images.py): fewer than --min-pixels pixels differing by more than 24 in a channel
 means the level shows nothing new, and the tool names each such unit and level and exits with 1
-(2 when a shot could not be taken). --window takes the shots at another size (the drags scale
-with it, only roughly right for a portrait screen); the pixel count then scales with its area."""
-import argparse, concurrent.futures, json, os, shutil, subprocess, sys, tempfile
+(2 when a shot could not be taken). --window takes the shots at another size (720x1280: as a
+phone held upright); the pixel count then scales with its area."""
+import argparse, concurrent.futures, json, math, os, shutil, subprocess, sys, tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, ".."))
@@ -22,11 +22,13 @@ sys.path.insert(0, HERE)
 import compare_images  # noqa: E402
 
 SIZE = (1280, 720)
-# Drags (input script: from x y to x y over seconds; y counts from the bottom) that bring a unit
-# outside the first view to the middle of a 1280x720 screen.
-PANS = {"playground": (100, 330, 640, 360), "room_party": (60, 640, 640, 300)}
-# Pixels a level must change in a 1280x720 shot: the smallest new look (a napkin holder and
-# straws on the counter) changes about 150; a lit shop sign or a tree swaying in the wind none.
+# How far to drag the view (pixels, y up as the input script counts) to bring a unit beyond the
+# first view to the middle of the screen. The view shows the building at about the same scale
+# on a landscape and a portrait screen, so the distance holds for both; it is dragged in steps
+# from the middle of the screen (away from the buttons at its edges).
+PANS = {"playground": (540, 30), "room_party": (580, -340)}
+# Pixels a level must change in a 1280x720 shot: the smallest new looks (a tip jar, a jar of
+# sweets, a row of fry boxes) change about 140 to 160.
 MIN_PIXELS = 100
 THRESHOLD = 24
 
@@ -48,6 +50,16 @@ def units():
     return out
 
 
+def pan_script(offset, size):
+    """Input script lines that drag the view by offset, in steps that start in the middle of the
+    screen and stay within its inner 80 %."""
+    dx, dy = offset
+    w, h = size
+    steps = max(1, math.ceil(max(abs(dx) / (0.4 * w), abs(dy) / (0.4 * h))))
+    cx, cy = w // 2, h // 2
+    return "".join("%.1f drag %d %d %d %d 0.3\n" % (1.0 + 0.4 * k, cx, cy, cx + dx / steps, cy + dy / steps) for k in range(steps))
+
+
 def shoot(game, out, unit, level, size):
     data = tempfile.mkdtemp(prefix="snackora-level-")
     try:
@@ -58,11 +70,9 @@ def shoot(game, out, unit, level, size):
         png = os.path.join(out, "%s_%d.png" % (unit, level))
         cmd = [game, "--screenshot", png, "--at", "3", "--window", "%dx%d" % size, "--seed", "1", "--data-dir", data]
         if unit in PANS:
-            sx, sy = size[0] / SIZE[0], size[1] / SIZE[1]
-            x0, y0, x1, y1 = PANS[unit]
             script = os.path.join(data, "pan.txt")
             with open(script, "w") as f:
-                f.write("1.0 drag %d %d %d %d 0.8\n" % (x0 * sx, y0 * sy, x1 * sx, y1 * sy))
+                f.write(pan_script(PANS[unit], size))
             cmd += ["--input", script]
         r = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         return png if r.returncode == 0 else "%s: %s" % (png, r.stderr.strip()[-200:])

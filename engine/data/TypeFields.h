@@ -16,10 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,108 +36,59 @@ Object* ResolveTemplate(const std::string& path, ReadContext& ctx);
 std::shared_ptr<Asset> LoadAssetForField(const std::string& path, std::type_index type, ReadContext& ctx);
 std::shared_ptr<Asset> InlineAsset(const Json& v, ReadContext& ctx);
 std::string TypeOfJson(const Json& v);
+/// A float as the double with the same shortest text (12.3f is written "12.3", not
+/// "12.300000190734863"); it reads back to the same float.
+double FloatForJson(float v);
 }  // namespace detail
 
 namespace detail {
-/// A float as the double with the same shortest text (12.3f is written "12.3", not
-/// "12.300000190734863"); it reads back to the same float. Other values as they are.
-double FloatForJson(float v);
-template <class T>
-auto ForJson(const T& v) {
-  if constexpr (std::is_same_v<T, float>) return FloatForJson(v);
-  else return v;
-}
-
 template <class M> struct IsReference : std::false_type {};
 template <class T> struct IsReference<Ref<T>> : std::true_type {};
 template <class T> struct IsReference<std::shared_ptr<T>> : std::true_type {};
 
-/// True when the JSON number fits T (integers exactly, floats without becoming infinite).
-template <class T>
-bool NumberFits(const Json& v) {
-  if constexpr (std::is_integral_v<T>) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-    int64_t i = v.get<int64_t>();
-    if constexpr (std::is_unsigned_v<T>) return i >= 0 && static_cast<uint64_t>(i) <= std::numeric_limits<T>::max();
-    else return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max();
-  } else {
-    double d = v.get<double>();
-    return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
-  }
-}
+// The readers and writers below do the work of the templates that follow, once for every type:
+// a registration file then compiles only the small part that depends on its own types.
+/// Reads a reference: null, a local id (filled in by a fix-up once the file is read), an outside
+/// object of a clone, or a template path. `narrow` finds the referenced type in an object (or
+/// gives null), `assign` stores the result into the Ref at `ref`.
+void ReadReference(const Json& v, void* ref, Object* (*narrow)(Object*), void (*assign)(void* ref, Object*), ReadContext& ctx);
+void WriteReference(Json& out, Object* p, WriteContext& ctx);
+/// Reads an enum as its number or registered name; false (logged) when it is neither.
+bool ReadEnum(const Json& v, std::type_index type, int& out, ReadContext& ctx);
+/// An asset by path, an outside asset of a clone or an inline asset into `out` (null for JSON
+/// null and for a missing asset); false (logged, `out` kept) for any other value.
+bool ReadAsset(const Json& v, std::type_index type, ReadContext& ctx, std::shared_ptr<Asset>& out);
+void WriteAsset(Json& out, const std::shared_ptr<Asset>& v, WriteContext& ctx);
 }  // namespace detail
 
-#define ENGINE_SIMPLE_TRAIT(T, CHECK, WHAT)                                           \
-  template <>                                                                         \
-  struct FieldTraits<T> {                                                             \
-    static void Read(const Json& v, T& out, ReadContext& ctx) {                      \
-      if (!(CHECK)) return ctx.Error(std::string("expected ") + WHAT + ", got " + detail::TypeOfJson(v)); \
-      if constexpr (std::is_arithmetic_v<T>)                                          \
-        if (!detail::NumberFits<T>(v)) return ctx.Error("number " + v.dump() + " is out of range"); \
-      out = v.get<T>();                                                               \
-    }                                                                                 \
-    static void Write(Json& out, const T& v, WriteContext&) { out = detail::ForJson(v); } \
+/// Numbers (checked against the member's range), strings, booleans (or 0 and 1) and vectors;
+/// floats are written in their shortest text (12.3f as 12.3). Defined in TypeFields.cpp.
+#define ENGINE_VALUE_TRAIT(T)                                   \
+  template <>                                                   \
+  struct FieldTraits<T> {                                       \
+    static void Read(const Json& v, T& out, ReadContext& ctx);  \
+    static void Write(Json& out, const T& v, WriteContext& ctx); \
   };
-ENGINE_SIMPLE_TRAIT(int32_t, v.is_number_integer(), "an integer")
-ENGINE_SIMPLE_TRAIT(int64_t, v.is_number_integer(), "an integer")
-ENGINE_SIMPLE_TRAIT(uint32_t, v.is_number_unsigned(), "a non-negative integer")
-ENGINE_SIMPLE_TRAIT(float, v.is_number(), "a number")
-ENGINE_SIMPLE_TRAIT(double, v.is_number(), "a number")
-ENGINE_SIMPLE_TRAIT(std::string, v.is_string(), "a string")
-#undef ENGINE_SIMPLE_TRAIT
-
-template <>
-struct FieldTraits<bool> {
-  static void Read(const Json& v, bool& out, ReadContext& ctx) {
-    if (v.is_boolean()) out = v.get<bool>();
-    else if (v.is_number_integer()) out = v.get<int64_t>() != 0;
-    else ctx.Error("expected a boolean, got " + detail::TypeOfJson(v));
-  }
-  static void Write(Json& out, const bool& v, WriteContext&) { out = v; }
-};
-
-template <> struct FieldTraits<Vector2> {
-  static void Read(const Json& v, Vector2& o, ReadContext& c) { detail::ReadFloats(v, &o.x, 2, c, "[x, y]"); }
-  static void Write(Json& out, const Vector2& v, WriteContext&) { out = detail::WriteFloats(&v.x, 2); }
-};
-template <> struct FieldTraits<Vector3> {
-  static void Read(const Json& v, Vector3& o, ReadContext& c) { detail::ReadFloats(v, &o.x, 3, c, "[x, y, z]"); }
-  static void Write(Json& out, const Vector3& v, WriteContext&) { out = detail::WriteFloats(&v.x, 3); }
-};
-template <> struct FieldTraits<Vector4> {
-  static void Read(const Json& v, Vector4& o, ReadContext& c) { detail::ReadFloats(v, &o.x, 4, c, "[x, y, z, w]"); }
-  static void Write(Json& out, const Vector4& v, WriteContext&) { out = detail::WriteFloats(&v.x, 4); }
-};
-template <> struct FieldTraits<Quaternion> {
-  static void Read(const Json& v, Quaternion& o, ReadContext& c);
-  static void Write(Json& out, const Quaternion& v, WriteContext&);
-};
-template <> struct FieldTraits<Color> {
-  static void Read(const Json& v, Color& o, ReadContext& c);
-  static void Write(Json& out, const Color& v, WriteContext&);
-};
-template <> struct FieldTraits<Bounds> {
-  static void Read(const Json& v, Bounds& o, ReadContext& c);
-  static void Write(Json& out, const Bounds& v, WriteContext&);
-};
+ENGINE_VALUE_TRAIT(int32_t)
+ENGINE_VALUE_TRAIT(int64_t)
+ENGINE_VALUE_TRAIT(uint32_t)
+ENGINE_VALUE_TRAIT(float)
+ENGINE_VALUE_TRAIT(double)
+ENGINE_VALUE_TRAIT(std::string)
+ENGINE_VALUE_TRAIT(bool)
+ENGINE_VALUE_TRAIT(Vector2)
+ENGINE_VALUE_TRAIT(Vector3)
+ENGINE_VALUE_TRAIT(Vector4)
+ENGINE_VALUE_TRAIT(Quaternion)
+ENGINE_VALUE_TRAIT(Color)
+ENGINE_VALUE_TRAIT(Bounds)
+#undef ENGINE_VALUE_TRAIT
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& v, E& out, ReadContext& ctx) {
-    if (v.is_number_integer()) {
-      out = static_cast<E>(v.get<int>());
-      return;
-    }
-    if (v.is_string()) {
-      if (auto* names = TypeRegistry::Get().EnumNames(typeid(E)))
-        for (auto& [n, val] : *names)
-          if (n == v.get<std::string>()) {
-            out = static_cast<E>(val);
-            return;
-          }
-      return ctx.Error("unknown enum value '" + v.get<std::string>() + "'");
-    }
-    ctx.Error("expected an enum number or name, got " + detail::TypeOfJson(v));
+    int value = 0;
+    if (detail::ReadEnum(v, typeid(E), value, ctx)) out = static_cast<E>(value);
   }
   static void Write(Json& out, const E& v, WriteContext&) { out = static_cast<int>(v); }
 };
@@ -191,87 +140,21 @@ struct FieldTraits<Ref<T>> {
       return nullptr;
     }
   }
-  static void Read(const Json& v, Ref<T>& out, ReadContext& ctx) {
-    if (v.is_null()) {
-      out = nullptr;
-      return;
-    }
-    if (v.is_number_integer()) {
-      int64_t id = v.get<int64_t>();
-      Ref<T>* target = &out;
-      ReadContext* c = &ctx;
-      std::string where = ctx.object, comp = ctx.component, field = ctx.field;
-      ctx.fixups.push_back([target, id, c, where, comp, field] {
-        auto it = c->ids.find(id);
-        Object* o = it == c->ids.end() ? nullptr : Narrow(it->second);
-        if (!o) {
-          c->object = where;
-          c->component = comp;
-          c->field = field;
-          c->Error("no object of the right type has id " + std::to_string(id));
-          return;
-        }
-        *target = static_cast<T*>(o);
-      });
-      return;
-    }
-    if (v.is_object() && v.contains("$ext") && ctx.externals) {
-      size_t i = v["$ext"].get<size_t>();
-      if (i < ctx.externals->size()) out = static_cast<T*>(Narrow((*ctx.externals)[i]));
-      return;
-    }
-    if (v.is_string()) {
-      out = static_cast<T*>(Narrow(detail::ResolveTemplate(v.get<std::string>(), ctx)));
-      if (!out) ctx.Error("template '" + v.get<std::string>() + "' has no object of the right type");
-      return;
-    }
-    ctx.Error("expected an id number or a template path, got " + detail::TypeOfJson(v));
-  }
-  static void Write(Json& out, const Ref<T>& v, WriteContext& ctx) {
-    T* p = v.get();
-    if (!p) {
-      out = nullptr;
-      return;
-    }
-    if (int64_t id = ctx.IdOf(p)) {
-      out = id;
-      return;
-    }
-    out = Json{{"$ext", ctx.externals.size()}};
-    ctx.externals.push_back(p);
-  }
+  static void Assign(void* ref, Object* o) { *static_cast<Ref<T>*>(ref) = static_cast<T*>(o); }
+  static void Read(const Json& v, Ref<T>& out, ReadContext& ctx) { detail::ReadReference(v, &out, &Narrow, &Assign, ctx); }
+  static void Write(Json& out, const Ref<T>& v, WriteContext& ctx) { detail::WriteReference(out, v.get(), ctx); }
 };
 
 /// References to assets (configuration assets, sprites, textures).
 template <class T>
 struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset, T>>> {
   static void Read(const Json& v, std::shared_ptr<T>& out, ReadContext& ctx) {
-    if (v.is_null()) {
-      out = nullptr;
-      return;
-    }
     std::shared_ptr<Asset> a;
-    if (v.is_string()) a = detail::LoadAssetForField(v.get<std::string>(), typeid(T), ctx);
-    else if (v.is_object() && v.contains("$ext") && ctx.externalAssets) {
-      size_t i = v["$ext"].get<size_t>();
-      if (i < ctx.externalAssets->size()) a = (*ctx.externalAssets)[i];
-    } else if (v.is_object()) a = detail::InlineAsset(v, ctx);
-    else return ctx.Error("expected an asset path or an inline asset, got " + detail::TypeOfJson(v));
-    if (!a) {
-      out = nullptr;
-      return;
-    }
+    if (!detail::ReadAsset(v, typeid(T), ctx, a)) return;
     out = std::dynamic_pointer_cast<T>(a);
-    if (!out) ctx.Error("asset is not of the field's type");
+    if (a && !out) ctx.Error("asset is not of the field's type");
   }
-  static void Write(Json& out, const std::shared_ptr<T>& v, WriteContext& ctx) {
-    if (!v) {
-      out = nullptr;
-      return;
-    }
-    out = Json{{"$ext", ctx.externalAssets.size()}};
-    ctx.externalAssets.push_back(v);
-  }
+  static void Write(Json& out, const std::shared_ptr<T>& v, WriteContext& ctx) { detail::WriteAsset(out, v, ctx); }
 };
 
 /// Plain records registered with TypeRegistry::Struct.

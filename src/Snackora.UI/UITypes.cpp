@@ -24,6 +24,7 @@ void RegisterSnackoraUITypes() {
       .Field("_image", &CustomerMood::_image)
       .Field("_moodCloud", &CustomerMood::_moodCloud)
       .Field("_spritesCollection", &CustomerMood::_spritesCollection)
+      .Field("_waitingSprites", &CustomerMood::_waitingSprites)
       .Field("_stateUpdateRange", &CustomerMood::_stateUpdateRange);
   TypeRegistry::Component<RandomMood>()
       .Field("_image", &RandomMood::_image)

@@ -39,7 +39,8 @@ void RegisterUpgradesTypes() {
   TypeRegistry::Component<CameraFocuser>()
       .Field("_cameraFocusPos", &CameraFocuser::_cameraFocusPos)
       .Field("_cameraFocusOffset", &CameraFocuser::_cameraFocusOffset)
-      .Field("_zoomValue", &CameraFocuser::_zoomValue);
+      .Field("_zoomValue", &CameraFocuser::_zoomValue)
+      .Field("_frameSize", &CameraFocuser::_frameSize);
   TypeRegistry::Component<MaterialChanger>().Field("_renderers", &MaterialChanger::_renderers);
   TypeRegistry::Component<VisualController>();
   TypeRegistry::Component<Project::Worker>()

@@ -57,7 +57,10 @@ void RegisterSimulationTypes() {
   TypeRegistry::AssetType<ObjectPool>()
       .Field("_templates", &ObjectPool::_templates)
       .Field("_size", &ObjectPool::_size);
-  TypeRegistry::Struct<SpawnArea>().Field("Area", &SpawnArea::Area).Field("Amount", &SpawnArea::Amount);
+  TypeRegistry::Struct<SpawnArea>()
+      .Field("Area", &SpawnArea::Area)
+      .Field("Amount", &SpawnArea::Amount)
+      .Field("AtStartOnly", &SpawnArea::AtStartOnly);
   TypeRegistry::Component<SpawnManager>()
       .Field("_spawnAreas", &SpawnManager::_spawnAreas)
       .Field("_respawnArea", &SpawnManager::_respawnArea)

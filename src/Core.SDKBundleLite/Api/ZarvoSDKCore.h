@@ -89,6 +89,9 @@ class ZarvoSDKCore : public engine::Component {
   void ShowConsentPreview();
   void CoreInitialisation();
   void SelectMainModules();
+  /// The interpreter, which checks the modules a request needs; before core initialisation (or
+  /// after the core's end) none, with the ERROR "Can't <request> : ModuleInterpretor is null".
+  ModuleInterpreter* Interpreter(const char* request) const;
 
   engine::Ref<UserConsentFeature> _userConsentFeature;
   std::unique_ptr<ModuleInterpreter> _moduleInterpreter;

@@ -130,41 +130,39 @@ void ZarvoSDKCore::SelectMainModules() {
   _moduleInterpreter = std::make_unique<ModuleInterpreter>(ads, acquisition, analytics);
 }
 
-// ---- requests: through the interpreter to the module that serves them ----
+// ---- requests: through the interpreter, which checks the module that serves them ----
+ModuleInterpreter* ZarvoSDKCore::Interpreter(const char* request) const {
+  if (!_moduleInterpreter) ZvLog::Log(std::string("Can't ") + request + " : ModuleInterpretor is null", ZvLogLevel::ERROR);
+  return _moduleInterpreter.get();
+}
 void ZarvoSDKCore::ShowInterstitial(const std::optional<std::string>& adUnit) {
-  if (!_moduleInterpreter) return Error("Can't ShowInterstitial : ModuleInterpretor is null");
-  _moduleInterpreter->ShowInterstitial(adUnit);
+  if (auto* i = Interpreter("ShowInterstitial")) i->ShowInterstitial(adUnit);
 }
 void ZarvoSDKCore::ShowRewardedVideo(const std::string& placement, const SDKObjectMap* parameters, const std::optional<std::string>& adUnit) {
-  if (!_moduleInterpreter) return Error("Can't ShowRewardedVideo : ModuleInterpretor is null");
-  _moduleInterpreter->ShowRewardedVideo(placement, parameters, adUnit);
+  if (auto* i = Interpreter("ShowRewardedVideo")) i->ShowRewardedVideo(placement, parameters, adUnit);
 }
 void ZarvoSDKCore::CreateBanner(BannerPosition position, const std::optional<std::string>& adUnit) {
-  if (!_moduleInterpreter) return Error("Can't ShowBanner : ModuleInterpretor is null");
-  _moduleInterpreter->ShowBanner(position, adUnit);
+  if (auto* i = Interpreter("ShowBanner")) i->ShowBanner(position, adUnit);
 }
 void ZarvoSDKCore::RemoveBanner(const std::optional<std::string>& adUnit) {
-  if (!_moduleInterpreter) return Error("Can't RemoveBanner : ModuleInterpretor is null");
-  _moduleInterpreter->RemoveBanner(adUnit);
+  if (auto* i = Interpreter("RemoveBanner")) i->RemoveBanner(adUnit);
 }
+// The readiness queries answer false without a line.
 bool ZarvoSDKCore::IsInterstitialReady(const std::optional<std::string>& adUnit) {
-  return _moduleInterpreter ? _moduleInterpreter->IsInterstitialReady(adUnit) : false;
+  return _moduleInterpreter && _moduleInterpreter->IsInterstitialReady(adUnit);
 }
 bool ZarvoSDKCore::IsRewardedVideoReady(const std::optional<std::string>& adUnit) {
-  return _moduleInterpreter ? _moduleInterpreter->IsRewardedVideoReady(adUnit) : false;
+  return _moduleInterpreter && _moduleInterpreter->IsRewardedVideoReady(adUnit);
 }
 void ZarvoSDKCore::AddRewardDelegate(const std::string& key, RewardDelegate rv_delegate) {
-  if (!_moduleInterpreter) return Error("Can't AddRewardDelegate : ModuleInterpretor is null");
-  _moduleInterpreter->AddRewardDelegate(key, std::move(rv_delegate));
+  if (auto* i = Interpreter("AddRewardDelegate")) i->AddRewardDelegate(key, std::move(rv_delegate));
 }
 void ZarvoSDKCore::AnalyticsTrackEvent(const std::string& eventName, const SDKObjectMap* eventParam,
                                        const std::optional<std::string>& specificNetwork) {
-  if (!_moduleInterpreter) return Error("Can't TrackEvent : ModuleInterpretor is null");
-  _moduleInterpreter->AnalyticsTrackEvent(eventName, eventParam, specificNetwork);
+  if (auto* i = Interpreter("TrackEvent")) i->AnalyticsTrackEvent(eventName, eventParam, specificNetwork);
 }
 void ZarvoSDKCore::AcquisitionTrackEvent(const std::string& event_name, const SDKStringMap* parameter) {
-  if (!_moduleInterpreter) return Error("Can't TrackEvent with acquisition : ModuleInterpretor is null");
-  _moduleInterpreter->AcquisitionTrackEvent(event_name, parameter);
+  if (auto* i = Interpreter("TrackEvent with acquisition")) i->AcquisitionTrackEvent(event_name, parameter);
 }
 
 void ZarvoSDKCore::SetProtocol(ConsentLawProtocol* pProtocol) {

@@ -118,6 +118,8 @@ class CharacterStateContext {
   InteractionPoint* InteractionLocation = nullptr;
   engine::GameObject* Tray = nullptr;
   engine::GameObject* BurgerPack = nullptr;
+  /// Kitchen staff: where the flames burn, so a cook fighting them from its place turns to them.
+  engine::Transform* FireLocation = nullptr;
   /// When the character joined the shop (game time), -1 when not waiting to buy.
   double QueueJoinTime = -1.0;
   IStateEvents* Events = nullptr;

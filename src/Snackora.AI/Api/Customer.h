@@ -47,6 +47,10 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
   void OnUpdate(float deltaTime) override;
 
   CharacterStateContext* stateContext() const { return _stateContext.get(); }
+  /// [Units: s] how long a customer queues for a till before its mood may turn cross or bored.
+  static constexpr double MOOD_PATIENCE = 8.0;
+  /// True once it has queued for a till for MOOD_PATIENCE seconds, until it is served.
+  bool HasWaited() const;
   engine::NavMeshAgent* agent() const { return _agent; }
 
   void Awake() override;

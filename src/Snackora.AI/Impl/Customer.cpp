@@ -3,6 +3,7 @@
 #include "Game.Core.Loop/GameLoopUpdateManager.h"
 #include "Snackora.AI/Api/RestaurantStats.h"
 #include "Snackora.Area/Api/WayPointsManager.h"
+#include "Snackora.UI/Api/CustomerMood.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,12 @@ void Customer::Start() {
   RegisterWithShop();
   if (_tray) _tray->SetActive(false);
   if (_burger) _burger->SetActive(false);
+  if (auto* mood = GetComponentInChildren<UI::CustomerMood>(true)) mood->HasWaited = [this] { return HasWaited(); };
+}
+
+bool Customer::HasWaited() const {
+  return _stateContext && _stateContext->QueueJoinTime >= 0.0 &&
+         engine::Time::timeAsDouble() - _stateContext->QueueJoinTime >= MOOD_PATIENCE;
 }
 
 void Customer::OnDisable() {

@@ -48,6 +48,7 @@ void KitchenStaff::Start() {
   if (_panicArea)
     for (int32_t i = 0; i < _panicPointsAmount; ++i) data.PanicPoints.push_back(_panicArea->GetRandomPoint());
   _stateContext = std::make_unique<CharacterStateContext>(data);
+  if (const Fire* fire = engine::Object::FindObjectOfType<Fire>()) _stateContext->FireLocation = fire->transform();
   if (!_point) {
     engine::Debug::LogError(std::string(kFullName) + ".Start: '" + name() + "' has no kitchen place, it stands where it is");
   } else {

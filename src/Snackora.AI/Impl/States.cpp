@@ -160,10 +160,18 @@ void FightFireState::Handle(CharacterStateContext& c) {
   if (c.Agent) c.Agent->autoBraking = true;
   if (!c.Arrived()) return;
 
-  c.TurnToFace(PointForward(c));
+  // Sprays towards the flames from its place (a cook whose station faces away turns round).
+  engine::Vector3 facing = PointForward(c);
+  if (c.FireLocation && c.transform()) {
+    engine::Vector3 toFire = c.FireLocation->position() - c.transform()->position();
+    toFire.y = 0.0f;
+    if (toFire.sqrMagnitude() > 0.01f) facing = toFire;
+  }
+  c.TurnToFace(facing);
   c.SetBool(c.PanicAnimParameter, false);
   c.SetBool(c.FightFireAnimParameter, true);
-  c.SetSpeed(0.0f);
+  // The last steps onto the place at a walk, so the cook is back at its station when it cooks again.
+  c.SetSpeed(c.Agent && c.Agent->remainingDistance() > PLACE_REACHED ? 1.0f : 0.0f);
   if (!_reachedDestination) {
     if (c.InteractionLocation) c.InteractionLocation->OnReached.Invoke();
     _reachedDestination = true;

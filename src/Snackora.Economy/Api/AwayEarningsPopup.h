@@ -2,8 +2,10 @@
 // while the game was closed and says for how long ("You were away 2 h 14 min." and on the next
 // line "Your restaurant earned 56.4K."; without a known time away "While you were away, your
 // restaurant earned N"); its button
-// collects it (AwayEarnings::Collect) and closes. Closed otherwise, the earnings wait for the next
-// start. Template: resources/Windows/AwayEarningsPopup.json. Main thread only.
+// collects it (AwayEarnings::Collect) and closes. It is not closable otherwise: a tap beside it
+// does nothing, so no player loses the earnings by tapping past the pop-up (a pop-up closed some
+// other way, the game quitting, leaves them waiting for the next start).
+// Template: resources/Windows/AwayEarningsPopup.json. Main thread only.
 #pragma once
 
 #include "ZarvoApp.WindowSystem/Api/BaseWindowView.h"
@@ -31,9 +33,11 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
     return ZarvoApp::WindowSystem::Api::WindowLayers::Popup;
   }
   bool AllowDuplicateInQueue() const override { return false; }
+  bool IsClosable() const override { return false; }
 
-  /// The pop-up's text for an amount earned in `awaySeconds` (<= 0: not known).
-  static std::string Message(double amount, double awaySeconds = 0.0);
+  /// The pop-up's text for an amount earned in `awaySeconds` (<= 0: not known), of which
+  /// `countedSeconds` were paid (the cap; 0 or the whole time: no cap reached).
+  static std::string Message(double amount, double awaySeconds = 0.0, double countedSeconds = 0.0);
   /// A time away as the player reads it: "45 s", "14 min", "2 h 14 min", "3 d 4 h".
   static std::string AwayText(double seconds);
 

@@ -12,12 +12,13 @@
 namespace Snackora::Guidance {
 
 namespace {
-/// The centre of a rectangle of an overlay canvas, in screen pixels.
-engine::Vector2 ScreenCentre(const engine::GameObject& object) {
+/// Where the hand touches a button of an overlay canvas, in screen pixels: towards its right end,
+/// so the hand hanging below the tip leaves the button's label and price readable.
+engine::Vector2 TouchPoint(const engine::GameObject& object) {
   auto* rect = dynamic_cast<const engine::RectTransform*>(object.transform());
   if (!rect) return engine::Vector2(object.transform()->position().x, object.transform()->position().y);
   const auto corners = rect->GetWorldCorners();
-  return engine::Vector2((corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f);
+  return engine::Vector2(corners[0].x + (corners[2].x - corners[0].x) * 0.84f, corners[0].y + (corners[2].y - corners[0].y) * 0.4f);
 }
 
 /// What the hand may point at: a level the player can buy now, paid in soft currency only.
@@ -59,9 +60,9 @@ std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
   if (_window && _window->activeInHierarchy()) {
     const auto& objects = _marks ? _marks->WindowObjects() : std::vector<engine::Ref<::Upgrades::UpgradableMediator>>{};
     for (const auto& m : objects)
-      if (m && m->IsSelected() && Suggested(*m, balance) && _purchaseButton) return ScreenCentre(*_purchaseButton);
+      if (m && m->IsSelected() && Suggested(*m, balance) && _purchaseButton) return TouchPoint(*_purchaseButton);
     for (size_t i = 0; i < objects.size() && i < _buttons.size(); ++i)
-      if (objects[i] && _buttons[i] && Suggested(*objects[i], balance)) return ScreenCentre(*_buttons[i]);
+      if (objects[i] && _buttons[i] && Suggested(*objects[i], balance)) return TouchPoint(*_buttons[i]);
     return std::nullopt;
   }
   const engine::Camera* camera = engine::Camera::main();

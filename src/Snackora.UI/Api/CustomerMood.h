@@ -1,5 +1,7 @@
 // CustomerMood: a mood bubble over a character that shows or hides a random picture every few
-// seconds (an interval drawn once in `_stateUpdateRange`). Ticked by GameLoopUpdateManager while
+// seconds (an interval drawn once in `_stateUpdateRange`). The pictures of `_waitingSprites` (an
+// angry or bored face) join the draw only while the character says it has waited (HasWaited), so
+// nobody looks cross before anything has kept them waiting. Ticked by GameLoopUpdateManager while
 // active. Main thread only.
 #pragma once
 
@@ -11,6 +13,9 @@
 #include "engine/math/Vector.h"
 #include "engine/ui/Image.h"
 
+#include <functional>
+#include <memory>
+
 namespace UI {
 
 class CustomerMood : public engine::Component, public Game::Core::Public::IUpdateableComponent {
@@ -20,8 +25,11 @@ class CustomerMood : public engine::Component, public Game::Core::Public::IUpdat
   engine::Ref<engine::Image> _image;
   engine::Ref<engine::GameObject> _moodCloud;
   std::shared_ptr<SpritesCollection> _spritesCollection;
+  std::shared_ptr<SpritesCollection> _waitingSprites;  ///< may be absent
   engine::Vector2 _stateUpdateRange{4.0f, 6.0f};  ///< [Units: s] min, max of the interval
   float time = 0.0f;
+  /// Set by the character: true while it has been kept waiting. Unset: never.
+  std::function<bool()> HasWaited;
 
   void Activate();
   void Deactivate();

@@ -66,7 +66,15 @@ void CustomerMood::ShowOrHideAtRandom() {
 
 void CustomerMood::Activate() {
   if (_moodCloud) _moodCloud->SetActive(true);
-  SetRandomSprite(_image.get(), _spritesCollection.get());
+  const int32_t own = _spritesCollection ? _spritesCollection->Count() : 0;
+  const int32_t waiting = _waitingSprites && HasWaited && HasWaited() ? _waitingSprites->Count() : 0;
+  if (waiting == 0) {
+    SetRandomSprite(_image.get(), _spritesCollection.get());
+    return;
+  }
+  // One draw over both sets, so every picture is as likely as before once the wait has begun.
+  const int32_t i = engine::Random::Range(0, own + waiting);
+  if (_image) _image->sprite = i < own ? _spritesCollection->GetSprite(i) : _waitingSprites->GetSprite(i - own);
 }
 
 void CustomerMood::Deactivate() {

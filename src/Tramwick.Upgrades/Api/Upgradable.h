@@ -4,8 +4,8 @@
 // change. The selection material is selectedMaterial at level 0 and purchasedMaterial above.
 // The game itself drives none of them (the editor may). Main thread only; scene views.
 //
-// Sections: the shared assets; Upgradable; UpgradableObject, MeshPackUpgradable,
-// UpgradableTemplate, UpgradableEscalator.
+// Sections: the shared assets; Upgradable; LevelledUpgradable (the kinds that show one entry of
+// a level list: UpgradableObject, MeshPackUpgradable, UpgradableTemplate); UpgradableEscalator.
 #pragma once
 
 #include "Tramwick.Upgrades/Api/MaterialComponents.h"
@@ -83,61 +83,84 @@ class Upgradable : public engine::inject::View {
 
 // ---- the family -----------------------------------------------------------------------------
 
-class UpgradableObject : public Upgradable {
+/// A kind that shows one entry of its level list at a time (a mesh, a template). Start shows the
+/// current level deselected and prices the next; Upgrade steps the level and swaps what shows;
+/// a selection raises OnSelect, then paints the selection material and shows the renderers; a
+/// deselection paints the default material and shows them only for a bought level. A kind says
+/// how it shows a level and paints its renderers.
+template <class Level>
+class LevelledUpgradable : public Upgradable {
  public:
-  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradableObject")
-  std::vector<std::shared_ptr<engine::Mesh>> _levels;       ///< editable
-  engine::Ref<engine::MeshFilter> _meshFilter;              ///< editable
-  engine::Ref<engine::MeshRenderer> _renderer;              ///< editable
-  std::vector<engine::Ref<engine::Renderer>> _props;        ///< editable
-  engine::Event<> OnSelect;                                 ///< editor-wirable
+  std::vector<Level> _levels;  ///< editable
+  engine::Event<> OnSelect;    ///< editor-wirable
 
-  void Start() override;
-  void Select() override;
-  void Deselect() override;
-  void Upgrade() override;
+  void Start() override {
+    View::Start();
+    ShowLevel(_currentLevel);
+    Deselect();
+    Price = PriceOf(_currentLevel);
+  }
+  void Select() override {
+    OnSelect.Invoke();
+    Paint(SelectionMaterial(), true);
+  }
+  void Deselect() override { Paint(DefaultMaterial(), _currentLevel > 0); }
+  void Upgrade() override {
+    StepLevel(static_cast<int32_t>(_levels.size()));
+    AnimateChange([this] { ShowUpgrade(); });
+  }
   int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
 
+ protected:
+  virtual void ShowLevel(int32_t level) = 0;
+  /// What shows once an upgrade swapped the level; the current level by default.
+  virtual void ShowUpgrade() { ShowLevel(_currentLevel); }
+  /// Puts `material` on the renderers (none keeps theirs) and shows or hides them.
+  virtual void Paint(const std::shared_ptr<engine::Material>& material, bool shown) = 0;
+};
+
+class UpgradableObject : public LevelledUpgradable<std::shared_ptr<engine::Mesh>> {
+ public:
+  ENGINE_CLASS_NAME("Tramwick.Upgrades.UpgradableObject")
+  engine::Ref<engine::MeshFilter> _meshFilter;        ///< editable
+  engine::Ref<engine::MeshRenderer> _renderer;        ///< editable
+  std::vector<engine::Ref<engine::Renderer>> _props;  ///< editable
+
+  /// Paints first, then raises OnSelect; a deselection also shows the props of a bought level.
+  void Select() override;
+  void Deselect() override;
+
  private:
-  void ShowLevel(int32_t level);
+  void ShowLevel(int32_t level) override;
+  void Paint(const std::shared_ptr<engine::Material>& material, bool shown) override;
 };
 
 }  // namespace Tramwick::Upgrades
 
 namespace Upgrades {
 
-class MeshPackUpgradable : public Tramwick::Upgrades::Upgradable {
+class MeshPackUpgradable : public Tramwick::Upgrades::LevelledUpgradable<std::shared_ptr<engine::Mesh>> {
  public:
   ENGINE_CLASS_NAME("Upgrades.MeshPackUpgradable")
-  std::vector<std::shared_ptr<engine::Mesh>> _levels;                          ///< editable
   std::vector<engine::Ref<Tramwick::Upgrades::VisualController>> _visualControllers;  ///< editable
-  engine::Event<> OnSelect;
-
-  void Start() override;
-  void Select() override;
-  void Deselect() override;
-  void Upgrade() override;
-  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
 
  private:
-  void ShowLevel(int32_t level);
+  void ShowLevel(int32_t level) override;
+  void Paint(const std::shared_ptr<engine::Material>& material, bool shown) override;
 };
 
-class UpgradableTemplate : public Tramwick::Upgrades::Upgradable {
+/// Levels are templates (`_levels`): the current one is copied under the object.
+class UpgradableTemplate : public Tramwick::Upgrades::LevelledUpgradable<engine::Ref<engine::GameObject>> {
  public:
   ENGINE_CLASS_NAME("Upgrades.UpgradableTemplate")
-  std::vector<engine::Ref<engine::GameObject>> _levels;  ///< editable: templates
-  engine::Event<> OnSelect;
-
-  void Start() override;
-  void Select() override;
-  void Deselect() override;
-  void Upgrade() override;
-  int32_t MaxLevel() const override { return static_cast<int32_t>(_levels.size()) - 1; }
   engine::GameObject* instance() const { return _instance.get(); }
 
  private:
-  void MakeInstance(int32_t level);
+  /// Copies the level's template under the object (the copy before goes).
+  void ShowLevel(int32_t level) override;
+  /// The new copy, purchased and shown.
+  void ShowUpgrade() override;
+  void Paint(const std::shared_ptr<engine::Material>& material, bool shown) override;
   engine::Ref<engine::GameObject> _instance;
   engine::Ref<Tramwick::Upgrades::MaterialChanger> _materialChanger;
 };

@@ -10,6 +10,10 @@ engine::Vector3 CameraFocuser::FocusPosition() const {
 }
 
 void CameraFocuser::Focus() {
+  if (_frameSize.x > 0.0f && _frameSize.y > 0.0f && FrameCamera) {
+    FrameCamera->Dispatch(FocusPosition(), _frameSize, [] {});
+    return;
+  }
   if (FocusCamera) FocusCamera->Dispatch(FocusPosition(), [] {});
   if (ZoomCamera) ZoomCamera->Dispatch(_zoomValue, [] {});
 }

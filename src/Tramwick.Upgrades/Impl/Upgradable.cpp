@@ -53,30 +53,20 @@ void UpgradableObject::ShowLevel(int32_t level) {
   SetAll(_renderer.get(), SelectionMaterial());
 }
 
-void UpgradableObject::Start() {
-  View::Start();
-  ShowLevel(_currentLevel);
-  Deselect();
-  Price = PriceOf(_currentLevel);
+void UpgradableObject::Paint(const std::shared_ptr<engine::Material>& material, bool shown) {
+  SetAll(_renderer.get(), material);
+  if (_renderer) _renderer->set_enabled(shown);
 }
 
 void UpgradableObject::Select() {
-  SetAll(_renderer.get(), SelectionMaterial());
-  if (_renderer) _renderer->set_enabled(true);
+  Paint(SelectionMaterial(), true);
   OnSelect.Invoke();
 }
 
 void UpgradableObject::Deselect() {
-  SetAll(_renderer.get(), DefaultMaterial());
-  const bool bought = _currentLevel > 0;
-  if (_renderer) _renderer->set_enabled(bought);
+  LevelledUpgradable::Deselect();
   for (auto& p : _props)
-    if (p) p->set_enabled(bought);
-}
-
-void UpgradableObject::Upgrade() {
-  StepLevel(static_cast<int32_t>(_levels.size()));
-  AnimateChange([this] { ShowLevel(_currentLevel); });
+    if (p) p->set_enabled(_currentLevel > 0);
 }
 
 }  // namespace Tramwick::Upgrades
@@ -95,38 +85,17 @@ void MeshPackUpgradable::ShowLevel(int32_t level) {
   }
 }
 
-void MeshPackUpgradable::Start() {
-  View::Start();
-  ShowLevel(_currentLevel);
-  Deselect();
-  Price = PriceOf(_currentLevel);
-}
-
-void MeshPackUpgradable::Select() {
-  OnSelect.Invoke();
+void MeshPackUpgradable::Paint(const std::shared_ptr<engine::Material>& material, bool shown) {
   for (auto& v : _visualControllers) {
     if (!v) continue;
-    if (auto m = SelectionMaterial()) v->SetMaterial(m);
-    v->EnableRenderer(true);
+    if (material) v->SetMaterial(material);
+    v->EnableRenderer(shown);
   }
-}
-
-void MeshPackUpgradable::Deselect() {
-  for (auto& v : _visualControllers) {
-    if (!v) continue;
-    if (auto m = DefaultMaterial()) v->SetMaterial(m);
-    v->EnableRenderer(_currentLevel > 0);
-  }
-}
-
-void MeshPackUpgradable::Upgrade() {
-  StepLevel(static_cast<int32_t>(_levels.size()));
-  AnimateChange([this] { ShowLevel(_currentLevel); });
 }
 
 // ---- UpgradableTemplate ---------------------------------------------------------------------
 
-void UpgradableTemplate::MakeInstance(int32_t level) {
+void UpgradableTemplate::ShowLevel(int32_t level) {
   if (_instance) engine::Object::Destroy(_instance.get());
   _instance = nullptr;
   _materialChanger = nullptr;
@@ -135,34 +104,17 @@ void UpgradableTemplate::MakeInstance(int32_t level) {
   if (_instance) _materialChanger = _instance->GetComponentInChildren<Tramwick::Upgrades::MaterialChanger>(true);
 }
 
-void UpgradableTemplate::Start() {
-  View::Start();
-  MakeInstance(_currentLevel);
-  Deselect();
-  Price = PriceOf(_currentLevel);
+void UpgradableTemplate::Paint(const std::shared_ptr<engine::Material>& material, bool shown) {
+  if (!_materialChanger) return;
+  if (material) _materialChanger->SetMaterial(material);
+  _materialChanger->EnableRenderer(shown);
 }
 
-void UpgradableTemplate::Select() {
-  OnSelect.Invoke();
+void UpgradableTemplate::ShowUpgrade() {
+  ShowLevel(_currentLevel);
   if (!_materialChanger) return;
-  if (auto m = SelectionMaterial()) _materialChanger->SetMaterial(m);
+  if (_materialData && _materialData->purchasedMaterial) _materialChanger->SetMaterial(_materialData->purchasedMaterial);
   _materialChanger->EnableRenderer(true);
-}
-
-void UpgradableTemplate::Deselect() {
-  if (!_materialChanger) return;
-  if (auto m = DefaultMaterial()) _materialChanger->SetMaterial(m);
-  _materialChanger->EnableRenderer(_currentLevel > 0);
-}
-
-void UpgradableTemplate::Upgrade() {
-  StepLevel(static_cast<int32_t>(_levels.size()));
-  AnimateChange([this] {
-    MakeInstance(_currentLevel);
-    if (!_materialChanger) return;
-    if (_materialData && _materialData->purchasedMaterial) _materialChanger->SetMaterial(_materialData->purchasedMaterial);
-    _materialChanger->EnableRenderer(true);
-  });
 }
 
 }  // namespace Upgrades

@@ -15,5 +15,7 @@ class FocusCameraSignal : public engine::inject::Signal<engine::Vector3, Api::Ca
 class FocusCameraDurationSignal : public engine::inject::Signal<engine::Vector3, float, Api::CameraCallback> {};
 /// zoom value, completion callback
 class ZoomCameraSignal : public engine::inject::Signal<float, Api::CameraCallback> {};
+/// centre of a ground rectangle, its size (x, z), completion callback
+class FrameCameraSignal : public engine::inject::Signal<engine::Vector3, engine::Vector2, Api::CameraCallback> {};
 
 }  // namespace ZarvoApp::TopDownCamera::Binding

@@ -20,6 +20,9 @@ class ICameraController {
   virtual void FocusAt(const engine::Vector3& position, float duration, CameraCallback onFocused) = 0;
   /// Zoom value: the orthographic size, or the vertical field of view in degrees.
   virtual void ZoomTo(float zoom, CameraCallback onZoomed) = 0;
+  /// Moves and zooms the view so that the ground rectangle of `size` (x and z, metres) about
+  /// `centre` shows whole, as large as it fits in the part of the screen left free.
+  virtual void FrameGround(const engine::Vector3& centre, engine::Vector2 size, CameraCallback onFramed) = 0;
 };
 
 }  // namespace ZarvoApp::TopDownCamera::Api

@@ -22,6 +22,10 @@ void FocusCameraDurationCommand::Execute() {
   if (HasCamera(Camera, "FocusCameraDurationCommand")) Camera->FocusAt(*Position, *Duration, CallbackOf(Callback));
 }
 
+void FrameCameraCommand::Execute() {
+  if (HasCamera(Camera, "FrameCameraCommand")) Camera->FrameGround(*Centre, *Size, CallbackOf(Callback));
+}
+
 void ZoomCameraCommand::Execute() {
   if (HasCamera(Camera, "ZoomCameraCommand")) Camera->ZoomTo(*ZoomValue, CallbackOf(Callback));
 }

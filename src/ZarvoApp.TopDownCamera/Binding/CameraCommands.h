@@ -26,6 +26,15 @@ class FocusCameraDurationCommand : public engine::inject::Command {
   void Execute() override;
 };
 
+class FrameCameraCommand : public engine::inject::Command {
+ public:
+  engine::inject::Inject<Api::ICameraController> Camera{this, engine::inject::Optional};
+  engine::inject::Inject<engine::Vector3> Centre{this};
+  engine::inject::Inject<engine::Vector2> Size{this};
+  engine::inject::Inject<Api::CameraCallback> Callback{this};
+  void Execute() override;
+};
+
 class ZoomCameraCommand : public engine::inject::Command {
  public:
   engine::inject::Inject<Api::ICameraController> Camera{this, engine::inject::Optional};

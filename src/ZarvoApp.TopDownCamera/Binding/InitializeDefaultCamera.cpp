@@ -24,6 +24,9 @@ class SceneCameraController final : public Api::ICameraController {
   void ZoomTo(float z, Api::CameraCallback cb) override {
     if (Alive("ZoomTo")) _camera->ZoomTo(z, std::move(cb));
   }
+  void FrameGround(const engine::Vector3& c, engine::Vector2 size, Api::CameraCallback cb) override {
+    if (Alive("FrameGround")) _camera->FrameGround(c, size, std::move(cb));
+  }
 
  private:
   bool Alive(const char* op) const {

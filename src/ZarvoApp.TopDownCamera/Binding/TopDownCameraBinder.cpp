@@ -18,6 +18,7 @@ TopDownCameraBinder& TopDownCameraBinder::BindInjections(engine::inject::IInject
   BindShared<ZoomCameraSignal>(injectionBinder);
   BindShared<FocusCameraSignal>(injectionBinder);
   BindShared<FocusCameraDurationSignal>(injectionBinder);
+  BindShared<FrameCameraSignal>(injectionBinder);
   return *this;
 }
 
@@ -25,6 +26,7 @@ TopDownCameraBinder& TopDownCameraBinder::BindCommands(engine::inject::ICommandB
   commandBinder.Bind<ZoomCameraSignal>().To<ZoomCameraCommand>();
   commandBinder.Bind<FocusCameraSignal>().To<FocusCameraCommand>();
   commandBinder.Bind<FocusCameraDurationSignal>().To<FocusCameraDurationCommand>();
+  commandBinder.Bind<FrameCameraSignal>().To<FrameCameraCommand>();
   return *this;
 }
 

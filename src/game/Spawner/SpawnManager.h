@@ -23,6 +23,10 @@ struct SpawnArea {
   ENGINE_CLASS_NAME("Spawner.SpawnArea")
   engine::Ref<Crowd::WaypointArea> Area;
   int32_t Amount = 0;
+  /// Used only for the placement at the start, never for arrivals: an area on screen (the
+  /// sidewalk by the door) fills a new restaurant at once without customers appearing from
+  /// nowhere later.
+  bool AtStartOnly = false;
 };
 
 class SpawnManager : public engine::Component {
@@ -55,6 +59,9 @@ class SpawnManager : public engine::Component {
   double _arrivalsDue = 0.0;  ///< arrivals owed, the fraction of the next one included
   int64_t _missedArrivals = 0;
   int64_t _arrivals = 0;
+  /// The area the next arrival comes from: the arrival areas in turn, the respawn area when
+  /// there are none.
+  const Crowd::WaypointArea* NextArrivalArea();
 };
 
 class Spawner : public engine::Component {

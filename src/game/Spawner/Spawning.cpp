@@ -135,11 +135,19 @@ void SpawnManager::Update() {
   _arrivalsDue += static_cast<double>(engine::Time::deltaTime()) * _arrivalsPerMinute / 60.0;
   while (_arrivalsDue >= 1.0) {
     _arrivalsDue -= 1.0;
-    // Arrivals come from the spawn areas in turn (the respawn area when there are none).
-    const Crowd::WaypointArea* area =
-        _spawnAreas.empty() ? _respawnArea.get() : _spawnAreas[static_cast<size_t>(_arrivals++ % static_cast<int64_t>(_spawnAreas.size()))].Area.get();
+    const Crowd::WaypointArea* area = NextArrivalArea();
     if (SpawnObjects(area ? area : _respawnArea.get(), 1) == 0) ++_missedArrivals;
   }
+}
+
+const Crowd::WaypointArea* SpawnManager::NextArrivalArea() {
+  int64_t count = 0;
+  for (const auto& a : _spawnAreas) count += a.AtStartOnly ? 0 : 1;
+  if (count == 0) return _respawnArea.get();
+  int64_t pick = _arrivals++ % count;
+  for (const auto& a : _spawnAreas)
+    if (!a.AtStartOnly && pick-- == 0) return a.Area.get();
+  return _respawnArea.get();
 }
 
 // ---- Spawner ---------------------------------------------------------------------------------

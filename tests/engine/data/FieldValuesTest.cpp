@@ -106,4 +106,55 @@ TEST(FieldValues, FieldsOfBasesAtAnyDepthAndOffsetReadAndWriteTheirOwnMembers) {
   EXPECT_EQ(back.pad[2], 3) << "a read through the moved base pointer must not touch the other base";
 }
 
+enum class Mood { Happy = 0, Angry = 1 };
+
+struct Kinds {
+  ENGINE_CLASS_NAME("Tests.Data.Kinds")
+  Mood mood = Mood::Angry;
+  std::shared_ptr<engine::Asset> icon;
+  engine::Ref<engine::GameObject> target;
+};
+
+TEST(FieldValues, EnumAssetAndReferenceFieldsReadWhatTheyCanAndKeepTheMemberOnDamage) {
+  engine::TypeRegistry::Enum<Mood>({{"Happy", 0}, {"Angry", 1}});
+  engine::TypeRegistry::Struct<Kinds>().Field("mood", &Kinds::mood).Field("icon", &Kinds::icon).Field("target", &Kinds::target);
+  const auto& info = *engine::TypeRegistry::Get().Find(typeid(Kinds));
+  const auto kept = std::make_shared<engine::Asset>();
+  struct Case {
+    const char* json;
+    int errors;
+    Mood mood;
+    bool iconKept;
+  };
+  const Case cases[] = {
+      {R"({"mood":"Happy"})", 0, Mood::Happy, true},
+      {R"({"mood":0})", 0, Mood::Happy, true},
+      {R"({"mood":"Sleepy"})", 1, Mood::Angry, true},
+      {R"({"mood":true})", 1, Mood::Angry, true},
+      {R"({"icon":null})", 0, Mood::Angry, false},
+      {R"({"icon":5})", 1, Mood::Angry, true},
+      {R"({"target":null})", 0, Mood::Angry, true},
+      {R"({"target":true})", 1, Mood::Angry, true},
+  };
+  engine::ScopedLogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Kinds k;
+    k.icon = kept;
+    engine::ReadContext r;
+    r.file = "test";
+    info.ReadFields(&k, engine::Json::parse(c.json), r);
+    r.RunFixups();
+    EXPECT_EQ(r.errors, c.errors) << log->Dump();
+    EXPECT_EQ(k.mood, c.mood);
+    EXPECT_EQ(k.icon == kept, c.iconKept);
+    EXPECT_FALSE(k.target);
+  }
+  for (const char* line : {"test: field 'mood': unknown enum value 'Sleepy'",
+                           "test: field 'mood': expected an enum number or name, got a boolean",
+                           "test: field 'icon': expected an asset path or an inline asset, got an integer",
+                           "test: field 'target': expected an id number or a template path, got a boolean"})
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, line)) << line << "\n" << log->Dump();
+}
+
 }  // namespace

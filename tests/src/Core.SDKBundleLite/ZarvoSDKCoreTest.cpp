@@ -79,24 +79,49 @@ TEST_F(ZarvoSDKCoreTest, AdNotificationsBeforeTheCallbackWarnAndAfterItReachTheG
                                               "LogAppEvent(ad_banner_shown, none)"}));
 }
 
+/// Asks whether ads are ready (false, without a line) and then for every kind of ad.
+void RequestEveryAd(ZarvoSDKCore& core, engine::CaptureLogSink& log) {
+  log.Clear();
+  EXPECT_FALSE(core.IsRewardedVideoReady());
+  EXPECT_FALSE(core.IsInterstitialReady());
+  EXPECT_TRUE(log.lines.empty()) << log.Dump();
+  core.ShowInterstitial();
+  core.ShowRewardedVideo("x", nullptr);
+  core.CreateBanner(ZarvoSDK::BannerPosition::TOP);
+  core.RemoveBanner();
+  core.AddRewardDelegate("k", [](const ZarvoSDK::SDKObjectMap*) {});
+}
+
 TEST_F(ZarvoSDKCoreTest, RequestsWithoutTheAdsModuleLogTheirFixedLinesAndReadinessIsFalseSilently) {
   ZarvoSDKCore* core = MakeCore();
   ZarvoSDK::ModuleInterpreter* interpreter = core->moduleInterpreter();
   interpreter->adsMediationRef.reset();
-  log->Clear();
-  EXPECT_FALSE(core->IsRewardedVideoReady());
-  EXPECT_FALSE(core->IsInterstitialReady());
-  EXPECT_TRUE(log->lines.empty()) << log->Dump();
-  core->ShowInterstitial();
-  core->ShowRewardedVideo("x", nullptr);
-  core->CreateBanner(ZarvoSDK::BannerPosition::TOP);
-  core->RemoveBanner();
-  core->AddRewardDelegate("k", [](const ZarvoSDK::SDKObjectMap*) {});
+  RequestEveryAd(*core, *log);
   EXPECT_TRUE(InOrder({"[ZvLog - ERROR] Can't ShowIntersitital : Ads Mediation Module is null",
                        "[ZvLog - ERROR] Can't ShowRewardedVideo : Ads Mediation Module is null",
                        "[ZvLog - ERROR] Can't Banner : Ads Mediation Module is null",
                        "[ZvLog - ERROR] Can't remove Banner : Ads Mediation Module is null",
                        "[ZvLog - ERROR] Can't AddRewardedDelegate : Ads Mediation Module is null"}));
+}
+
+TEST_F(ZarvoSDKCoreTest, RequestsToACoreNotStartedYetLogThatTheInterpreterIsMissing) {
+  engine::GameObject* go = engine::GameObject::Create("ZarvoSDK");
+  go->SetActive(false);  // the core's creation step has not run: no modules, no interpreter
+  auto* core = go->AddComponent<ZarvoSDKCore>();
+  ZvLog::level = ZvLogLevel::DEBUG;
+  RequestEveryAd(*core, *log);
+  core->AnalyticsTrackEvent("e", nullptr);
+  core->AcquisitionTrackEvent("e", nullptr);
+  core->SetBundleCallback(nullptr);
+  EXPECT_TRUE(InOrder({"[ZvLog - ERROR] Can't ShowInterstitial : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't ShowRewardedVideo : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't ShowBanner : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't RemoveBanner : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't AddRewardDelegate : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't TrackEvent : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't TrackEvent with acquisition : ModuleInterpretor is null",
+                       "[ZvLog - ERROR] Can't SetBundleCallback : Module Interpreter is null"}));
+  EXPECT_EQ(log->lines.size(), 8u) << log->Dump();
 }
 
 struct LevelCase {

@@ -43,13 +43,10 @@ std::vector<std::string> UnitIds() {
   return ids;
 }
 
-TEST(IncomeInTheGameTest, CountersFollowTheIncomeAndAFirstPurchaseIsAffordableWithinAMinute) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
-  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-  rt.RunSeconds(1.0);
+class IncomeInTheGameTest : public spine_test::GameStartTest {};
+
+TEST_F(IncomeInTheGameTest, CountersFollowTheIncomeAndAFirstPurchaseIsAffordableWithinAMinute) {
+  ASSERT_TRUE(StartGame()) << log->Dump();
 
   auto* softView = engine::Object::FindObjectOfType<UI_old::Currency::SoftCurrencyCounterView>();
   auto* hardView = engine::Object::FindObjectOfType<UI_old::Currency::HardCurrencyCounterView>();

@@ -40,22 +40,16 @@ Screen ReadScreen() {
   return s;
 }
 
-class ReleaseScreenTest : public ::testing::TestWithParam<bool> {
+class ReleaseScreenTest : public spine_test::GameDataTest, public ::testing::WithParamInterface<bool> {
  protected:
-  ReleaseScreenTest() {
-    spine_test::RegisterTypes();
-    engine::Application::SetDevelopmentBuild(GetParam());
-  }
+  ReleaseScreenTest() { engine::Application::SetDevelopmentBuild(GetParam()); }
   ~ReleaseScreenTest() override { engine::Application::SetDevelopmentBuild(false); }
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
 };
 
 TEST_P(ReleaseScreenTest, DeveloperControlsShowOnlyInADevelopmentBuild) {
   const bool dev = GetParam();
   engine::Runtime rt;
-  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-  rt.RunSeconds(2.0);
+  ASSERT_TRUE(spine_test::StartGame(rt, 2.0)) << log->Dump();
   ASSERT_EQ(log->Count("Project is running. Loading data..."), 1) << log->Dump();
 
   Screen screen = ReadScreen();

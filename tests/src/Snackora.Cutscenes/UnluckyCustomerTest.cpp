@@ -98,6 +98,10 @@ TEST_F(UnluckyCustomerTest, WalksTripsThrowsTheTrayShowsTheEmojiAndGoes) {
 
   rt.RunSeconds(logic->_emojiActivationDelay);
   EXPECT_TRUE(logic->_emoji->activeSelf());
+  // Everything of the tray, the board too, has come down to the sidewalk: nothing hangs in the air.
+  rt.RunSeconds(1.5);
+  for (const engine::MeshRenderer* r : tray->gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
+    EXPECT_LT(r->bounds().min().y, 0.4f) << r->gameObject()->name() << " still hangs at " << r->bounds().min().y << " m";
 
   rt.RunSeconds(logic->_lifeTime - walked);
   EXPECT_FALSE(customer->activeSelf()) << "gone once its life time has passed";

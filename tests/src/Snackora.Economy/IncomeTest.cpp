@@ -3,6 +3,7 @@
 // capped earnings once.
 #include "Economics/ProfitCalculator.h"
 #include "Snackora.Economy/Api/AwayEarnings.h"
+#include "Game.Core.Public/UI/SimpleWindowShading.h"
 #include "Snackora.Economy/Api/AwayEarningsPopup.h"
 #include "Snackora.Economy/Api/IncomeConfig.h"
 #include "Snackora.Economy/Api/PayoutLabel.h"
@@ -107,7 +108,7 @@ TEST(IncomeFormulaTest, AFormulaThatGoesNegativePaysNothing) {
 }
 
 /// The game from its start sequence, on a data folder that may hold a session clock record.
-class EconomyInTheGameTest : public ::testing::Test {
+class EconomyInTheGameTest : public spine_test::GameStartTest {
  protected:
   void Start(std::optional<double> lastSeenAgo = std::nullopt, double pending = 0.0) {
     AwayEarnings::Clock = [this] { return now; };
@@ -116,9 +117,7 @@ class EconomyInTheGameTest : public ::testing::Test {
       std::ofstream(data.dir / "General/session_clock.data")
           << "{\"LastSeen\":" << std::to_string(now - *lastSeenAgo) << ",\"Pending\":" << pending << "}";
     }
-    spine_test::RegisterTypes();
-    ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-    rt.RunSeconds(1.0);
+    ASSERT_TRUE(StartGame()) << log->Dump();
     income = engine::Object::FindObjectOfType<RestaurantIncome>();
     away = engine::Object::FindObjectOfType<AwayEarnings>();
     ASSERT_TRUE(income && away && income->_profitCalculator) << log->Dump();
@@ -130,9 +129,7 @@ class EconomyInTheGameTest : public ::testing::Test {
   }
   template <class T>
   std::shared_ptr<T> Get() {
-    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
-      if (auto r = v->context ? v->context->injectionBinder().TryGetInstance<T>() : nullptr) return r;
-    return nullptr;
+    return spine_test::Bound<T>();
   }
   std::shared_ptr<Units::UnitModel> Unit(const std::string& id) {
     auto r = Get<Units::Register::IGameUnitRegister>();
@@ -167,9 +164,6 @@ class EconomyInTheGameTest : public ::testing::Test {
   }
 
   double now = 1.8e9;
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
   RestaurantIncome* income = nullptr;
   AwayEarnings* away = nullptr;
 };
@@ -213,12 +207,24 @@ TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnc
   rt.RunSeconds(1.0);
   auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
   ASSERT_TRUE(popup && popup->_amountText && popup->_collectButton) << "the pop-up is open";
-  EXPECT_EQ(popup->_amountText->text(), "You were away 3 h.\nYour restaurant earned 336K.");
+  EXPECT_EQ(popup->_amountText->text(), "You were away 3 h.\nYour restaurant earned 336K\nin its first 2 h.") << "paid up to the cap, and it says so";
   // The record already says the session began now: a restart would not count the time again.
   auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
   ASSERT_TRUE(saved);
   EXPECT_NE(saved->find("\"Pending\":336000"), std::string::npos) << *saved;
   EXPECT_NE(saved->find("1800000000"), std::string::npos) << *saved;
+
+  // A tap beside the pop-up (on the shading) neither closes it nor loses the earnings.
+  int shadings = 0;
+  for (auto* shading : engine::Object::FindObjectsOfType<Game::Core::Public::UI::SimpleWindowShading>()) {
+    shading->OnClick.Invoke();
+    ++shadings;
+  }
+  ASSERT_GT(shadings, 0);
+  rt.RunSeconds(1.0);
+  ASSERT_EQ(engine::Object::FindObjectOfType<AwayEarningsPopup>(), popup) << "still open";
+  EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+  EXPECT_DOUBLE_EQ(away->pending(), 336000.0);
 
   const double before = Soft();
   popup->_collectButton->Press();

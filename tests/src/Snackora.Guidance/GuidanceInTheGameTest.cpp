@@ -32,8 +32,7 @@ using Upgrades::UpgradableMediator;
 struct Game {
   Game() {
     engine::PlayerPrefs::Reload();
-    EXPECT_TRUE(rt.LoadSceneNow("AppLauncher"));
-    rt.RunSeconds(1.0);
+    EXPECT_TRUE(spine_test::StartGame(rt));
     for (auto* m : engine::Object::FindObjectsOfType<UpgradableMediator>()) mediators[m->UnitId()] = m;
     for (auto* a : engine::Object::FindObjectsOfType<UnitUpgradeArea>()) areas[a->_name] = a;
     manager = engine::Object::FindObjectOfType<Tramwick::UI::PopupWindowsManager>();
@@ -45,10 +44,8 @@ struct Game {
   /// The soft currency at `amount`, and no gems (a level that costs gems only would be affordable).
   void SetSoft(double amount) {
     manager->currency()->Add(amount - manager->currency()->Amount());
-    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
-      if (auto b = v->context ? v->context->injectionBinder().TryGetInstance<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>()
-                              : nullptr)
-        if (auto hard = ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b)) hard->SetAmount(0);
+    if (auto b = spine_test::Bound<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>())
+      if (auto hard = ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b)) hard->SetAmount(0);
   }
   bool ButtonMarked(size_t i) const {
     engine::Transform* mark = window->_buttons[i]->transform()->Find("AffordableMark");
@@ -69,12 +66,9 @@ struct Game {
   PurchaseFlourish* flourish = nullptr;
 };
 
-class GuidanceInTheGameTest : public ::testing::Test {
+class GuidanceInTheGameTest : public spine_test::GameDataTest {
  protected:
-  GuidanceInTheGameTest() { spine_test::RegisterTypes(); }
   ~GuidanceInTheGameTest() override { engine::PlayerPrefs::Reload(); }
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
 };
 
 TEST_F(GuidanceInTheGameTest, MarksShowWhatThePlayerCanAffordNow) {
@@ -170,6 +164,25 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
 }
 
 // Choosing a seat row not bought yet previews it see-through; its chairs are still not seats.
+TEST_F(GuidanceInTheGameTest, TheHandFollowsAreasSwitchedOffAndOnAgain) {
+  Game game;
+  ASSERT_TRUE(game.hint) << log->Dump();
+  game.SetSoft(600);
+  game.Settle();
+  ASSERT_TRUE(game.hint->Target());
+  const auto before = *game.hint->Target();
+  // Areas hidden after the start are not pointed at, and count again once shown.
+  for (auto& [name, area] : game.areas) area->gameObject()->SetActive(false);
+  game.Settle();
+  EXPECT_FALSE(game.hint->Target()) << "no area is shown";
+  EXPECT_FALSE(game.hint->_hand->activeSelf());
+  for (auto& [name, area] : game.areas) area->gameObject()->SetActive(true);
+  game.Settle();
+  ASSERT_TRUE(game.hint->Target());
+  EXPECT_FLOAT_EQ(game.hint->Target()->x, before.x);
+  EXPECT_FLOAT_EQ(game.hint->Target()->y, before.y);
+}
+
 TEST_F(GuidanceInTheGameTest, APreviewedRowSeatsNobody) {
   Game game;
   auto built = [] {

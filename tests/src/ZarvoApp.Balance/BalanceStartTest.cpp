@@ -33,17 +33,16 @@ struct Started {
   engine::Runtime rt;
   engine::inject::InjectionBinder* game = nullptr;
   Started() {
-    if (rt.LoadSceneNow("AppLauncher")) rt.RunSeconds(1.0);
+    spine_test::StartGame(rt);
     game = GameBinder();
     // The restaurant's income would move the amounts this test checks exactly.
     if (auto* income = engine::Object::FindObjectOfType<Economics::ProfitCalculator>()) income->set_enabled(false);
   }
 };
 
-TEST(BalanceStartTest, FirstStartThenPurchaseThenRestartKeepsProgress) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
+class BalanceStartTest : public spine_test::GameDataTest {};
+
+TEST_F(BalanceStartTest, FirstStartThenPurchaseThenRestartKeepsProgress) {
   const auto softFile = data.dir / "balance/currency/soft.data";
   const auto plantsFile = data.dir / "balance/upgrades/unit_model_decoration_plants.data";
   {

@@ -1,11 +1,16 @@
 // Test helpers for the start-up spine: a fresh data folder per test, the game's registered
-// types, and a bare context with the signal-driven command binder.
+// types, a bare context with the signal-driven command binder, and the fixtures of the tests that
+// play the whole game from its launcher scene (GameDataTest, GameStartTest).
 #pragma once
 
 #include "ZarvoApp.Core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/inject/Context.h"
 #include "engine/inject/Inject.h"
 #include "game/GameTypes.h"
 
@@ -44,6 +49,43 @@ inline void RegisterTypes() {
   engine::RegisterEngineTypes();
   snackora::RegisterGameTypes();
 }
+
+/// Registers the game's types when made (a fixture's first member, so the rest may use them).
+struct RegisteredTypes {
+  RegisteredTypes() { RegisterTypes(); }
+};
+
+/// Loads the launcher scene as the game starts and runs its first `seconds`; false when the
+/// scene does not load.
+inline bool StartGame(engine::Runtime& rt, double seconds = 1.0) {
+  if (!rt.LoadSceneNow("AppLauncher")) return false;
+  rt.RunSeconds(seconds);
+  return true;
+}
+
+/// The instance a live context binds to T (the game context's or the app's), or null.
+template <class T>
+std::shared_ptr<T> Bound() {
+  for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
+    if (auto found = v->context ? v->context->injectionBinder().TryGetInstance<T>() : nullptr) return found;
+  return nullptr;
+}
+
+/// What a test that plays the whole game needs around its runs: the game's types, a fresh data
+/// folder (kept across the runs a test makes, like a player's) and the log captured.
+class GameDataTest : public ::testing::Test {
+ protected:
+  RegisteredTypes types;
+  TempDataDir data;
+  engine::ScopedLogCapture log;
+};
+
+/// GameDataTest with one run of the game: StartGame() starts it (ASSERT_TRUE it).
+class GameStartTest : public GameDataTest {
+ protected:
+  bool StartGame(double seconds = 1.0) { return spine_test::StartGame(rt, seconds); }
+  engine::Runtime rt;
+};
 
 /// A context whose binding step is a test's lambda, with signal-driven commands.
 class TestContext : public engine::inject::MVCSContext {

@@ -124,6 +124,80 @@ TEST_F(CameraFramingTest, AFocusIsFramedBesideTheWindowAndClosingEasesTheZoomBac
   EXPECT_FLOAT_EQ(controller->targetZoom(), 35.0f) << "the zoom from before the window";
   Settle();
   EXPECT_NEAR(camera->fieldOfView, 35.0f, 0.01f);
+  v = ViewportOf(shown);
+  EXPECT_NEAR(v.x, 0.5f, 0.01f) << "and the rig back where it was";
+  EXPECT_NEAR(v.y, 0.5f, 0.01f);
+}
+
+// The player's view comes back whole after the window, also when the window's focus comes in the
+// same frame just before the window shows (the rig and the zoom had already been aimed at it).
+TEST_F(CameraFramingTest, ClosingTheWindowBringsBackThePlayersViewWhicheverCameFirst) {
+  for (const bool focusFirst : {true, false}) {
+    SCOPED_TRACE(focusFirst ? "focus, then the window" : "the window, then the focus");
+    BuildRig();
+    controller->PanZoom(-0.5f);  // the player's own zoom
+    Settle();
+    const Vector3 before = rig->transform()->position();
+    const float zoomBefore = camera->fieldOfView;
+    const Vector3 point(9, 0, 12);
+    CameraViewBlocker* blocker = nullptr;
+    if (!focusFirst) blocker = AddWindow({0.0f, 0.0f}, {1.0f, 0.4f});
+    controller->FocusAt(point, {});
+    controller->ZoomTo(18.0f, {});
+    if (focusFirst) blocker = AddWindow({0.0f, 0.0f}, {1.0f, 0.4f});
+    ASSERT_TRUE(blocker);
+    Settle();
+    EXPECT_NEAR(camera->fieldOfView, 18.0f, 0.01f);
+    EXPECT_GT(Vector3(rig->transform()->position() - before).magnitude(), 3.0f) << "the camera went to the object";
+
+    window->SetActive(false);
+    Settle();
+    EXPECT_NEAR(camera->fieldOfView, zoomBefore, 0.01f);
+    EXPECT_NEAR(Vector3(rig->transform()->position() - before).magnitude(), 0.0f, 0.15f);
+    engine::Object::Destroy(rig);
+    engine::Object::Destroy(window->transform()->parent()->gameObject());
+    rt.RunFrames(1);
+  }
+}
+
+// Something spread over the ground (plants in a room's corners) is framed whole: its rectangle
+// fills the part of the screen the window leaves free, as large as it fits, on either screen shape.
+TEST_F(CameraFramingTest, AFramedGroundRectangleFitsTheFreePartOfTheScreenAsLargeAsItCan) {
+  struct Case {
+    const char* name;
+    int width, height;
+    Vector2 windowMin, windowMax;  // viewport units
+    engine::Rect free;
+  };
+  for (const Case& c : {Case{"landscape, window on the right", 1280, 720, {0.45f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f, 0.45f, 1.0f}},
+                        Case{"portrait, window at the bottom", 720, 1280, {0.0f, 0.0f}, {1.0f, 0.35f}, {0.0f, 0.35f, 1.0f, 0.65f}},
+                        Case{"no window", 1280, 720, {0, 0}, {0, 0}, {0.0f, 0.0f, 1.0f, 1.0f}}}) {
+    SCOPED_TRACE(c.name);
+    engine::Screen::SetSize(c.width, c.height);
+    BuildRig();
+    if (c.windowMax.x > c.windowMin.x) AddWindow(c.windowMin, c.windowMax);
+    rt.RunFrames(1);
+    const Vector3 centre(2, 0, 5);
+    const Vector2 size(24, 13);
+    controller->FrameGround(centre, size, {});
+    Settle();
+    float edge = 1.0f;  // the least distance of a corner to the free part's border
+    for (Vector2 k : {Vector2(-0.5f, -0.5f), Vector2(0.5f, -0.5f), Vector2(-0.5f, 0.5f), Vector2(0.5f, 0.5f)}) {
+      const Vector2 v = ViewportOf(Vector3(centre.x + k.x * size.x, 0.0f, centre.z + k.y * size.y));
+      EXPECT_GE(v.x, c.free.xMin() - 0.01f);
+      EXPECT_LE(v.x, c.free.xMax() + 0.01f);
+      EXPECT_GE(v.y, c.free.yMin() - 0.01f);
+      EXPECT_LE(v.y, c.free.yMax() + 0.01f);
+      edge = std::min({edge, std::fabs(v.x - c.free.xMin()), std::fabs(v.x - c.free.xMax()), std::fabs(v.y - c.free.yMin()),
+                       std::fabs(v.y - c.free.yMax())});
+    }
+    EXPECT_LT(edge, 0.01f) << "no wider a view than it needs";
+    engine::Object::Destroy(rig);
+    if (window) engine::Object::Destroy(window->transform()->parent()->gameObject());
+    window = nullptr;
+    rt.RunFrames(1);
+  }
+  engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(CameraFramingTest, APinchKeepsTheGroundUnderTheFingersInPlace) {

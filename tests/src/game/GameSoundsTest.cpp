@@ -27,13 +27,10 @@ namespace {
 
 using namespace ZarvoApp::Balance;
 
-TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
-  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-  rt.RunSeconds(1.0);
+class GameSoundsTest : public spine_test::GameStartTest {};
+
+TEST_F(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks) {
+  ASSERT_TRUE(StartGame()) << log->Dump();
   engine::SilentAudioSink& heard = *engine::AudioSystem::Get().silentSink();
 
   for (const char* loop : {"Audio/CustomerChatter", "Audio/KitchenSizzle", "Audio/DriveInEngine", "Audio/PlaygroundChildren"})
@@ -80,13 +77,8 @@ TEST(GameSoundsTest, TheRestaurantSoundsItsAmbienceItsPayoutsPurchasesAndUnlocks
 
 // The sound button on the game canvas: a press mutes (kept in the preferences) and its speaker
 // icon follows the state however it changed, also by the mute key.
-TEST(GameSoundsTest, TheSoundButtonMutesAndItsIconFollowsTheState) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
-  ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-  rt.RunSeconds(1.0);
+TEST_F(GameSoundsTest, TheSoundButtonMutesAndItsIconFollowsTheState) {
+  ASSERT_TRUE(StartGame()) << log->Dump();
   auto* toggle = engine::Object::FindObjectOfType<snackora::SoundToggle>();
   ASSERT_TRUE(toggle) << log->Dump();
   auto* button = toggle->GetComponent<engine::Button>();

@@ -83,26 +83,60 @@ float FovFilling(const CameraPose& pose, const Vector3& rig, Vector2 min, Vector
   return lo;
 }
 
-Vector2 FreeViewportCentre(const engine::Rect& blocked, Vector2 screen) {
-  const Vector2 centre(0.5f, 0.5f);
-  if (blocked.width <= 0.0f || blocked.height <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return centre;
+engine::Rect FreeViewportRect(const engine::Rect& blocked, Vector2 screen) {
+  const engine::Rect whole{0.0f, 0.0f, 1.0f, 1.0f};
+  if (blocked.width <= 0.0f || blocked.height <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return whole;
   const float x0 = std::clamp(blocked.xMin(), 0.0f, screen.x), x1 = std::clamp(blocked.xMax(), 0.0f, screen.x);
   const float y0 = std::clamp(blocked.yMin(), 0.0f, screen.y), y1 = std::clamp(blocked.yMax(), 0.0f, screen.y);
-  struct Strip {
-    float area;
-    Vector2 centre;  // pixels
+  // In pixels: left, right, below, above the blocked rectangle.
+  const std::array<engine::Rect, 4> strips{engine::Rect{0.0f, 0.0f, x0, screen.y}, engine::Rect{x1, 0.0f, screen.x - x1, screen.y},
+                                           engine::Rect{0.0f, 0.0f, screen.x, y0}, engine::Rect{0.0f, y1, screen.x, screen.y - y1}};
+  const engine::Rect* best = &strips[0];
+  for (const engine::Rect& s : strips)
+    if (s.width * s.height > best->width * best->height) best = &s;
+  if (best->width * best->height <= 0.0f) return whole;
+  return engine::Rect{best->x / screen.x, best->y / screen.y, best->width / screen.x, best->height / screen.y};
+}
+
+Vector2 FreeViewportCentre(const engine::Rect& blocked, Vector2 screen) {
+  const engine::Rect r = FreeViewportRect(blocked, screen);
+  return Vector2(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+}
+
+bool ViewportOfGround(const CameraPose& pose, const Vector3& rig, float fov, const Vector3& ground, Vector2& viewport) {
+  const Vector3 v = ground - (rig + pose.offset);
+  const float z = Vector3::Dot(v, pose.forward);
+  if (z <= 1e-4f) return false;
+  const float t = std::tan(fov * 0.5f * kDegToRad);
+  viewport.x = 0.5f + 0.5f * Vector3::Dot(v, pose.right) / (z * t * pose.aspect);
+  viewport.y = 0.5f + 0.5f * Vector3::Dot(v, pose.up) / (z * t);
+  return true;
+}
+
+float FovFraming(const CameraPose& pose, Vector2 min, Vector2 max, const engine::Rect& area) {
+  if (max.x <= min.x || max.y <= min.y || area.width <= 0.0f || area.height <= 0.0f) return 0.0f;
+  const Vector2 at(area.x + area.width * 0.5f, area.y + area.height * 0.5f);
+  const Vector3 centre((min.x + max.x) * 0.5f, 0.0f, (min.y + max.y) * 0.5f);
+  // Wider views show the rectangle smaller about the same screen point: halve the interval.
+  auto fits = [&](float fov) {
+    const Vector3 rig = RigShowing(pose, fov, at, centre);
+    for (Vector2 c : {Vector2(min.x, min.y), Vector2(max.x, min.y), Vector2(min.x, max.y), Vector2(max.x, max.y)}) {
+      Vector2 v;
+      if (!ViewportOfGround(pose, rig, fov, Vector3(c.x, 0.0f, c.y), v)) return false;
+      if (v.x < area.xMin() - 1e-4f || v.x > area.xMax() + 1e-4f || v.y < area.yMin() - 1e-4f || v.y > area.yMax() + 1e-4f)
+        return false;
+    }
+    return true;
   };
-  const std::array<Strip, 4> strips{
-      Strip{x0 * screen.y, Vector2(x0 * 0.5f, screen.y * 0.5f)},                            // left
-      Strip{(screen.x - x1) * screen.y, Vector2((x1 + screen.x) * 0.5f, screen.y * 0.5f)},  // right
-      Strip{y0 * screen.x, Vector2(screen.x * 0.5f, y0 * 0.5f)},                            // below
-      Strip{(screen.y - y1) * screen.x, Vector2(screen.x * 0.5f, (y1 + screen.y) * 0.5f)},  // above
-  };
-  const Strip* best = &strips[0];
-  for (const Strip& s : strips)
-    if (s.area > best->area) best = &s;
-  if (best->area <= 0.0f) return centre;
-  return Vector2(best->centre.x / screen.x, best->centre.y / screen.y);
+  float lo = 0.1f, hi = 179.0f;
+  if (fits(lo)) return lo;
+  if (!fits(hi)) return hi;
+  for (int i = 0; i < 40; ++i) {
+    const float mid = (lo + hi) * 0.5f;
+    if (fits(mid)) hi = mid;
+    else lo = mid;
+  }
+  return hi;
 }
 
 }  // namespace ZarvoApp::TopDownCamera::Imp::Default

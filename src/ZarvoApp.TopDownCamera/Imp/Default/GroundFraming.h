@@ -38,9 +38,22 @@ float FovShowing(const CameraPose& pose, const engine::Vector3& rig, engine::Vec
 /// even the narrowest view reaches beyond it (or the rectangle is empty).
 float FovFilling(const CameraPose& pose, const engine::Vector3& rig, engine::Vector2 min, engine::Vector2 max);
 
-/// The centre (in viewport units) of the largest strip of the screen, left, right, below or above
-/// `blocked` (a rectangle in pixels of a `screen`-sized screen), that `blocked` leaves free; the
-/// screen's centre when `blocked` is empty or covers everything.
+/// The largest strip of the screen, left, right, below or above `blocked` (a rectangle in pixels
+/// of a `screen`-sized screen), that `blocked` leaves free, in viewport units; the whole screen
+/// ((0, 0) to (1, 1)) when `blocked` is empty or covers everything.
+engine::Rect FreeViewportRect(const engine::Rect& blocked, engine::Vector2 screen);
+
+/// The centre (in viewport units) of FreeViewportRect.
 engine::Vector2 FreeViewportCentre(const engine::Rect& blocked, engine::Vector2 screen);
+
+/// Where a ground point shows on the screen (viewport units) for a rig at `rig` and a vertical
+/// field of view of `fov` degrees; false when it lies behind the camera.
+bool ViewportOfGround(const CameraPose& pose, const engine::Vector3& rig, float fov, const engine::Vector3& ground,
+                      engine::Vector2& viewport);
+
+/// The least vertical field of view (degrees, at most 179) at which the ground rectangle from `min`
+/// to `max` (x and z), with its centre shown at the centre of `area` (a viewport rectangle), lies
+/// whole inside `area`. 0 for an empty rectangle or area.
+float FovFraming(const CameraPose& pose, engine::Vector2 min, engine::Vector2 max, const engine::Rect& area);
 
 }  // namespace ZarvoApp::TopDownCamera::Imp::Default

@@ -119,12 +119,26 @@ engine::Vector2 IdleCameraController::FocusViewportPoint() const {
 
 void IdleCameraController::BlockersChanged() {
   const size_t now = Api::CameraViewBlocker::Active().size();
-  if (_blockers == 0 && now > 0) _zoomBeforeBlockers = _targetZoom;
+  if (_blockers == 0 && now > 0) {
+    // The window's own focus may have come first, in the same frame: the view is the one before it.
+    const bool focusedJustNow = _viewBeforeFocusFrame == engine::Time::frameCount();
+    _positionBeforeBlockers = focusedJustNow ? _viewBeforeFocus.position : _targetPosition;
+    _zoomBeforeBlockers = focusedJustNow ? _viewBeforeFocus.zoom : _targetZoom;
+  }
   if (_blockers > 0 && now == 0) {
-    _targetZoom = _zoomBeforeBlockers;  // ease back to the view before the window opened
+    // Ease back to the view the player had before the window opened.
+    _targetPosition = _positionBeforeBlockers;
+    _targetZoom = _zoomBeforeBlockers;
     _framing = false;
   }
   _blockers = now;
+}
+
+void IdleCameraController::RememberViewBeforeFocus() {
+  const int64_t frame = engine::Time::frameCount();
+  if (_blockers > 0 || _viewBeforeFocusFrame == frame) return;
+  _viewBeforeFocus = {_targetPosition, _targetZoom};
+  _viewBeforeFocusFrame = frame;
 }
 
 void IdleCameraController::LogState(const std::string& what) const {
@@ -195,6 +209,7 @@ void IdleCameraController::PanZoomAt(float amount, const engine::Vector2& screen
 // ---- ICameraController -----------------------------------------------------------------------------
 
 void IdleCameraController::FocusAt(const Vector3& position, Api::CameraCallback) {
+  RememberViewBeforeFocus();
   Vector3 forward = _mainCamera ? _mainCamera->transform()->forward() : Vector3::forward();
   forward.y = 0.0f;
   forward = forward.normalized();
@@ -202,6 +217,16 @@ void IdleCameraController::FocusAt(const Vector3& position, Api::CameraCallback)
   _focusGround = Vector3(target.x, 0.0f, target.z);
   _targetPosition = _focusGround;
   _framing = IsPerspective();
+  _frameSize = engine::Vector2(0.0f, 0.0f);
+}
+
+void IdleCameraController::FrameGround(const Vector3& centre, engine::Vector2 size, Api::CameraCallback onFramed) {
+  FocusAt(centre, Api::CameraCallback{});
+  if (IsPerspective() && size.x > 0.0f && size.y > 0.0f) {
+    _frameCentre = Vector3(centre.x, 0.0f, centre.z);
+    _frameSize = size;
+  }
+  if (onFramed) onFramed();
 }
 
 void IdleCameraController::FocusAt(const Vector3& position, float duration, Api::CameraCallback onFocused) {
@@ -214,7 +239,10 @@ void IdleCameraController::FocusAt(const Vector3& position, float duration, Api:
   StartRoutine(CallAfter(duration, std::move(onFocused)));
 }
 
-void IdleCameraController::ZoomTo(float zoomValue, Api::CameraCallback) { _targetZoom = zoomValue; }
+void IdleCameraController::ZoomTo(float zoomValue, Api::CameraCallback) {
+  RememberViewBeforeFocus();
+  _targetZoom = zoomValue;
+}
 
 // ---- spring ----------------------------------------------------------------------------------------
 
@@ -241,7 +269,15 @@ void IdleCameraController::Update() {
 
   // 1. position; a focus is framed anew each frame in the part of the screen left free (the
   // window may still be sliding in, or the zoom target may have changed since)
-  if (_framing) {
+  if (_framing && _frameSize.x > 0.0f) {
+    const CameraPose pose = Pose();
+    const engine::Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const engine::Rect area = FreeViewportRect(Api::CameraViewBlocker::BlockedScreenRect(), screen);
+    const engine::Vector2 half = _frameSize * 0.5f;
+    const engine::Vector2 min(_frameCentre.x - half.x, _frameCentre.z - half.y), max(_frameCentre.x + half.x, _frameCentre.z + half.y);
+    _targetZoom = std::max(FovFraming(pose, min, max, area), _zoomOutMinMax.x);
+    _targetPosition = RigShowing(pose, _targetZoom, engine::Vector2(area.x + area.width * 0.5f, area.y + area.height * 0.5f), _frameCentre);
+  } else if (_framing) {
     const CameraPose pose = Pose();
     const Vector3 shown = _focusGround + GroundUnder(pose, _targetZoom, engine::Vector2(0.5f, 0.5f));
     _targetPosition = RigShowing(pose, _targetZoom, FocusViewportPoint(), shown);

@@ -9,8 +9,8 @@
 // (`_startViewMin`..`_startViewMax`: the rig moves to show it whole and the zoom glides to show it,
 // at most to the zoom-out limit); without one, it glides to full zoom-out.
 // While CameraViewBlockers (the upgrade window) cover part of the screen, a focused point is
-// framed in the part they leave free, and once the last one goes the zoom eases back to where it
-// was before the first came.
+// framed in the part they leave free, and once the last one goes the rig and the zoom ease back to
+// where they were before the first came.
 // A scene component on the rig, next to the InputManager whose gestures it listens to from Awake
 // to OnDestroy. Main thread only.
 #pragma once
@@ -46,6 +46,9 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   /// Focuses like FocusAt and calls `onFocused` once `duration` seconds of game time have passed.
   void FocusAt(const engine::Vector3& position, float duration, Api::CameraCallback onFocused) override;
   void ZoomTo(float zoom, Api::CameraCallback onZoomed) override;
+  /// Framed anew each frame like a focus (a window sliding in changes the free part); the zoom it
+  /// takes is not limited by the zoom-out limit. An orthographic camera only focuses the centre.
+  void FrameGround(const engine::Vector3& centre, engine::Vector2 size, Api::CameraCallback onFramed) override;
 
   // ---- gestures of the InputManager ----
   void BeginSingleTouch(const engine::Vector3& screenPosition);
@@ -86,6 +89,9 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   bool IsPerspective() const { return _mainCamera && !_mainCamera->orthographic; }
   void PlaceAtStartView();
   void BlockersChanged();
+  /// Keeps the view targets from before the first FocusAt or ZoomTo of this frame (none while a
+  /// window is open), for a window whose focus comes before the window itself.
+  void RememberViewBeforeFocus();
   void LogState(const std::string& what) const;
 
   engine::Vector3 _dragStartPosition;
@@ -101,8 +107,17 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   // Framing of the last focus while it holds (a drag or a pinch ends it).
   bool _framing = false;
   engine::Vector3 _focusGround;  ///< the ground point the screen's centre showed in an unframed focus
+  engine::Vector3 _frameCentre;  ///< FrameGround's rectangle, while `_frameSize` is not zero
+  engine::Vector2 _frameSize;
   size_t _blockers = 0;
+  engine::Vector3 _positionBeforeBlockers;
   float _zoomBeforeBlockers = 0.0f;
+  struct View {
+    engine::Vector3 position;
+    float zoom = 0.0f;
+  };
+  View _viewBeforeFocus;
+  int64_t _viewBeforeFocusFrame = -1;
   int32_t _blockerListener = 0;
 };
 

@@ -68,12 +68,10 @@ std::set<std::string> LookAt(const UpgradableView& view, int level) {
   return look;
 }
 
-class UpgradeWindowInTheGameTest : public ::testing::Test {
+class UpgradeWindowInTheGameTest : public spine_test::GameStartTest {
  protected:
   void SetUp() override {
-    spine_test::RegisterTypes();
-    ASSERT_TRUE(rt.LoadSceneNow("AppLauncher"));
-    rt.RunSeconds(1.0);
+    ASSERT_TRUE(StartGame()) << log->Dump();
     for (auto* m : engine::Object::FindObjectsOfType<UpgradableMediator>()) mediators[m->UnitId()] = m;
     for (auto* a : engine::Object::FindObjectsOfType<UnitUpgradeArea>()) areas[a->_name] = a;
     manager = engine::Object::FindObjectOfType<Tramwick::UI::PopupWindowsManager>();
@@ -83,17 +81,12 @@ class UpgradeWindowInTheGameTest : public ::testing::Test {
   }
 
   std::shared_ptr<Units::UnitModel> Unit(const std::string& id) {
-    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
-      if (auto r = v->context ? v->context->injectionBinder().TryGetInstance<Units::Register::IGameUnitRegister>() : nullptr)
-        return r->GetUnitById(id);
-    return nullptr;
+    auto r = spine_test::Bound<Units::Register::IGameUnitRegister>();
+    return r ? r->GetUnitById(id) : nullptr;
   }
   std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> Hard() {
-    for (auto* v : engine::Object::FindObjectsOfType<engine::inject::ContextView>())
-      if (auto b = v->context ? v->context->injectionBinder().TryGetInstance<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>()
-                              : nullptr)
-        return ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b);
-    return nullptr;
+    auto b = spine_test::Bound<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>();
+    return b ? ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b) : nullptr;
   }
   void SetSoft(double amount) {
     // Through the game currency the purchase buttons watch (a validated, saved write).
@@ -106,9 +99,6 @@ class UpgradeWindowInTheGameTest : public ::testing::Test {
   Tramwick::UI::UpgradePanelView& Panel() { return *window->_panel; }
   Tramwick::UI::PurchaseButtonView& Buy() { return *Panel()._button; }
 
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
   std::map<std::string, UpgradableMediator*> mediators;
   std::map<std::string, UnitUpgradeArea*> areas;
   Tramwick::UI::PopupWindowsManager* manager = nullptr;
