@@ -352,8 +352,12 @@ def dining():
         for name, lo in (("Plates", 2), ("Condiments", 3), ("MenuCards", 5), ("Drinks", 6), ("ChairBacks", 7),
                          ("Placemats", 9), ("GoldTrim", 10)):
             skins.append(prop(name, lo, maxl, looks[name]))
-        rows.append(unit(uid, maxl, gname, (0, 0, z), (24.0, 1.0, 2.6), skins, zoom=30.0))
+        rows.append(unit(uid, maxl, gname, (0, 0, z), (24.0, 1.0, 2.6), skins, zoom=30.0, frame=((0.0, z), (24.4, 3.2))))
     return group("DiningRoom", [group("Tables", rows), group("Cafe", seats)])
+
+# The dining room's floor, wall to wall and from the entrance arch to the counter: what the plants
+# and the lights spread over, framed whole when one of them is chosen.
+DINING_FRAME = ((0.0, 1.55), (24.4, 13.7))
 
 def decorations():
     """Plants in the corners and strings of lights over the tables: two looks each."""
@@ -395,7 +399,7 @@ def decorations():
         skin("Pots", 1, 5, plants), prop("Blooms", 2, 5, blooms), skin("Palms", 3, 5, big),
         prop("MorePots", 4, 5, more_pots), prop("EntranceVines", 5, 5, vines)], zoom=30.0,
         # Its pots stand in the room's corners and along its walls, its vines on the entrance arch.
-        frame=((0.0, 1.55), (24.4, 13.7)))
+        frame=DINING_FRAME)
     wires, bulbs = [], []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
         wires.append(box("Wire%d" % i, "Cable", (0, 3.1, z + 3.0), (22.0, 0.04, 0.04), shadows=False))
@@ -429,7 +433,8 @@ def decorations():
         skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Gold", (x, WALL_H + 0.1, z + 3.0), (0.12, 0.2, 0.12))
                                 for i, (x, z) in enumerate([(X0 + 0.2, -2.2), (X1 - 0.2, -2.2), (X0 + 0.2, 4.0), (X1 - 0.2, 4.0)])]),
         skin("Strings", 1, 5, wires + bulbs), prop("Lanterns", 2, 5, lanterns), prop("Sconces", 3, 5, sconces),
-        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball, components=[ball_light["id"]])], zoom=34.0)
+        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball, components=[ball_light["id"]])], zoom=34.0,
+        frame=DINING_FRAME)
     return group("Decorations", [p, l])
 
 COUNTER_TOP = 1.2

@@ -290,9 +290,10 @@ bool Animator::IsInTransition(int32_t layerIndex) {
 
 void Animator::Notify(int32_t layer, int32_t state, double time, Callback cb) {
   if (state < 0) return;
+  const auto& list = _behaviours[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+  if (list.empty()) return;  // most states have no behaviour, and this runs for each every frame
   AnimatorStateInfo info = InfoOf(layer, state, time);
   int32_t bindCount = _bindCount;
-  const auto& list = _behaviours[static_cast<size_t>(layer)][static_cast<size_t>(state)];
   for (size_t i = 0; i < list.size(); ++i) {
     std::shared_ptr<StateMachineBehaviour> keep = list[i];  // lives on if the callback rebinds
     (keep.get()->*cb)(*this, info, layer);
@@ -347,8 +348,7 @@ void Animator::JumpTo(int32_t layer, int32_t state, float normalizedTime) {
 bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
   for (const auto& c : t.conditions) {
     const ParameterValue& v = _values[static_cast<size_t>(c.parameterIndex)];
-    bool isInt = _bound->parameters[static_cast<size_t>(c.parameterIndex)].type == AnimatorControllerParameterType::Int;
-    float number = isInt ? static_cast<float>(v.i) : v.f;
+    float number = c.parameterIsInt ? static_cast<float>(v.i) : v.f;
     bool holds = false;
     switch (c.mode) {
       case AnimatorConditionMode::If: holds = v.b; break;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -33,8 +34,9 @@ int32_t AnimatorNameHash(std::string_view name) {
 }
 
 int32_t AnimatorController::FindParameter(int32_t nameHash) const {
-  auto it = _parameterByHash.find(nameHash);
-  return it == _parameterByHash.end() ? -1 : it->second;
+  auto it = std::lower_bound(_parameterByHash.begin(), _parameterByHash.end(), nameHash,
+                             [](const std::pair<int32_t, int32_t>& e, int32_t h) { return e.first < h; });
+  return it == _parameterByHash.end() || it->first != nameHash ? -1 : it->second;
 }
 
 int32_t AnimatorController::FindState(int32_t layer, int32_t hash) const {
@@ -57,8 +59,12 @@ int AnimatorController::Prepare() {
   for (size_t i = 0; i < parameters.size(); ++i) {
     auto& p = parameters[i];
     p.nameHash = AnimatorNameHash(p.name);
-    if (!_parameterByHash.emplace(p.nameHash, static_cast<int32_t>(i)).second)
+    auto at = std::lower_bound(_parameterByHash.begin(), _parameterByHash.end(), p.nameHash,
+                               [](const std::pair<int32_t, int32_t>& e, int32_t h) { return e.first < h; });
+    if (at != _parameterByHash.end() && at->first == p.nameHash)
       report("parameter '" + p.name + "' is declared twice; the first one is used");
+    else
+      _parameterByHash.insert(at, {p.nameHash, static_cast<int32_t>(i)});
   }
 
   // Conditions that name an unknown parameter, or test a bool with a number (or a number with
@@ -85,6 +91,7 @@ int AnimatorController::Prepare() {
           continue;
         }
         auto type = parameters[static_cast<size_t>(c.parameterIndex)].type;
+        c.parameterIsInt = type == AnimatorControllerParameterType::Int;
         bool numeric = type == AnimatorControllerParameterType::Float || type == AnimatorControllerParameterType::Int;
         bool equality = c.mode == AnimatorConditionMode::Equals || c.mode == AnimatorConditionMode::NotEqual;
         if (numeric != NeedsNumber(c.mode) || (equality && type != AnimatorControllerParameterType::Int)) {

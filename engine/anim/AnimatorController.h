@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,7 @@ struct AnimatorCondition {
   std::string parameter;
   float threshold = 0.0f;
   int32_t parameterIndex = -1;  ///< resolved when the controller is prepared
+  bool parameterIsInt = false;  ///< resolved with it: an Int compares its integer value
 };
 
 struct AnimatorStateTransition {
@@ -110,7 +112,10 @@ class AnimatorController : public Asset {
   ENGINE_CLASS_NAME("Engine.AnimatorController")
 
  private:
-  std::unordered_map<int32_t, int32_t> _parameterByHash;
+  /// (name hash, parameter index), sorted by hash. A controller has a handful of parameters and
+  /// states look them up by name every frame: a binary search over a few pairs beats hashing
+  /// the hash again.
+  std::vector<std::pair<int32_t, int32_t>> _parameterByHash;
 };
 
 }  // namespace engine

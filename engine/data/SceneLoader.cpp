@@ -103,33 +103,165 @@ int g_buildDepth = 0;
 /// Objects made by the outermost build under way, and whether its limit was told.
 int g_treeObjects = 0;
 bool g_treeLimitTold = false;
-}  // namespace
 
-GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx) {
-  if (g_buildDepth >= kMaxObjectDepth) {
-    if (auto n = obj.is_object() ? obj.find("name") : obj.end(); obj.is_object() && n != obj.end() && n->is_string())
-      ctx.object = n->get<std::string>();
-    ctx.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+/// Checks the limits of a build as it enters an object: false (logged) when the object, and
+/// what is below it, is skipped. `nameIt(ctx)` names the object in ctx for the message.
+template <class NameIt>
+bool WithinBuildLimits(ReadContext& ctx, NameIt nameIt) {
+  if (g_buildDepth >= SceneLoader::kMaxObjectDepth) {
+    nameIt(ctx);
+    ctx.Error("objects nest deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) +
               " levels (children and templates together); this object and those below it are skipped");
-    return nullptr;
+    return false;
   }
   if (g_buildDepth == 0) {
     g_treeObjects = 0;
     g_treeLimitTold = false;
   }
-  if (g_treeObjects >= kMaxObjectsPerTree) {
+  if (g_treeObjects >= SceneLoader::kMaxObjectsPerTree) {
     if (!g_treeLimitTold) {
       g_treeLimitTold = true;
-      ctx.Error("more than " + std::to_string(kMaxObjectsPerTree) +
+      ctx.Error("more than " + std::to_string(SceneLoader::kMaxObjectsPerTree) +
                 " objects in one tree (templates expanded); the objects past that are skipped");
     }
-    return nullptr;
+    return false;
   }
   ++g_treeObjects;
-  ++g_buildDepth;
-  struct Leave {
-    ~Leave() { --g_buildDepth; }
-  } leave;
+  return true;
+}
+
+/// One level deeper while it lives.
+struct BuildLevel {
+  BuildLevel() { ++g_buildDepth; }
+  ~BuildLevel() { --g_buildDepth; }
+  BuildLevel(const BuildLevel&) = delete;
+  BuildLevel& operator=(const BuildLevel&) = delete;
+};
+}  // namespace
+
+namespace {
+
+/// The shape of a tree to copy, taken before the copy is made: a copy may go below its own
+/// original (Instantiate(o, o->transform())), and must not copy itself. What waits for
+/// destruction is left out, as SceneLoader::WriteObject leaves it.
+struct CopyNode {
+  const GameObject* src = nullptr;
+  std::vector<CopyNode> children;
+};
+
+CopyNode Snapshot(const GameObject& go, size_t& count) {
+  CopyNode node{&go, {}};
+  count += go.components().size() + 1;
+  for (Transform* child : go.transform()->children())
+    if (!child->gameObject()->life()->pendingDestroy) node.children.push_back(Snapshot(*child->gameObject(), count));
+  return node;
+}
+
+/// Copies the object of `node` and the objects below it into `scene` under `parent`: the same
+/// objects, fields and errors, in the same order, as writing the tree (SceneLoader::WriteObject)
+/// and building it again (SceneLoader::BuildObject), without the tree in between. Each
+/// object's header and components are copied directly; the fields of a component still pass
+/// through their written values (one JSON object per component, as its type describes them),
+/// so references inside the copy point into it and those outside keep their objects, as
+/// before. `w` holds the ids of the original tree (SceneLoader::AssignIds).
+GameObject* CopyObject(const CopyNode& node, Scene& scene, Transform* parent, WriteContext& w, ReadContext& ctx) {
+  const GameObject& src = *node.src;
+  if (!WithinBuildLimits(ctx, [&](ReadContext& c) { c.object = src.name(); })) return nullptr;
+  BuildLevel level;
+
+  GameObject* go = scene.CreateObject("GameObject", parent);
+  // The header, as ReadHeader takes it from the written object.
+  go->set_name(src.name());
+  ctx.object = go->name();
+  if (ProjectSettings::HasTag(src.tag())) go->set_tag(src.tag());
+  else ctx.Error("unknown tag '" + src.tag() + "'");
+  go->set_layer(src.layer());
+  go->SetActiveNoLifecycle(src.activeSelf());
+  ctx.component.clear();
+  ctx.field.clear();
+  NoteId(ctx, w.IdOf(&src), go);
+
+  // The transform, as ReadTransform takes it: the same subclass, then its fields.
+  const Transform* srcTransform = src.transform();
+  const TypeInfo* ti = TypeRegistry::Get().FindFor(*srcTransform);
+  if (ti && !ti->isTransform) {
+    ctx.component = "Transform";
+    ctx.Error("unknown transform type '" + ti->fullName + "'");
+    ctx.component.clear();
+    ti = nullptr;
+  } else if (ti && std::type_index(typeid(*go->transform())) != ti->type) {
+    auto fresh = ti->createComponent();
+    go->ReplaceTransformWith(std::unique_ptr<Transform>(static_cast<Transform*>(fresh.release())));
+  }
+  NoteId(ctx, w.IdOf(srcTransform), go->transform());
+  if (ti) {
+    Json fields = Json::object();
+    ti->WriteFields(ti->toVoid(const_cast<Transform*>(srcTransform)), fields, w);
+    ctx.component = ti->shortName;
+    ti->ReadFields(ti->toVoid(go->transform()), fields, ctx);
+  }
+  ctx.component.clear();
+
+  // The components after the transform, as ReadComponents takes them.
+  for (size_t i = 1; i < src.components().size(); ++i) {
+    Component* c = src.components()[i].get();
+    if (c->life()->pendingDestroy) continue;
+    const TypeInfo* info = TypeRegistry::Get().FindFor(*c);
+    if (!info) {
+      Debug::LogWarning("Instantiate: component type " + CppTypeName(typeid(*c)) + " on '" + src.name() +
+                        "' is not registered; the copy lacks it.");
+      continue;
+    }
+    ctx.field.clear();
+    if (info->kind != TypeInfo::Kind::Component || !info->createComponent || info->isTransform) {
+      ctx.Error("unknown component type '" + info->fullName + "'");
+      continue;
+    }
+    Json fields = Json::object();
+    info->WriteFields(info->toVoid(c), fields, w);
+    auto comp = info->createComponent();
+    Component* raw = comp.get();
+    raw->set_enabled(c->enabled());
+    go->AttachComponent(std::move(comp), false);
+    ctx.component = info->shortName;
+    NoteId(ctx, w.IdOf(c), raw);
+    info->ReadFields(info->toVoid(raw), fields, ctx);
+    ctx.component.clear();
+  }
+
+  for (const CopyNode& child : node.children) {
+    CopyObject(child, scene, go->transform(), w, ctx);
+    ctx.object = go->name();
+  }
+  ctx.field.clear();
+  return go;
+}
+
+/// A copy of `original` and its tree: ids assigned, objects copied, references fixed up.
+GameObject* CopyTree(const GameObject& original, Scene& scene, Transform* parent, WriteContext& w, ReadContext& r) {
+  size_t count = 0;
+  const CopyNode tree = Snapshot(original, count);
+  w.ids.reserve(count);
+  SceneLoader::AssignIds(original, w);
+  r.externals = &w.externals;
+  r.externalAssets = &w.externalAssets;
+  r.ids.reserve(w.ids.size());
+  // The values are read back at once: floats go over as they are, not through their text.
+  detail::ExactFloats exact;
+  GameObject* copy = CopyObject(tree, scene, parent, w, r);
+  r.RunFixups();
+  return copy;
+}
+
+}  // namespace
+
+GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* parent, ReadContext& ctx) {
+  auto nameIt = [&](ReadContext& c) {
+    if (auto n = obj.is_object() ? obj.find("name") : obj.end(); obj.is_object() && n != obj.end() && n->is_string())
+      c.object = n->get<std::string>();
+  };
+  if (!WithinBuildLimits(ctx, nameIt)) return nullptr;
+  BuildLevel level;
   if (!obj.is_object()) {
     ctx.object.clear();
     ctx.Error("object entry is not a JSON object");
@@ -152,16 +284,11 @@ GameObject* SceneLoader::BuildObject(const Json& obj, Scene& scene, Transform* p
       ctx.Error("template '" + path + "' not found");
       return nullptr;
     }
+    // The copy is made by the engine from an object already checked when its file loaded.
     WriteContext w;
-    AssignIds(*original, w);
-    Json copy = WriteObject(*original, w);
     ReadContext inner;
     inner.file = path;
-    // The copy is written by the engine from an object already checked when its file loaded.
-    inner.externals = &w.externals;
-    inner.externalAssets = &w.externalAssets;
-    go = BuildObject(copy, scene, parent, inner);
-    inner.RunFixups();
+    go = CopyTree(*original, scene, parent, w, inner);
     if (!go) return nullptr;
   } else {
     go = scene.CreateObject("GameObject", parent);
@@ -289,16 +416,11 @@ GameObject* InstantiateMapped(GameObject* original, Transform* parent, const Vec
     Debug::LogError("Instantiate: the object to copy is absent.");
     return nullptr;
   }
-  WriteContext w;
-  SceneLoader::AssignIds(*original, w);
-  Json tree = SceneLoader::WriteObject(*original, w);
   Scene& scene = parent ? *parent->gameObject()->scene() : Runtime::Get().activeScene();
+  WriteContext w;
   ReadContext r;
   r.file = "Instantiate(" + original->name() + ")";
-  r.externals = &w.externals;
-  r.externalAssets = &w.externalAssets;
-  GameObject* copy = SceneLoader::BuildObject(tree, scene, parent, r);
-  r.RunFixups();
+  GameObject* copy = CopyTree(*original, scene, parent, w, r);
   if (!copy) return nullptr;
   copy->set_name(original->name() + "(Clone)");
   Transform* t = copy->transform();

@@ -1,4 +1,4 @@
-// Scene and template files: building objects from JSON and writing them back (Instantiate).
+// Scene and template files: building objects from JSON and writing them back; Instantiate.
 //
 // A scene file is {"objects": [object, ...]}; a template file is one object. An object is
 //   {"name": "Counter", "id": 3, "tag": "Untagged", "layer": "Default" | 5, "active": true,
@@ -47,8 +47,10 @@ class SceneLoader {
   static void AssignIds(const GameObject& go, WriteContext& ctx);
 };
 
-/// Copies an object tree: fields are copied through their type descriptions, and references
-/// between objects inside the copy point into the copy. The copy is named like the original
+/// Copies an object tree, object by object: each component's fields are copied through their
+/// type descriptions (written and read back), and references between objects inside the copy
+/// point into the copy. It gives the objects that writing the tree (WriteObject) and building
+/// it again (BuildObject) give. A copy placed below its own original copies the tree as it was. The copy is named like the original
 /// followed by "(Clone)".
 /// Without a parent the copy goes to the root of the active scene. Its Awake and OnEnable run
 /// before this returns when it is active.

@@ -177,8 +177,15 @@ std::optional<std::type_index> TypeRegistry::ListElement(std::type_index list) c
 
 namespace detail {
 
+namespace {
+thread_local bool t_exactFloats = false;
+}  // namespace
+
+ExactFloats::ExactFloats() : _outer(t_exactFloats) { t_exactFloats = true; }
+ExactFloats::~ExactFloats() { t_exactFloats = _outer; }
+
 double FloatForJson(float v) {
-  if (!std::isfinite(v)) return static_cast<double>(v);
+  if (!std::isfinite(v) || t_exactFloats) return static_cast<double>(v);
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 15000
   return std::strtod(Str::ToString(v).c_str(), nullptr);  // no floating-point to_chars in the browser build
 #else

@@ -78,6 +78,22 @@ struct WriteContext {
   }
 };
 
+namespace detail {
+/// While one lives (on this thread), floats are written as their exact value instead of the
+/// double of their shortest text: for a copy that is read back at once (Instantiate), where
+/// no one sees the text. Nests.
+class ExactFloats {
+ public:
+  ExactFloats();
+  ~ExactFloats();
+  ExactFloats(const ExactFloats&) = delete;
+  ExactFloats& operator=(const ExactFloats&) = delete;
+
+ private:
+  bool _outer;
+};
+}  // namespace detail
+
 /// One registered field. Its reader and writer are plain functions shared by every field of the
 /// same owner and value type (TypeRegistry::Builder makes them); they find what they work on in
 /// the field itself: the data member's pointer, or a property's getter and setter. A field taken

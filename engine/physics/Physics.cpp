@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace engine {
@@ -24,19 +25,25 @@ struct CastHit {
   Vector3 point, normal;
 };
 
-/// The colliders that a cast from `origin` with that radius already overlaps.
-std::set<const Collider*> StartOverlaps(PhysicsWorld& w, const Vector3& origin, float radius) {
+/// The colliders that a cast from `origin` with that radius already overlaps, sorted (a
+/// cast runs per car and physics step: a small sorted list, mostly empty, instead of a tree).
+std::vector<const Collider*> StartOverlaps(PhysicsWorld& w, const Vector3& origin, float radius) {
   btSphereShape sphere(radius);
   auto touching = w.Touching(sphere, btTransform(btQuaternion::getIdentity(), Bt(origin)));
-  return {touching.begin(), touching.end()};
+  std::vector<const Collider*> out(touching.begin(), touching.end());
+  std::sort(out.begin(), out.end(), std::less<>());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 struct Filter {
   PhysicsWorld& world;
   int32_t layerMask;
   QueryTriggerInteraction triggers;
-  std::set<const Collider*> skip;
-  bool Accepts(const Collider* c) const { return c && world.Accepts(c, layerMask, triggers) && !skip.count(c); }
+  std::vector<const Collider*> skip;  ///< sorted
+  bool Accepts(const Collider* c) const {
+    return c && world.Accepts(c, layerMask, triggers) && !std::binary_search(skip.begin(), skip.end(), c, std::less<>());
+  }
 };
 
 /// The collider a cast result names when the filter lets it through (else nullptr), and the

@@ -55,6 +55,8 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   double earnedAtStart() const { return _earnedAtStart; }
   /// How long the game was closed before this start [Units: s] (0 when not known or not counted).
   double awayAtStart() const { return _awayAtStart; }
+  /// The part of that time that was paid: the formula's cap when the absence was longer [Units: s].
+  double countedAtStart() const { return _countedAtStart; }
 
  private:
   /// Saves the record with "last seen" = now.
@@ -67,6 +69,7 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   double _earnedAtStart = 0.0;
   bool _recordWritten = false;  ///< the start wrote the record: its earnings may be offered
   double _awayAtStart = 0.0;
+  double _countedAtStart = 0.0;
   float _sinceKeep = 0.0f;
   bool _started = false;
 };

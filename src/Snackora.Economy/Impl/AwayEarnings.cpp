@@ -54,6 +54,7 @@ void AwayEarnings::ExtendedStart() {
       counted = std::max(0.0, config->awayCapSeconds);
       Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, counted as the cap of {1} s.", std::floor(away), counted));
     }
+    _countedAtStart = counted;
     // Whole payouts of the calculator, as if it had run all the while.
     const double payouts = calculator->_interval > 0.0f ? std::floor(counted / calculator->_interval) : 0.0;
     _earnedAtStart = payouts * calculator->Payout();

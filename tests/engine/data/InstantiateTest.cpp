@@ -110,6 +110,23 @@ TEST_F(Instantiating, PlacementAndParent) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "Instantiate: the object to copy is absent."));
 }
 
+TEST_F(Instantiating, ACopyBelowItsOwnOriginalCopiesTheTreeAsItWas) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* arm = GameObject::Create("Arm");
+  arm->transform()->SetParent(root->transform());
+  arm->AddComponent<Probe>()->target = root;  // inside: the copy's points at the copy
+
+  // Into the original's own child, twice: each copy holds the tree as it was before it.
+  GameObject* first = Instantiate(root, arm->transform());
+  ASSERT_TRUE(first);
+  ASSERT_EQ(first->transform()->childCount(), 1);
+  EXPECT_EQ(first->transform()->GetChild(0)->childCount(), 0) << "the copy does not hold itself";
+  EXPECT_EQ(first->transform()->GetChild(0)->gameObject()->GetComponent<Probe>()->target.get(), first);
+  GameObject* second = Instantiate(root, arm->transform());
+  ASSERT_EQ(second->transform()->GetChild(0)->childCount(), 1) << "the first copy is part of the original now";
+  EXPECT_EQ(arm->transform()->childCount(), 2);
+}
+
 TEST_F(Instantiating, FromATemplateLoadedByPath) {
   coretest::FixtureResources resources;
   ProjectSettings::Load();  // the fixture's tags

@@ -207,7 +207,7 @@ TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnc
   rt.RunSeconds(1.0);
   auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
   ASSERT_TRUE(popup && popup->_amountText && popup->_collectButton) << "the pop-up is open";
-  EXPECT_EQ(popup->_amountText->text(), "You were away 3 h.\nYour restaurant earned 336K.");
+  EXPECT_EQ(popup->_amountText->text(), "You were away 3 h.\nYour restaurant earned 336K\nin its first 2 h.") << "paid up to the cap, and it says so";
   // The record already says the session began now: a restart would not count the time again.
   auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
   ASSERT_TRUE(saved);

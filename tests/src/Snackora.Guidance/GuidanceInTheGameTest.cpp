@@ -164,6 +164,25 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
 }
 
 // Choosing a seat row not bought yet previews it see-through; its chairs are still not seats.
+TEST_F(GuidanceInTheGameTest, TheHandFollowsAreasSwitchedOffAndOnAgain) {
+  Game game;
+  ASSERT_TRUE(game.hint) << log->Dump();
+  game.SetSoft(600);
+  game.Settle();
+  ASSERT_TRUE(game.hint->Target());
+  const auto before = *game.hint->Target();
+  // Areas hidden after the start are not pointed at, and count again once shown.
+  for (auto& [name, area] : game.areas) area->gameObject()->SetActive(false);
+  game.Settle();
+  EXPECT_FALSE(game.hint->Target()) << "no area is shown";
+  EXPECT_FALSE(game.hint->_hand->activeSelf());
+  for (auto& [name, area] : game.areas) area->gameObject()->SetActive(true);
+  game.Settle();
+  ASSERT_TRUE(game.hint->Target());
+  EXPECT_FLOAT_EQ(game.hint->Target()->x, before.x);
+  EXPECT_FLOAT_EQ(game.hint->Target()->y, before.y);
+}
+
 TEST_F(GuidanceInTheGameTest, APreviewedRowSeatsNobody) {
   Game game;
   auto built = [] {
