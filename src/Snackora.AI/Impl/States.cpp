@@ -110,6 +110,13 @@ void WalkInState::Handle(CharacterStateContext& c) {
 
 void GoAwayState::Handle(CharacterStateContext& c) {
   c.SetSpeed(_speed);
+  if (c.ExitLocation && !c.ThroughExit) {
+    // Out through the exit side of the door, clear of those coming in.
+    c.SetDestination(*c.ExitLocation);
+    c.SetBool(c.WalkAnimParameter, true);
+    if (c.Agent && (c.Agent->remainingDistance() >= WalkInState::ARRIVED_DISTANCE || c.Agent->pathPending())) return;
+    c.ThroughExit = true;
+  }
   c.SetDestination(c.HomeLocation);
   c.SetBool(c.WalkAnimParameter, true);
   if (!c.Arrived()) return;
