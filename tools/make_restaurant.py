@@ -286,8 +286,8 @@ def table_looks(looks, t, x, table_mat):
     ketchup, mustard and napkins, menu cards, drinks, backs on the stools, placemats and at the
     top level gold trim. The diners sit at x -/+ 1.25 facing the table."""
     y = TABLE_TOP
-    looks["Plates"].append(group("Plates%d" % t, [cyl("PlateL", "CounterTop", (-0.42, y, 0.05), 0.44, 0.03),
-                                                  cyl("PlateR", "CounterTop", (0.42, y, 0.05), 0.44, 0.03)], pos=(x, 0, 0)))
+    looks["Plates"].append(group("Plates%d" % t, [cyl("PlateL", "Chrome", (-0.42, y, 0.05), 0.44, 0.03),
+                                                  cyl("PlateR", "Chrome", (0.42, y, 0.05), 0.44, 0.03)], pos=(x, 0, 0)))
     looks["Condiments"].append(group("Condiments%d" % t, [
         cyl("Ketchup", "Counter", (-0.14, y, 0.5), 0.14, 0.32), cyl("Mustard", "Sign", (0.08, y, 0.5), 0.14, 0.32),
         box("NapkinBox", "Chrome", (0.36, y + 0.1, 0.46), (0.28, 0.2, 0.12)),
@@ -669,7 +669,7 @@ def drinks_props():
                                    [box("DrinkItem%d" % k, ["Flower", "Sign", "Screen"][k], (-1.93 + 0.33 * k, 2.3, 0.31), (0.24, 0.36, 0.02))
                                     for k in range(3)]),
         prop("Barista", 9, 10, [barista], objects=[barista]),
-        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.36, "#5CE1E6"),
+        prop("DrinksNeon", 10, 10, [text("DrinksLabel", "DRINKS", (0, 1.85, -0.52), 0.36, "#E8336E"),
                                     box("DrinksNeonStrip", "Neon", (0, 2.1, -0.52), (1.5, 0.08, 0.04), shadows=False),
                                     box("SodaNeonStrip", "NeonBlue", (-1.6, 1.5, -0.32), (0.8, 0.08, 0.04), shadows=False)]),
     ]
@@ -735,14 +735,14 @@ def bathroom():
         skin("ThreeCubicles", 5, 5, [stalls[2], box("Mirror", "Mirror", (3.4, 1.3, -4.4), (0.05, 0.7, 1.0)),
                                      group("Plant", [cyl("Pot", "Gold", (0, 0.05, 0), 0.5, 0.5),
                                                      sphere("Leaves", "LeavesLight", (0, 0.9, 0), 0.8)], pos=(2.8, 0, -2.6))]),
-        # Level 2: a lamp over the room and a bin in the corner; 4: a mat before the cubicles and
+        # Level 2: a lamp over the room and a bin in the corner; 4: a mat inside the door and
         # a "WC" sign on the front wall, beside the door.
         prop("LampAndBin", 2, 5, [cyl("LampCord", "Cable", (0, 2.3, -2.8), 0.04, 0.6),
                                   cyl("LampShade", "LampShade", (0, 2.1, -2.8), 0.7, 0.2),
                                   sphere("LampBulb", "LampGlow", (0, 2.08, -2.8), 0.3),
                                   cyl("Bin", "Steel", (-3.4, 0.06, -4.9), 0.38, 0.5),
                                   cyl("BinLid", "Register", (-3.4, 0.56, -4.9), 0.4, 0.04)]),
-        prop("MatAndSign", 4, 5, [box("Mat", "PartyStripe", (0, 0.105, -1.6), (5.4, 0.015, 0.7), shadows=False),
+        prop("MatAndSign", 4, 5, [box("Mat", "PartyStripe", (-0.3, 0.105, -3.7), (4.8, 0.015, 0.9), shadows=False),
                                   box("WCBoard", "TableBlue", (1.3, 0.85, -5.55), (0.7, 0.45, 0.03)),
                                   text("WCLabel", "WC", (1.3, 0.85, -5.575), 0.3)])],
         zoom=24.0)
@@ -765,14 +765,14 @@ def drive_in_props(rel):
     bollards = []
     for k, (x, z) in enumerate([(17.85, -1.0), (17.85, 2.5), (17.85, 6.0), (17.85, 13.5), (17.85, 16.5),
                                 (13.2, -1.0), (13.2, 2.5), (13.2, 6.0)]):
-        bollards += [cyl("Bollard%d" % k, "Register", rel((x, 0, z)), 0.2, 0.7),
-                     sphere("BollardLight%d" % k, "LampGlow", rel((x, 0.8, z)), 0.26)]
+        bollards += [cyl("Bollard%d" % k, "Fence", rel((x, 0, z)), 0.22, 0.7),
+                     sphere("BollardLight%d" % k, "LampGlow", rel((x, 0.82, z)), 0.32)]
     boxes = []
-    for k, z in enumerate([8.3, 12.1]):
-        boxes += [box("FlowerBox%d" % k, "WoodDark", rel((X1 + 0.38, 0.75, z)), (0.4, 0.3, 1.5)),
-                  sphere("FlowerBush%d" % k, "Bush", rel((X1 + 0.38, 1.0, z)), 0.5, 0.6)]
-        boxes += [sphere("FlowerBloom%d_%d" % (k, j), "Flower" if j % 2 else "FlowerYellow", rel((X1 + 0.4, 1.12, z - 0.5 + 0.5 * j)), 0.24)
-                  for j in range(3)]
+    for k, z in enumerate([7.9, 12.5]):
+        boxes += [box("FlowerBox%d" % k, "WoodDark", rel((X1 + 0.42, 0.75, z)), (0.5, 0.34, 2.2)),
+                  sphere("FlowerBush%d" % k, "Bush", rel((X1 + 0.42, 1.0, z)), 0.6, 0.6)]
+        boxes += [sphere("FlowerBloom%d_%d" % (k, j), "Flower" if j % 2 else "FlowerYellow", rel((X1 + 0.45, 1.15, z - 0.8 + 0.4 * j)), 0.3)
+                  for j in range(5)]
     bar = [cyl("BarPostL", "SlideYellow", rel((13.2, 0, -4.6)), 0.2, 2.9), cyl("BarPostR", "SlideYellow", rel((17.85, 0, -4.6)), 0.2, 2.9),
            box("HeightBar", "SlideYellow", rel((15.5, 2.8, -4.6)), (4.85, 0.24, 0.24))]
     bar += [box("BarStripe%d" % k, "Register", rel((13.8 + 0.85 * k, 2.8, -4.6)), (0.3, 0.26, 0.26)) for k in range(5)]
@@ -859,7 +859,7 @@ def playground_props(r, cx, cz):
               box("CastleFlag", "SlideRed", r(cx - 3.0, 1.0, cz - 3.7), (0.25, 0.16, 0.02)),
               cyl("Bucket", "SlideRed", r(cx - 1.9, 0.35, cz - 4.8), 0.32, 0.3),
               box("Spade", "SlideBlue", r(cx - 1.5, 0.42, cz - 4.6), (0.1, 0.04, 0.5), rot=(0, 30, 0)),
-              rider("DuckRider", "SlideYellow", r(cx + 0.7, 0, cz - 6.2)), rider("FrogRider", "TableGreen", r(cx + 4.9, 0, cz - 6.2))]
+              rider("DuckRider", "SlideYellow", r(cx + 0.7, 0, cz - 6.2)), rider("FrogRider", "TableGreen", r(cx + 3.8, 0, cz - 6.2))]
     pit = [box("PitWallS", "SlideBlue", r(cx + 3.3, 0.25, cz + 5.1), (3.4, 0.5, 0.12)),
            box("PitWallN", "SlideBlue", r(cx + 3.3, 0.25, cz + 6.9), (3.4, 0.5, 0.12)),
            box("PitWallW", "SlideBlue", r(cx + 1.6, 0.25, cz + 6.0), (0.12, 0.5, 1.9)),
@@ -883,7 +883,8 @@ def playground_props(r, cx, cz):
 
 def playground():
     """The playground west of the building: its mat and fence stay; the equipment is the unit's
-    look (a sandbox, then swings, then the slide and the seesaw)."""
+    look (a sandbox, a sandcastle and spring riders, swings, a ball pit, the slide and the seesaw,
+    a merry-go-round and a playhouse)."""
     cx, cz = -26.0, 4.0
     def r(x, y, z):
         return (x - cx, y, z - cz)

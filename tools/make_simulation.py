@@ -252,21 +252,28 @@ def till(name, queue, counter, bubble_pos, fx_pos, furniture=None):
 # The second till's counter (the restaurant's "SecondCounter" unit, its till "Register2") and its
 # short queue in the aisle in front of it.
 SECOND_TILL_X = 0.0
+# Its queue runs back diagonally towards the middle aisle, leaving the way along the patio's
+# chairs free for those walking to the register beside it.
+SECOND_TILL_STEP = (-0.5, -0.9)
+# The exit, from the entrance (where customers join a till): the door's east side.
+EXIT_OFFSET = (1.3, -0.4)
 MAX_WAITING = 6
 # Cashiers the counters add with their levels (the registers of tools/make_restaurant.py): the
 # till's name, its register, where it stands along the counter, its queue places and its unit.
-# Their queues stand closer than the rope line's (a short step up to the till); the one at the
-# counter's west end queues along the counter, clear of the rope line.
-EXTRA_TILLS = [("ThirdTill", "Register3", -7.3, 4, "counter_main", (-0.9, -0.25)),
+# Their queues stand closer than the rope line's (a short step up to the till) and run straight
+# back into the room; the one beside the second till has two places, a little towards the middle
+# aisle, clear of the patio's chairs.
+EXTRA_TILLS = [("ThirdTill", "Register3", -7.3, 3, "counter_main", (0.0, -0.9)),
                ("FourthTill", "Register4", -2.5, 5, "counter_main", (0.0, -0.9)),
-               ("FifthTill", "Register5", 1.7, 3, "counter_second", (0.0, -0.9))]
+               ("FifthTill", "Register5", 1.7, 2, "counter_second", (-0.4, -0.9))]
 TILLS = []  # filled by shop_and_queue(): the tills and the units that pace them
 
 def shop_and_queue():
     counter, _ = place("CounterPlace")
     shop, children = till("Shop", places("QueuePoint"), counter, place("FoodBubble")[0], place("PurchaseParticles")[0])
     dx = SECOND_TILL_X - counter[0]
-    queue2 = [(x + dx, y, z) for x, y, z in places("QueuePoint")[:4]]
+    queue2 = [(counter[0] + dx + i * SECOND_TILL_STEP[0], y, counter[2] + i * SECOND_TILL_STEP[1])
+              for i, (x, y, z) in enumerate(places("QueuePoint")[:4])]
     shop2, children2 = till("SecondShop", queue2, (counter[0] + dx, 0, counter[2]),
                             (place("FoodBubble")[0][0] + dx,) + tuple(place("FoodBubble")[0][1:]),
                             (place("PurchaseParticles")[0][0] + dx,) + tuple(place("PurchaseParticles")[0][1:]), "Register2")
@@ -280,12 +287,16 @@ def shop_and_queue():
     # A newcomer who finds every till full and this many strolling already goes home (a lost sale).
     # Customers walk in from the street to the door, and join a till there.
     entrance = obj("Entrance", (place("EntranceArea")[0][0], 0, place("EntranceArea")[0][2] + 2.0))
+    # They leave through the door's east side: coming in, most turn west to the tills, and the
+    # two streams passing head-on in the doorway held arrivals up for seconds at the busiest stage.
+    exit_pos = entrance["transform"]["position"]
+    exit_ = obj("Exit", (exit_pos[0] + EXIT_OFFSET[0], 0, exit_pos[2] + EXIT_OFFSET[1]))
     manager = comp("Shop.ShopManager", _shops=[shop["id"], shop2["id"]] + [s["id"] for s, _ in extra_shops],
-                   _maxWaiting=MAX_WAITING, _entrance=entrance["id"])
+                   _maxWaiting=MAX_WAITING, _entrance=entrance["id"], _exit=exit_["id"])
     TILLS[:] = [{"Shop": shop["id"], "Unit": "counter_main"}, {"Shop": shop2["id"], "Unit": "counter_second"}] + \
         [{"Shop": s["id"], "Unit": unit} for s, unit in extra_shops]
     return obj("Shop", components=[shop, manager],
-               children=children + [obj("SecondTill", components=[shop2], children=children2)] + extra + [entrance])
+               children=children + [obj("SecondTill", components=[shop2], children=children2)] + extra + [entrance, exit_])
 
 def seat_destination(pos, yaw):
     """Where a customer stands before sitting down: in the aisle north of its chair, facing the

@@ -160,6 +160,17 @@ void WriteAsset(Json& out, const std::shared_ptr<Asset>& v, WriteContext& ctx) {
   ctx.externalAssets.push_back(v);
 }
 
+void AddField(TypeInfo& info, std::string name, FieldInfo::Reader reader, FieldInfo::Writer writer, std::type_index valueType,
+              const void* member, size_t size) {
+  FieldInfo f;
+  f.name = std::move(name);
+  f.reader = reader;
+  f.writer = writer;
+  f.valueType = valueType;
+  std::memcpy(f.member, member, size);
+  info.fields.push_back(std::move(f));
+}
+
 }  // namespace detail
 
 }  // namespace engine

@@ -223,6 +223,10 @@ template <class D, class B>
 void* UpCast(void* obj) {
   return static_cast<B*>(static_cast<D*>(obj));
 }
+
+/// Appends a data member's field (its pointer's `size` bytes at `member`) to `info`.
+void AddField(TypeInfo& info, std::string name, FieldInfo::Reader reader, FieldInfo::Writer writer, std::type_index valueType,
+              const void* member, size_t size);
 }  // namespace detail
 
 template <class T>
@@ -235,13 +239,8 @@ class TypeRegistry::Builder {
   Builder& Field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     static_assert(sizeof member <= sizeof(FieldInfo::member) && std::is_trivially_copyable_v<M C::*>);
-    FieldInfo f;
-    f.name = std::move(name);
-    f.reader = &detail::ReadMember<T, C, M>;
-    f.writer = &detail::WriteMember<T, C, M>;
-    f.valueType = typeid(M);
-    std::memcpy(f.member, &member, sizeof member);
-    _info.fields.push_back(std::move(f));
+    detail::AddField(_info, std::move(name), &detail::ReadMember<T, C, M>, &detail::WriteMember<T, C, M>, typeid(M), &member,
+                     sizeof member);
     TypeRegistry::Get().NoteShape<M>();
     return *this;
   }

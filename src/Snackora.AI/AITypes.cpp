@@ -34,7 +34,8 @@ void RegisterAITypes() {
   TypeRegistry::Component<Shop::ShopManager>()
       .Field("_shops", &Shop::ShopManager::_shops)
       .Field("_maxWaiting", &Shop::ShopManager::_maxWaiting)
-      .Field("_entrance", &Shop::ShopManager::_entrance);
+      .Field("_entrance", &Shop::ShopManager::_entrance)
+      .Field("_exit", &Shop::ShopManager::_exit);
   TypeRegistry::Component<Customer>()
       .Field("_tray", &Customer::_tray)
       .Field("_burger", &Customer::_burger)

@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,10 @@ class CharacterStateContext {
   /// Where a customer walks in from the street before it joins a till, and what it does there.
   engine::Vector3 EntranceLocation;
   std::function<void()> OnWalkedIn;
+  /// Where a customer leaves the restaurant on its way home (the exit side of the door); none:
+  /// straight home. ThroughExit: passed it on this way home.
+  std::optional<engine::Vector3> ExitLocation;
+  bool ThroughExit = false;
 
   State* GoToSeatState = nullptr;
   State* EatState = nullptr;

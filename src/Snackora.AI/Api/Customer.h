@@ -40,6 +40,8 @@ class Customer : public engine::Component, public Game::Core::Public::IUpdateabl
   void SetBuyingState(InteractionPoint* point) override;
   void SetPatrolState() override;
   void SetLeaveState() override;
+  bool HasArrived() const override;
+  float DistanceTo(const InteractionPoint& point) const override;
 
   void ActivateBurger(bool active);
   void OnUpdate(float deltaTime) override;

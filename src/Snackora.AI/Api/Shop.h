@@ -5,6 +5,9 @@
 // purchase ends, and whenever the queue moves up (a purchase ends, a queued customer leaves) the
 // places behind the last one queued are freed again and waiting customers are called into them,
 // so nobody strolls while the shop has a free place and later arrivals take places 1, 2, ...
+// Customers get their place at the door and walk there; the queue is served in the order they
+// reach it (LetArrivedGoAhead), so a till never waits for one still crossing the room while
+// others stand in line, and nobody has to squeeze past those standing.
 // The lists hold plain pointers: a customer leaves them before it is destroyed (Forget). Main
 // thread only.
 #pragma once
@@ -48,6 +51,12 @@ class Shop : public engine::Component {
   /// Drops a customer that is going away for good from both lists; the ones queued behind it
   /// move up.
   void Forget(AI::ICustomer* customer);
+  /// The queue is served in the order customers reach it: one who stands at its place goes ahead
+  /// of everyone before it who is still on the way and further from the counter (by more than
+  /// `kOvertakeMargin`), the counter place included while its buyer has not reached it; the
+  /// ones it passes move back a place each. Called every frame (ShopManager::Update).
+  void LetArrivedGoAhead();
+  static constexpr float kOvertakeMargin = 0.5f;  ///< [Units: m]
   /// Removes and returns the longest-waiting customer of the waiting list, or nullptr.
   AI::ICustomer* TakeWaiting();
 
@@ -71,6 +80,11 @@ class Shop : public engine::Component {
   void CallWaiting();
   /// Sends the customers from index `from` on to their places and frees the places behind.
   void SendQueueToPlaces(size_t from);
+  /// The queued customer who goes to the counter next moves to the queue's front: the first one
+  /// standing at its place, or, with everyone still on the way, the one nearest the counter.
+  void BringNextBuyerForward();
+  /// Sends the customer at index `i` to its place.
+  void SendToPlace(size_t i);
 
   bool _sendingAway = false;
 };
@@ -89,6 +103,9 @@ class ShopManager : public engine::Component {
   /// Editor, may be empty: the restaurant's entrance. Customers walk in from the street to it
   /// and join a till there, so the queue holds those who are inside, in the order they came.
   engine::Ref<engine::Transform> _entrance;
+  /// Editor, may be empty: the exit side of the entrance. Customers going home leave through it,
+  /// clear of those coming in (who walk in to `_entrance`).
+  engine::Ref<engine::Transform> _exit;
 
   /// To the open shop with a free place and the shortest queue (the first of equals from `index`
   /// on), else the first open one, then `index` moves past it (wrapping); with none open, to the shop at `index`. Without a

@@ -101,7 +101,8 @@ class PanicState : public State {
 /// Staff: back to its kitchen place, fights the fire for `_duration`, then cooks again.
 class FightFireState : public State {
  public:
-  static constexpr float PLACE_REACHED = 0.15f;  ///< [Units: m] it stands on its place from here
+  static constexpr float PLACE_REACHED = 0.05f;  ///< [Units: m] it stands on its place from here
+  static constexpr float SLIDE_SPEED = 1.0f;      ///< [Units: m/s] onto the place, once arrived
   FightFireState(float duration, float speed) : _speed(speed), _duration(duration) {}
   void Handle(CharacterStateContext& context) override;
   const char* Name() const override { return "FightFireState"; }

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 
+#include <algorithm>
 #include <string>
 
 namespace AI {
@@ -71,6 +72,8 @@ void Customer::OnDestroy() {
 void Customer::RegisterWithShop() {
   if (!_stateContext) return;
   if (RestaurantStats* stats = RestaurantStats::Instance.get()) stats->OnSpawned();
+  _stateContext->ThroughExit = false;
+  if (_shop && _shop->_exit) _stateContext->ExitLocation = _shop->_exit->position();
   if (_shop && _shop->_entrance) {
     // In from the street first: the till is chosen at the door (JoinTill).
     _stateContext->EntranceLocation = _shop->_entrance->position();
@@ -151,6 +154,21 @@ void Customer::SetLeaveState() {
   _stateContext->QueueJoinTime = -1.0;
   if (_stateContext->Events) _stateContext->Events->OnLostSale();
   _stateContext->SetState(_stateContext->GoAwayState);
+}
+
+bool Customer::HasArrived() const {
+  if (!_stateContext) return false;
+  const State* s = _stateContext->currentState();
+  // At the counter once it buys; in the queue once it waits at its place.
+  if (s && s == _stateContext->BuyingState) return s->Waits();
+  const auto& waits = _stateContext->waitStates();
+  return std::find(waits.begin(), waits.end(), s) != waits.end();
+}
+
+float Customer::DistanceTo(const InteractionPoint& point) const {
+  engine::Vector3 d = point.transform()->position() - transform()->position();
+  d.y = 0.0f;
+  return d.magnitude();
 }
 
 void Customer::ActivateBurger(bool active) {

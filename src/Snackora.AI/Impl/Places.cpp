@@ -158,6 +158,7 @@ void Shop::RegisterCustomer(AI::ICustomer* customer) {
 void Shop::MoveQueue() {
   if (!_customersInQueue.empty()) _customersInQueue.erase(_customersInQueue.begin());
   CallWaiting();
+  BringNextBuyerForward();
   SendQueueToPlaces(0);
   if (_foodBubble) _foodBubble->SetActive(false);
 }
@@ -171,16 +172,59 @@ void Shop::CallWaiting() {
   }
 }
 
+void Shop::SendToPlace(size_t i) {
+  // A queue longer than the place list (never with the scene's content) keeps the rest waiting
+  // at the last place.
+  const size_t placeIndex = std::min(i, _queuePoints.size() - 1);
+  AI::InteractionPoint* place = _queuePoints[placeIndex].get();
+  if (i == 0) _customersInQueue[i]->SetBuyingState(place);
+  else _customersInQueue[i]->SetQueueState(place);
+}
+
+void Shop::LetArrivedGoAhead() {
+  if (_queuePoints.empty() || !_queuePoints[0]) return;
+  const AI::InteractionPoint& counter = *_queuePoints[0];
+  for (size_t i = 1; i < _customersInQueue.size(); ++i) {
+    AI::ICustomer* standing = _customersInQueue[i];
+    if (!standing->HasArrived()) continue;
+    const float near = standing->DistanceTo(counter) + kOvertakeMargin;
+    size_t ahead = i;
+    for (size_t j = 0; j < i; ++j)
+      if (!_customersInQueue[j]->HasArrived() && _customersInQueue[j]->DistanceTo(counter) > near) {
+        ahead = j;
+        break;
+      }
+    if (ahead == i) continue;
+    std::rotate(_customersInQueue.begin() + static_cast<std::ptrdiff_t>(ahead), _customersInQueue.begin() + static_cast<std::ptrdiff_t>(i),
+                _customersInQueue.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    for (size_t k = ahead; k <= i; ++k) SendToPlace(k);
+  }
+}
+
+void Shop::BringNextBuyerForward() {
+  if (_customersInQueue.size() < 2 || _queuePoints.empty() || !_queuePoints[0]) return;
+  // The first one who stands in the queue; with everyone still on the way, the nearest.
+  const AI::InteractionPoint& counter = *_queuePoints[0];
+  size_t next = 0;
+  float nearest = _customersInQueue[0]->DistanceTo(counter);
+  for (size_t i = 0; i < _customersInQueue.size(); ++i) {
+    if (_customersInQueue[i]->HasArrived()) {
+      next = i;
+      break;
+    }
+    const float d = _customersInQueue[i]->DistanceTo(counter);
+    if (d < nearest) {
+      nearest = d;
+      next = i;
+    }
+  }
+  std::rotate(_customersInQueue.begin(), _customersInQueue.begin() + static_cast<std::ptrdiff_t>(next),
+              _customersInQueue.begin() + static_cast<std::ptrdiff_t>(next) + 1);
+}
+
 void Shop::SendQueueToPlaces(size_t from) {
   if (_queuePoints.empty()) return;
-  for (size_t i = from; i < _customersInQueue.size(); ++i) {
-    // A queue longer than the place list (never with the scene's content) keeps the rest waiting
-    // at the last place.
-    const size_t placeIndex = std::min(i, _queuePoints.size() - 1);
-    AI::InteractionPoint* place = _queuePoints[placeIndex].get();
-    if (i == 0) _customersInQueue[i]->SetBuyingState(place);
-    else _customersInQueue[i]->SetQueueState(place);
-  }
+  for (size_t i = from; i < _customersInQueue.size(); ++i) SendToPlace(i);
   // Everyone moved up: the places behind the last one queued are free again. The counter place
   // is the buyer's to free (its freeing moves the queue).
   for (size_t i = std::max<size_t>(1, _customersInQueue.size()); i < _queuePoints.size(); ++i)
@@ -229,6 +273,7 @@ void Shop::Forget(AI::ICustomer* customer) {
   }
   // The ones behind it move up, and a waiting customer takes the place freed at the end.
   CallWaiting();
+  if (at == 0) BringNextBuyerForward();
   SendQueueToPlaces(at);
 }
 
@@ -281,6 +326,7 @@ void ShopManager::Update() {
   // A customer strolling at one till while another has a free place goes to that place.
   for (auto& open : _shops) {
     if (!open || !open->IsOpen()) continue;
+    open->LetArrivedGoAhead();
     while (open->GetPositionInQueue() >= 0) {
       AI::ICustomer* moved = nullptr;
       for (auto& other : _shops)

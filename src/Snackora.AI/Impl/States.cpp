@@ -110,6 +110,13 @@ void WalkInState::Handle(CharacterStateContext& c) {
 
 void GoAwayState::Handle(CharacterStateContext& c) {
   c.SetSpeed(_speed);
+  if (c.ExitLocation && !c.ThroughExit) {
+    // Out through the exit side of the door, clear of those coming in.
+    c.SetDestination(*c.ExitLocation);
+    c.SetBool(c.WalkAnimParameter, true);
+    if (c.Agent && (c.Agent->remainingDistance() >= WalkInState::ARRIVED_DISTANCE || c.Agent->pathPending())) return;
+    c.ThroughExit = true;
+  }
   c.SetDestination(c.HomeLocation);
   c.SetBool(c.WalkAnimParameter, true);
   if (!c.Arrived()) return;
@@ -163,8 +170,15 @@ void FightFireState::Handle(CharacterStateContext& c) {
   c.TurnToFace(facing);
   c.SetBool(c.PanicAnimParameter, false);
   c.SetBool(c.FightFireAnimParameter, true);
-  // The last steps onto the place at a walk, so the cook is back at its station when it cooks again.
-  c.SetSpeed(c.Agent && c.Agent->remainingDistance() > PLACE_REACHED ? 1.0f : 0.0f);
+  // The last steps onto the place by a slide (the agent stands still, and takes the new place), so
+  // the cook is back at its station when it cooks again.
+  c.SetSpeed(0.0f);
+  if (engine::Transform* t = c.transform(); t && c.InteractionLocation) {
+    engine::Vector3 place = PointPosition(c);
+    place.y = t->position().y;
+    if (engine::Vector3::Distance(t->position(), place) > PLACE_REACHED)
+      t->set_position(engine::Vector3::MoveTowards(t->position(), place, SLIDE_SPEED * engine::Time::deltaTime()));
+  }
   if (!_reachedDestination) {
     if (c.InteractionLocation) c.InteractionLocation->OnReached.Invoke();
     _reachedDestination = true;

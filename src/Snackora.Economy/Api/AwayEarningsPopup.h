@@ -35,8 +35,9 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
   bool AllowDuplicateInQueue() const override { return false; }
   bool IsClosable() const override { return false; }
 
-  /// The pop-up's text for an amount earned in `awaySeconds` (<= 0: not known).
-  static std::string Message(double amount, double awaySeconds = 0.0);
+  /// The pop-up's text for an amount earned in `awaySeconds` (<= 0: not known), of which
+  /// `countedSeconds` were paid (the cap; 0 or the whole time: no cap reached).
+  static std::string Message(double amount, double awaySeconds = 0.0, double countedSeconds = 0.0);
   /// A time away as the player reads it: "45 s", "14 min", "2 h 14 min", "3 d 4 h".
   static std::string AwayText(double seconds);
 

@@ -19,16 +19,21 @@ std::string AwayEarningsPopup::AwayText(double seconds) {
   return part(total, "s");
 }
 
-std::string AwayEarningsPopup::Message(double amount, double awaySeconds) {
+std::string AwayEarningsPopup::Message(double amount, double awaySeconds, double countedSeconds) {
   const std::string earned = ZarvoApp::Balance::Currency::Api::ShortAmount(amount);
   if (!(awaySeconds > 0)) return std::string(kMessage) + earned;
-  return "You were away " + AwayText(awaySeconds) + ".\nYour restaurant earned " + earned + ".";
+  std::string text = "You were away " + AwayText(awaySeconds) + ".\nYour restaurant earned " + earned;
+  // A longer absence is paid up to the cap: say so rather than let the figure look short.
+  if (countedSeconds > 0 && countedSeconds < awaySeconds && AwayText(countedSeconds) != AwayText(awaySeconds))
+    text += "\nin its first " + AwayText(countedSeconds);
+  return text + ".";
 }
 
 void AwayEarningsPopup::OnEnable() {
   BaseWindowView::OnEnable();
   auto* earnings = engine::Object::FindObjectOfType<AwayEarnings>();
-  if (_amountText) _amountText->set_text(Message(earnings ? earnings->pending() : 0.0, earnings ? earnings->awayAtStart() : 0.0));
+  if (_amountText)
+    _amountText->set_text(earnings ? Message(earnings->pending(), earnings->awayAtStart(), earnings->countedAtStart()) : Message(0.0));
 }
 
 void AwayEarningsPopup::Start() {

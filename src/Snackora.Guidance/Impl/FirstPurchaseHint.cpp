@@ -6,6 +6,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 #include <cmath>
 
@@ -19,6 +20,22 @@ engine::Vector2 TouchPoint(const engine::GameObject& object) {
   if (!rect) return engine::Vector2(object.transform()->position().x, object.transform()->position().y);
   const auto corners = rect->GetWorldCorners();
   return engine::Vector2(corners[0].x + (corners[2].x - corners[0].x) * 0.84f, corners[0].y + (corners[2].y - corners[0].y) * 0.4f);
+}
+
+/// The middle of what a player sees of an object: its shown renderers (the for-sale sign of an
+/// object not built yet, the object itself once built), or its own place when nothing shows.
+engine::Vector3 VisibleCentre(const engine::GameObject& object) {
+  bool any = false;
+  engine::Bounds all;
+  for (const engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+    if (!r->enabled() || !r->gameObject()->activeInHierarchy()) continue;
+    const engine::Bounds b = r->bounds();
+    if (b.size().sqrMagnitude() <= 0.0f) continue;
+    if (any) all.Encapsulate(b);
+    else all = b;
+    any = true;
+  }
+  return any ? all.center : object.transform()->position();
 }
 
 /// What the hand may point at: a level the player can buy now, paid in soft currency only.
@@ -75,7 +92,7 @@ std::optional<engine::Vector2> FirstPurchaseHint::FindTarget() const {
       continue;
     for (auto& m : area->_upgradables)
       if (m && Suggested(*m, balance)) {
-        const engine::Vector3 p = camera->WorldToScreenPoint(m->transform()->position());
+        const engine::Vector3 p = camera->WorldToScreenPoint(VisibleCentre(*m->gameObject()));
         if (p.z <= 0.0f) continue;
         return engine::Vector2(p.x, p.y);
       }

@@ -1,7 +1,8 @@
 // The shop's queue without walking: customers that record what the shop asks of them, places
 // marked as the buyers free them. Covers who goes to the counter, to which place, who strolls,
 // how the queue moves after a purchase, places freed as the queue drains and refilled from the
-// front, customers leaving the queue, and the manager's turn-taking.
+// front, customers leaving the queue, the queue served in the order customers reach it, and the
+// manager's turn-taking.
 #include "Snackora.AI/Api/ICustomer.h"
 #include "Snackora.AI/Api/Shop.h"
 #include "engine/core/GameObject.h"
@@ -30,10 +31,14 @@ struct RecordingCustomer : AI::ICustomer {
     at = point;
   }
   void SetPatrolState() override { calls.push_back("patrol"); }
+  bool HasArrived() const override { return arrived; }
+  float DistanceTo(const InteractionPoint&) const override { return distance; }
   std::string last() const { return calls.empty() ? "" : calls.back(); }
   int id;
   std::vector<std::string> calls;
   InteractionPoint* at = nullptr;
+  bool arrived = true;    // stands at its place
+  float distance = 0.0f;  // from the counter
 };
 
 class ShopQueueTest : public ::testing::Test {
@@ -168,6 +173,48 @@ TEST_F(ShopQueueTest, ACustomerLeavingTheQueueLetsTheOnesBehindMoveUp) {
   EXPECT_EQ(customers[1].last(), "buy P0");
   EXPECT_EQ(Queue(), (std::vector<int>{2, 4, 5, 6, 7}));
   EXPECT_EQ(ShopFlags(*shop), "11111");
+}
+
+// Customers are given their places at the door and walk there; whoever stands in the queue goes
+// ahead of those before it who are still further away (the counter included while its buyer
+// has not reached it), and a finished purchase calls the first one standing.
+TEST_F(ShopQueueTest, TheQueueIsServedInTheOrderCustomersReachIt) {
+  struct Case {
+    const char* what;
+    std::vector<bool> arrived;      // of customers 1..4 at the counter and places 1..3
+    std::vector<float> distance;    // from the counter [m]
+    bool finish;                    // the buyer's purchase ends (instead of a frame passing)
+    std::vector<int> queue;         // afterwards, counter first
+  };
+  const std::vector<Case> cases = {
+      {"everyone standing keeps the order", {true, true, true, true}, {0, 1.1f, 2.2f, 3.3f}, false, {1, 2, 3, 4}},
+      {"one standing at place 2 passes the one still walking to place 1", {true, false, true, false}, {0, 8, 2.2f, 9}, false,
+       {1, 3, 2, 4}},
+      {"a walker only a step behind is not passed", {true, false, true, true}, {0, 2.5f, 2.2f, 3.3f}, false, {1, 2, 3, 4}},
+      {"the buyer still far from the counter goes behind everyone standing", {false, true, true, true}, {10, 1.1f, 2.2f, 3.3f},
+       false, {2, 3, 4, 1}},
+      {"a finished purchase calls the first one standing", {true, false, true, true}, {0, 6, 2.2f, 3.3f}, true, {3, 2, 4}},
+      {"with everyone on the way, the nearest buys next", {true, false, false, false}, {0, 9, 4, 6}, true, {3, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shop = MakeShop(c.what, 5);
+    rt.Tick();
+    std::vector<RecordingCustomer> four;
+    for (int i = 1; i <= 4; ++i) four.emplace_back(i);
+    for (auto& customer : four) shop->RegisterCustomer(&customer);
+    for (size_t i = 0; i < four.size(); ++i) {
+      four[i].arrived = c.arrived[i];
+      four[i].distance = c.distance[i];
+    }
+    if (c.finish) FinishPurchase();
+    else shop->LetArrivedGoAhead();
+    EXPECT_EQ(Queue(), c.queue);
+    // Everyone stands at (or walks to) the place of its index, the counter held by the buyer.
+    for (size_t i = 0; i < shop->_customersInQueue.size(); ++i)
+      EXPECT_EQ(static_cast<RecordingCustomer*>(shop->_customersInQueue[i])->at, shop->_queuePoints[i].get()) << "index " << i;
+    EXPECT_EQ(ShopFlags(*shop), c.queue.size() == 4 ? "11110" : "11100");
+  }
 }
 
 TEST_F(ShopQueueTest, TheManagerHandsCustomersToItsShopsInTurn) {

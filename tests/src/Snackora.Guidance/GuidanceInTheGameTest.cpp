@@ -12,12 +12,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/UI/PopupWindowsManager.h"
 #include "game/UI/UpgradeWindowView.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -127,6 +131,26 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
     game.Settle();
     ASSERT_TRUE(game.hint->Target()) << "the plants are affordable";
     EXPECT_TRUE(game.hint->_hand->activeSelf());
+    {
+      // At what the player sees of the plants (not built yet: their sign), not the bare floor
+      // at their place in front of it.
+      const engine::Transform* sign = game.mediators["decoration_plants"]->transform()->Find("NotBuilt/ForSaleSign");
+      ASSERT_TRUE(sign && sign->gameObject()->activeInHierarchy());
+      const engine::Camera* camera = engine::Camera::main();
+      ASSERT_TRUE(camera);
+      float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+      for (const engine::Renderer* r : sign->gameObject()->GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds b = r->bounds();
+        for (int k = 0; k < 8; ++k) {
+          const engine::Vector3 corner(k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y, k & 4 ? b.max().z : b.min().z);
+          const engine::Vector3 p = camera->WorldToScreenPoint(corner);
+          x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+      }
+      const engine::Vector2 at = *game.hint->Target();
+      EXPECT_TRUE(at.x >= x0 && at.x <= x1 && at.y >= y0 && at.y <= y1)
+          << "the hand at (" << at.x << ", " << at.y << "), the sign from (" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+    }
 
     // In the window the hand moves to the plants' button, then to the purchase button.
     game.areas["Dining room"]->OnClickHandler();

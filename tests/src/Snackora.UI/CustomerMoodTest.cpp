@@ -64,13 +64,11 @@ TEST(CustomerMoodTest, TheWaitingFacesJoinTheDrawOnlyWhileTheCharacterHasWaited)
   }
 }
 
-TEST(CustomerMoodTest, NobodyInANewRestaurantLooksCrossBeforeTheyHaveQueued) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  engine::ScopedLogCapture log;
+class CustomerMoodInTheGameTest : public spine_test::GameStartTest {};
+
+TEST_F(CustomerMoodInTheGameTest, NobodyInANewRestaurantLooksCrossBeforeTheyHaveQueued) {
   engine::Random::InitState(1);
-  engine::Runtime rt;
-  ASSERT_TRUE(rt.LoadSceneNow("MainScene"));
+  ASSERT_TRUE(StartGame(0.0));
   auto waiting = engine::Resources::Load<UI::SpritesCollection>("UI/WaitingMoodSprites");
   ASSERT_TRUE(waiting && waiting->Count() == 2) << "the angry and the bored face";
   int shown = 0;

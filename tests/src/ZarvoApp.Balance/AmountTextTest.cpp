@@ -68,6 +68,10 @@ TEST(AmountTextTest, TheAwayPopUpSaysHowLongThePlayerWasAway) {
   EXPECT_EQ(AwayEarningsPopup::AwayText(3 * 86400 + 4 * 3600 + 120), "3 d 4 h");
   EXPECT_EQ(AwayEarningsPopup::Message(56438, 2 * 3600 + 14 * 60), "You were away 2 h 14 min.\nYour restaurant earned 56.4K.");
   EXPECT_EQ(AwayEarningsPopup::Message(1200), "While you were away, your restaurant earned 1.2K") << "time away not known";
+  EXPECT_EQ(AwayEarningsPopup::Message(360000, 2 * 3600 + 14 * 60, 7200), "You were away 2 h 14 min.\nYour restaurant earned 360K\nin its first 2 h.")
+      << "a longer absence says it was paid up to the cap";
+  EXPECT_EQ(AwayEarningsPopup::Message(56438, 2 * 3600 + 14 * 60, 2 * 3600 + 14 * 60), "You were away 2 h 14 min.\nYour restaurant earned 56.4K.")
+      << "under the cap";
 }
 
 }  // namespace
