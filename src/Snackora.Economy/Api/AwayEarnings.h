@@ -11,6 +11,9 @@
 // write the record offers nothing. Collecting clears them in the record and grants them through
 // the soft currency's validated write in one save batch (a refused write puts them back), so no
 // kill can keep the one without the other. A negative or absurd saved figure is refused (0).
+// The same holds for a pause: when the app comes back (a phone app or a browser tab in the
+// background gets no frames), the time it was away, less whatever it kept running meanwhile, is
+// paid and offered as at a start.
 // A scene component under GameRoot, beside the income. Main thread only.
 #pragma once
 
@@ -51,9 +54,9 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   /// Grants the earnings waiting to be collected; false when there are none or the write is refused.
   bool Collect();
   double pending() const { return _record ? _record->Pending : 0.0; }
-  /// What the last start found (0 when nothing was earned).
+  /// What the last start or return from a pause found (0 when nothing was earned).
   double earnedAtStart() const { return _earnedAtStart; }
-  /// How long the game was closed before this start [Units: s] (0 when not known or not counted).
+  /// How long the game was closed or paused before that [Units: s] (0 when not known or not counted).
   double awayAtStart() const { return _awayAtStart; }
   /// The part of that time that was paid: the formula's cap when the absence was longer [Units: s].
   double countedAtStart() const { return _countedAtStart; }
@@ -62,6 +65,10 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   /// Saves the record with "last seen" = now.
   void Keep();
   bool SaveRecord();
+  /// Pays `away` seconds into the record's pending earnings (logged under `method`).
+  void Earn(double away, const char* method);
+  /// Writes the record and offers what it holds in the pop-up; nothing when it cannot be written.
+  void Offer(const char* method);
 
   std::shared_ptr<SessionClock> _record;
   /// The most a record may hold waiting to be collected (far above any income's 2 hours).
@@ -70,6 +77,8 @@ class AwayEarnings : public ZarvoApp::Core::ExtendedView<> {
   bool _recordWritten = false;  ///< the start wrote the record: its earnings may be offered
   double _awayAtStart = 0.0;
   double _countedAtStart = 0.0;
+  double _pausedAt = 0.0;        ///< the wall clock when the app was paused (0: not paused)
+  double _runWhilePaused = 0.0;  ///< [Units: s] frames the app still ran while paused
   float _sinceKeep = 0.0f;
   bool _started = false;
 };

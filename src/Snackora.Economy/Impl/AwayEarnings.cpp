@@ -34,43 +34,55 @@ void AwayEarnings::ExtendedStart() {
     _record->Pending = 0.0;
   }
   const double now = Clock();
-  const double away = now - _record->LastSeen;
+  if (!loaded || _record->LastSeen <= 0.0)
+    Debug::Log(std::string(kShortName) + ".ExtendedStart: the first session; the clock starts now.");
+  else
+    Earn(now - _record->LastSeen, "ExtendedStart");
+  _record->LastSeen = now;
+  _started = true;
+  Offer("ExtendedStart");
+}
+
+void AwayEarnings::Earn(double away, const char* method) {
+  const std::string where = std::string(kShortName) + "." + method;
+  _earnedAtStart = 0.0;
+  _awayAtStart = 0.0;
+  _countedAtStart = 0.0;
   const IncomeConfig* config = _income ? _income->_config.get() : nullptr;
   Economics::ProfitCalculator* calculator = _income ? _income->_profitCalculator.get() : nullptr;
-  if (!loaded || _record->LastSeen <= 0.0) {
-    Debug::Log(std::string(kShortName) + ".ExtendedStart: the first session; the clock starts now.");
-  } else if (!std::isfinite(away) || away < 0.0) {
-    Debug::LogWarning(Format(std::string(kShortName) + ".ExtendedStart: the clock is {0} s behind the end of the last session; "
-                             "nothing is earned for the time away.", -away));
+  if (!std::isfinite(away) || away < 0.0) {
+    Debug::LogWarning(Format(where + ": the clock is {0} s behind the end of the last session; nothing is earned for the time away.",
+                             std::floor(-away)));
   } else if (!config || !calculator) {
-    Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no income to pay the time away with.");
+    Debug::LogWarning(where + ": no income to pay the time away with.");
   } else if (away < config->awayMinimumSeconds) {
-    Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, less than {1} s: nothing earned.", std::floor(away),
-                      config->awayMinimumSeconds));
+    Debug::Log(Format(where + ": away {0} s, less than {1} s: nothing earned.", std::floor(away), config->awayMinimumSeconds));
   } else {
     _awayAtStart = away;
     double counted = away;
     if (away > config->awayCapSeconds) {
       counted = std::max(0.0, config->awayCapSeconds);
-      Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, counted as the cap of {1} s.", std::floor(away), counted));
+      Debug::Log(Format(where + ": away {0} s, counted as the cap of {1} s.", std::floor(away), counted));
     }
     _countedAtStart = counted;
     // Whole payouts of the calculator, as if it had run all the while.
     const double payouts = calculator->_interval > 0.0f ? std::floor(counted / calculator->_interval) : 0.0;
     _earnedAtStart = payouts * calculator->Payout();
     _record->Pending += _earnedAtStart;
-    Debug::Log(Format(std::string(kShortName) + ".ExtendedStart: away {0} s, the restaurant earned {1} (to collect: {2}).",
-                      std::floor(away), _earnedAtStart, _record->Pending));
+    Debug::Log(Format(where + ": away {0} s, the restaurant earned {1} (to collect: {2}).", std::floor(away), _earnedAtStart,
+                      _record->Pending));
   }
-  _record->LastSeen = now;
-  _started = true;
+}
+
+void AwayEarnings::Offer(const char* method) {
+  const std::string where = std::string(kShortName) + "." + method;
   // Before anything is offered: the same time is never counted twice. A record that cannot be
   // written (a read-only folder) would count it again at every start, so nothing is offered.
   _recordWritten = SaveRecord();
   if (!_recordWritten) {
     _record->Pending -= _earnedAtStart;
     if (_record->Pending > 0.0 || _earnedAtStart > 0.0)
-      Debug::LogError(Format(std::string(kShortName) + ".ExtendedStart: the record of the time paid cannot be written; "
+      Debug::LogError(Format(where + ": the record of the time paid cannot be written; "
                              "nothing is offered this session ({0} waits for a start that can write it).",
                              _record->Pending + _earnedAtStart));
     _earnedAtStart = 0.0;
@@ -81,7 +93,7 @@ void AwayEarnings::ExtendedStart() {
       Windows->OpenWindow(std::make_shared<ZarvoApp::WindowSystem::Api::OpenWindowRequest>(
           ZarvoApp::WindowSystem::Api::WindowTypeOf<AwayEarningsPopup>(), ZarvoApp::WindowSystem::Api::QueueTypes::Queued));
     } else {
-      Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no window service; the earnings wait for the next start.");
+      Debug::LogWarning(where + ": no window service; the earnings wait for the next start.");
     }
   }
 }
@@ -95,6 +107,7 @@ void AwayEarnings::Keep() {
 }
 
 void AwayEarnings::Update() {
+  if (_pausedAt > 0.0) _runWhilePaused += engine::Time::unscaledDeltaTime();
   _sinceKeep += engine::Time::unscaledDeltaTime();
   if (_sinceKeep < _keepInterval) return;
   _sinceKeep = 0.0f;
@@ -102,7 +115,29 @@ void AwayEarnings::Update() {
 }
 
 void AwayEarnings::OnApplicationPause(bool paused) {
-  if (paused) Keep();
+  if (!_started || !_record) return;
+  if (paused) {
+    Keep();
+    if (_pausedAt <= 0.0) {
+      _pausedAt = Clock();
+      _runWhilePaused = 0.0;
+    }
+    return;
+  }
+  if (_pausedAt <= 0.0) return;
+  // A phone or a hidden browser tab stops the game's frames while it is in the background: that
+  // time is paid as at a start. Whatever the game kept running meanwhile (a minimised desktop
+  // window still plays) is not paid twice.
+  const double now = Clock();
+  // (A clock that went back stays negative and earns nothing, logged; frames counted a little
+  // past the clock are not.)
+  const double wall = now - _pausedAt;
+  const double away = wall < 0.0 ? wall : std::max(0.0, wall - _runWhilePaused);
+  _pausedAt = 0.0;
+  _runWhilePaused = 0.0;
+  Earn(away, "Resume");
+  _record->LastSeen = now;
+  Offer("Resume");
 }
 
 void AwayEarnings::OnApplicationQuit() { Keep(); }

@@ -237,6 +237,35 @@ TEST_F(EconomyInTheGameTest, AStartAfterThreeHoursAwayOffersTheCappedEarningsOnc
   EXPECT_DOUBLE_EQ(Soft(), before + 336000.0);
 }
 
+TEST_F(EconomyInTheGameTest, TimeInTheBackgroundIsPaidOnReturnLessWhatTheGameKeptRunning) {
+  Start();
+  rt.RunSeconds(1.0);
+  // A phone app or a hidden browser tab gets no frames while it is in the background.
+  rt.SendApplicationPause(true);
+  now += 3000.0;
+  rt.SendApplicationPause(false);
+  EXPECT_TRUE(log->Contains("AwayEarnings.Resume: away 3000 s, the restaurant earned 140000 (to collect: 140000).")) << log->Dump();
+  EXPECT_DOUBLE_EQ(away->pending(), 140000.0);
+  auto saved = engine::FileSystem::ReadFile((data.dir / "General/session_clock.data").string());
+  ASSERT_TRUE(saved);
+  EXPECT_NE(saved->find("\"Pending\":140000"), std::string::npos) << "written before it is offered: " << *saved;
+  rt.RunSeconds(1.0);
+  auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
+  ASSERT_TRUE(popup && popup->_collectButton) << "offered in the pop-up";
+  EXPECT_EQ(popup->_amountText->text(), "You were away 50 min.\nYour restaurant earned 140K.");
+  const double before = Soft();
+  popup->_collectButton->Press();
+  EXPECT_DOUBLE_EQ(Soft(), before + 140000.0);
+
+  // A minimised desktop window keeps playing: the time it ran is not paid again.
+  rt.SendApplicationPause(true);
+  rt.RunSeconds(100.0);
+  now += 100.0;
+  rt.SendApplicationPause(false);
+  EXPECT_TRUE(log->Contains("AwayEarnings.Resume: away 0 s, less than 60 s: nothing earned.")) << log->Dump();
+  EXPECT_DOUBLE_EQ(away->pending(), 0.0);
+}
+
 TEST_F(EconomyInTheGameTest, ARecordThatCannotBeWrittenOffersNothingSoNoStartPaysTheSameTimeTwice) {
   // A folder under the name of the record's temporary file: the record reads, but no save of it
   // can be made (as in a read-only folder, but also for a test run as root).
