@@ -77,7 +77,7 @@ void DriveInTraffic::Apply() {
     _speedScale = static_cast<float>(trimmed);
     if (_cabin) _cabin->SetServeSeconds(static_cast<float>(serve));
     if (ability != _carsPerMinute) {
-      engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".Apply: {0} cars a minute: {1} cars, {2} s at the window.",
+      engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".Apply: {0} cars a minute, {1} on the loop, {2} s at the window.",
                                              ability, _wanted, std::round(serve * 100.0) / 100.0));
       if (trimmed != scale)
         engine::Debug::LogWarning(std::string(kShortName) + ".Apply: the cars cannot keep that pace.");
