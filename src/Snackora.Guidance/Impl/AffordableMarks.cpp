@@ -2,11 +2,14 @@
 
 #include "Snackora.Guidance/Api/Affordability.h"
 #include "Snackora.UI/Api/CloudBubble.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Snackora::Guidance {
@@ -63,6 +66,9 @@ void AffordableMarks::ExtendedStart() {
       _windowWasOpen = true;
       _untilCheck = 0.0f;
     });
+  if (engine::GameObject* canvas = engine::GameObject::Find(_hudCanvas))
+    for (const std::string& path : _hud)
+      if (engine::Transform* t = canvas->transform()->Find(path)) _hudObjects.emplace_back(t->gameObject());
   _started = true;
   Check();
 }
@@ -87,11 +93,42 @@ void AffordableMarks::Update() {
   }
   // The pulse: every shown mark grows and shrinks together.
   const float pulse = 1.0f + PULSE_SCALE * std::sin(engine::Time::unscaledTime() * PULSE_RATE * 6.2831853f);
-  for (auto& m : _areaMarks)
-    if (m.mark && m.mark->activeSelf())
-      m.mark->transform()->set_localScale(engine::Vector3::one() * (_areaMarkSize / 100.0f * pulse));
+  PlaceAreaMarks(pulse);
   for (auto& m : _buttonMarks)
     if (m && m->activeSelf()) m->transform()->set_localScale(engine::Vector3::one() * pulse);
+}
+
+void AffordableMarks::PlaceAreaMarks(float pulse) {
+  const engine::Camera* camera = engine::Camera::main();
+  const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+  // The HUD's rectangles on the screen (pixels, bottom left origin).
+  std::vector<engine::Rect> hud;
+  for (const auto& object : _hudObjects) {
+    auto* rect = object && object->activeInHierarchy() ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rect) continue;
+    const auto c = rect->GetWorldCorners();
+    hud.push_back(engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
+  }
+  for (auto& m : _areaMarks) {
+    if (!m.mark || !m.mark->activeSelf() || !m.area) continue;
+    engine::Transform* t = m.mark->transform();
+    t->set_localScale(engine::Vector3::one() * (_areaMarkSize / 100.0f * pulse));
+    const engine::Vector3 home = m.area->transform()->position() + engine::Vector3(0.0f, _areaMarkHeight, 0.0f);
+    t->set_position(home);
+    if (!camera || w <= 0.0f || h <= 0.0f) continue;
+    const engine::Vector3 p = camera->WorldToScreenPoint(home);
+    if (p.z <= 0.0f) continue;
+    // Half the mark's width on the screen, at its largest in the pulse.
+    const engine::Vector3 side = camera->WorldToScreenPoint(home + camera->transform()->right() * (_areaMarkSize * (0.5f + PULSE_SCALE * 0.5f)));
+    const float r = std::fabs(side.x - p.x) + _screenMargin;
+    float x = std::clamp(p.x, std::min(r, w * 0.5f), std::max(w - r, w * 0.5f));
+    float y = std::clamp(p.y, std::min(r, h * 0.5f), std::max(h - r, h * 0.5f));
+    // Under a HUD element: down below it (the HUD hangs from the top), twice for stacked ones.
+    for (int pass = 0; pass < 2; ++pass)
+      for (const engine::Rect& b : hud)
+        if (x + r > b.xMin() && x - r < b.xMax() && y + r > b.yMin() && y - r < b.yMax()) y = std::max(b.yMin() - r, r);
+    if (x != p.x || y != p.y) t->set_position(camera->ScreenToWorldPoint(engine::Vector3(x, y, p.z)));
+  }
 }
 
 void AffordableMarks::Check() {

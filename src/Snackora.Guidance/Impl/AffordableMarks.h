@@ -5,6 +5,10 @@
 // per button) and checked four times a second. The window's buttons map to the objects of the area
 // that opened it (OpenUpgradeWindowSignal), in order. A view on the upgrade window's pop-up
 // manager object; main thread only.
+// An area mark stays whole on the screen and clear of the HUD (`_hud`: the counters and the sound
+// button of the game canvas): where its place over the area would put it beyond an edge or under
+// the HUD, it is drawn at the nearest clear spot instead (below the HUD, inside the edges), so an
+// area off to the side still shows its mark at the edge.
 #pragma once
 
 #include "Tramwick.Upgrades/Api/UpgradeSignals.h"
@@ -37,6 +41,10 @@ class AffordableMarks : public ZarvoApp::Core::ExtendedView<> {
   float _areaMarkSize = 2.2f;                             ///< editable [Units: m]
   float _areaMarkHeight = 3.5f;                           ///< editable [Units: m] over the area's place
   float _buttonMarkSize = 54.0f;                          ///< editable [Units: canvas units]
+  /// editable: the HUD the area marks keep clear of (paths under the game canvas)
+  std::vector<std::string> _hud = {"CurrencyBar/SoftCurrencyCounter", "CurrencyBar/HardCurrencyCounter", "SoundBtn"};
+  std::string _hudCanvas = "GameCanvas";                  ///< editable
+  float _screenMargin = 6.0f;                             ///< editable [Units: px] between a mark and an edge or the HUD
 
   engine::inject::Inject<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance> Balance{this};
   engine::inject::Inject<Tramwick::UI::OpenUpgradeWindowSignal> OpenWindowSignal{this, engine::inject::Optional};
@@ -57,9 +65,12 @@ class AffordableMarks : public ZarvoApp::Core::ExtendedView<> {
     engine::Ref<engine::GameObject> mark;
   };
   void Check();
+  /// Places the shown area marks: over their areas, moved clear of the edges and the HUD.
+  void PlaceAreaMarks(float pulse);
   bool WindowOpen() const { return _window && _window->activeInHierarchy(); }
 
   std::vector<AreaMark> _areaMarks;
+  std::vector<engine::Ref<engine::GameObject>> _hudObjects;
   std::vector<engine::Ref<engine::GameObject>> _buttonMarks;
   std::vector<engine::Ref<::Upgrades::UpgradableMediator>> _windowObjects;
   bool _started = false;

@@ -17,6 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/core/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "game/UI/PopupWindowsManager.h"
 #include "game/UI/UpgradeWindowView.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
@@ -27,6 +30,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -193,6 +198,47 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
   again.Settle();
   EXPECT_FALSE(again.hint->Target());
   EXPECT_FALSE(again.hint->_hand->activeSelf());
+}
+
+// The area marks stay whole on the screen and off the HUD, on a wide screen and on a phone held
+// upright: an area at the side (the Outside area, left of the restaurant) shows its mark at the
+// edge, below the sound button, not half off the screen under it.
+TEST_F(GuidanceInTheGameTest, AreaMarksStayOnTheScreenClearOfTheHud) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}, std::pair{390, 844}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    engine::Screen::SetSize(w, h);
+    Game game;
+    ASSERT_TRUE(game.marks) << log->Dump();
+    game.SetWallet(1e9, 100);
+    game.Settle();
+    ASSERT_EQ(game.marks->ShownAreaMarks(), 4);
+    std::vector<engine::Rect> hud;
+    engine::GameObject* canvas = engine::GameObject::Find("GameCanvas");
+    ASSERT_TRUE(canvas);
+    for (const char* path : {"CurrencyBar/SoftCurrencyCounter", "CurrencyBar/HardCurrencyCounter", "SoundBtn"}) {
+      auto* rect = dynamic_cast<engine::RectTransform*>(canvas->transform()->Find(path));
+      ASSERT_TRUE(rect) << path;
+      const auto c = rect->GetWorldCorners();
+      hud.push_back(engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y});
+    }
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    int seen = 0;
+    for (auto* mark : engine::Object::FindObjectsOfType<engine::Canvas>()) {
+      if (mark->gameObject()->name() != "AffordableMark" || !mark->gameObject()->activeInHierarchy()) continue;
+      ++seen;
+      const engine::Vector3 at = mark->transform()->position();
+      const engine::Vector3 p = camera->WorldToScreenPoint(at);
+      const float r = std::fabs(camera->WorldToScreenPoint(at + camera->transform()->right() * (game.marks->_areaMarkSize * 0.5f)).x - p.x);
+      EXPECT_TRUE(p.z > 0 && p.x - r >= 0 && p.x + r <= w && p.y - r >= 0 && p.y + r <= h)
+          << "a mark at (" << p.x << ", " << p.y << "), " << r << " px wide each side, is cut by an edge";
+      for (const engine::Rect& b : hud)
+        EXPECT_FALSE(p.x + r > b.xMin() && p.x - r < b.xMax() && p.y + r > b.yMin() && p.y - r < b.yMax())
+            << "a mark at (" << p.x << ", " << p.y << ") lies under the HUD rectangle from (" << b.xMin() << ", " << b.yMin() << ")";
+    }
+    EXPECT_EQ(seen, 4);
+  }
+  engine::Screen::SetSize(1280, 720);
 }
 
 // A purchase whose level opens after a wait is bought when the wait starts, paid in coins or in
