@@ -68,6 +68,7 @@ class BareMirror {
     _map.assign(static_cast<size_t>(ours.getAgentCount()), Link{});
   }
   ~BareMirror() { dtFreeCrowd(_bare); }
+  const dtCrowd* ours() const { return &_ours; }
   BareMirror(const BareMirror&) = delete;
   BareMirror& operator=(const BareMirror&) = delete;
 
@@ -135,16 +136,18 @@ void Measure(benchmark::State& state, engine::Runtime& rt) {
     state.SkipWithError("no navigation crowd");
     return;
   }
-  BareMirror mirror(*world->crowd());
-  mirror.Sync();
+  auto mirror = std::make_unique<BareMirror>(*world->crowd());
+  mirror->Sync();
   double ours = 0.0, bare = 0.0;
   const float dt = 1.0f / 60.0f;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     rt.Tick();
     ours += std::chrono::duration<double>(Clock::now() - t0).count();
-    mirror.Sync();
-    bare += mirror.Step(dt);
+    // A full crowd is built again, twice the size (NavWorld): the mirror follows the new one.
+    if (world->crowd() != mirror->ours()) mirror = std::make_unique<BareMirror>(*world->crowd());
+    mirror->Sync();
+    bare += mirror->Step(dt);
   }
   Report(state, ours, bare, world->agentCount());
 }

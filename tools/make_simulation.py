@@ -261,10 +261,11 @@ MAX_WAITING = 6
 # Cashiers the counters add with their levels (the registers of tools/make_restaurant.py): the
 # till's name, its register, where it stands along the counter, its queue places and its unit.
 # Their queues stand closer than the rope line's (a short step up to the till) and run straight
-# back into the room; the one beside the second till has two places, clear of the patio's chairs.
+# back into the room; the one beside the second till has two places, a little towards the middle
+# aisle, clear of the patio's chairs.
 EXTRA_TILLS = [("ThirdTill", "Register3", -7.3, 3, "counter_main", (0.0, -0.9)),
                ("FourthTill", "Register4", -2.5, 5, "counter_main", (0.0, -0.9)),
-               ("FifthTill", "Register5", 1.7, 2, "counter_second", (0.0, -0.9))]
+               ("FifthTill", "Register5", 1.7, 2, "counter_second", (-0.4, -0.9))]
 TILLS = []  # filled by shop_and_queue(): the tills and the units that pace them
 
 def shop_and_queue():

@@ -2,7 +2,8 @@
 # The consent opt-out end to end: a --dev run with the GDPR law forced accepts the consent popup,
 # opens the opt-out popup from the cheat page "SDK Bundle", switches Analytics off and saves. The
 # consent file then holds OPTOUT, and Analytics was told False while the others stayed True; an
-# interstitial shown afterwards sends no analytics event.
+# interstitial shown afterwards sends no analytics event. The game then starts again on the same
+# data folder: no first-time popup, Analytics stays off from the first frame, nothing is sent for it.
 #   check_consent_opt_out.sh <snackora> <input file>
 set -uo pipefail
 exe="$1"; input="$2"
@@ -35,4 +36,16 @@ for text in "${expected[@]}"; do
 done
 file="$data/.ZarvoSDK/user_consent.save"
 if ! grep -q "OPTOUT" "$file" || ! grep -q "GDPR" "$file"; then echo "FAIL: the consent file does not hold GDPR and OPTOUT"; exit 1; fi
-echo "PASS: opted out of Analytics, OPTOUT stored"
+saved="$(od -An -tx1 "$file")"
+again="$("$exe" --dev --headless --seconds 3 --window 1280x720 --data-dir "$data" 2>&1)"
+if printf '%s\n' "$again" | grep -qF "[ZvLog - INFOS] User consent set to UNKNOWN"; then
+  echo "FAIL: the restart asked for consent again"; exit 1
+fi
+if ! printf '%s\n' "$again" | grep -qxF "[ZvLog - DEBUG] [AnalyticsModule] Consent is False before module Initialization."; then
+  echo "FAIL: the restart did not give Analytics its saved consent"; exit 1
+fi
+if printf '%s\n' "$again" | grep -qF "[Facebook stand-in]"; then
+  echo "FAIL: the analytics SDK was used after the restart"; printf '%s\n' "$again" | grep -F "[Facebook stand-in]"; exit 1
+fi
+if [ "$(od -An -tx1 "$file")" != "$saved" ]; then echo "FAIL: the restart changed the consent file"; exit 1; fi
+echo "PASS: opted out of Analytics, OPTOUT stored, kept at the next start"

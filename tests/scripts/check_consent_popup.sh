@@ -2,7 +2,8 @@
 # The GDPR consent popup end to end: a loopback geolocation service answers {"law":"GDPR"}, a
 # --dev run (whose data folder turns the forced grant off and points at that service) shows the
 # popup in a screenshot, and scripted taps on both switches and the validate button lead to
-# every module's consent and the status OPTIN in the consent file.
+# every module's consent and the status OPTIN in the consent file. A second start on that data
+# folder uses the saved law and answer: no request to the service, no popup, every module True.
 #   check_consent_popup.sh <snackora> <input file> <screenshot.png>
 set -uo pipefail
 exe="$1"; input="$2"; shot="$3"
@@ -53,4 +54,15 @@ for line in "[ZvLog - INFOS] IP Geolocation request succeed with law: GDPR" \
 done
 file="$work/run/.ZarvoSDK/user_consent.save"
 if ! grep -q "OPTIN" "$file" || ! grep -q "GDPR" "$file"; then echo "FAIL: the consent file does not hold GDPR and OPTIN"; exit 1; fi
-echo "PASS: GDPR popup validated, every module consenting, OPTIN stored"
+asked="$(grep -c 'GET /iploc/' "$work/server.log")"
+again="$("$exe" --dev --headless --seconds 3 --window 720x1280 --data-dir "$work/run" 2>&1)"
+for line in "[ZvLog - INFOS] IP Geolocation request start..." "[ZvLog - INFOS] User consent set to UNKNOWN"; do
+  if printf '%s\n' "$again" | grep -qxF -- "$line"; then echo "FAIL: the second start logged \"$line\""; exit 1; fi
+done
+if [ "$(grep -c 'GET /iploc/' "$work/server.log")" != "$asked" ]; then echo "FAIL: the second start asked the service again"; exit 1; fi
+for line in "[ZvLog - DEBUG] [AnalyticsModule] Consent is True before module Initialization." \
+            "[ZvLog - DEBUG] [AppLovin stand-in] SetHasUserConsent(true)" \
+            "[ZvLog - INFOS] Acquisition Module : Consent is True before SDK Initialisation"; do
+  if ! printf '%s\n' "$again" | grep -qxF -- "$line"; then echo "FAIL: the second start: \"$line\" missing"; exit 1; fi
+done
+echo "PASS: GDPR popup validated, every module consenting, OPTIN stored, not asked again"

@@ -9,6 +9,7 @@
 #include "Core.SDKBundleLite/Impl/Popups/ConsentPopups.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -25,7 +26,20 @@ class ConsentChangesTest : public SDKFixture {
   /// The game's start under a GDPR law, the protocol set in the frame of creation, and the
   /// consent popup accepted: every module has consent.
   void SetUp() override {
+    Start(protocol);
+    rt.Tick();
+    auto* popup = engine::Object::FindObjectOfType<ZarvoSDK::GDPRConsentPopup>();
+    ASSERT_TRUE(popup);
+    popup->ValidateClick();
+    rt.Tick();
+    ASSERT_EQ(protocol.accepted, 1);
+  }
+
+  /// A start as the launcher makes it: the core under a forced GDPR law, with fresh vendor
+  /// stand-ins, and the protocol set in the frame of creation.
+  void Start(ProtocolProbe& probe) {
     core = MakeCore({.forceGrantConsent = false, .forcedLaw = ZarvoSDK::LawBehaviour::GDPR});
+    ads.reset();
     for (auto& m : core->modules())
       if (auto* a = dynamic_cast<ZarvoSDK::AdsMediationModule*>(m.get())) {
         auto config = std::make_shared<AdsStandInConfig>();
@@ -35,13 +49,19 @@ class ConsentChangesTest : public SDKFixture {
         static_cast<ZarvoSDK::AppLovinMediationUnit*>(a->unit.get())->sdk = ads;
       }
     ASSERT_TRUE(ads);
-    core->SetProtocol(&protocol);
-    rt.Tick();
-    auto* popup = engine::Object::FindObjectOfType<ZarvoSDK::GDPRConsentPopup>();
-    ASSERT_TRUE(popup);
-    popup->ValidateClick();
-    rt.Tick();
-    ASSERT_EQ(protocol.accepted, 1);
+    core->SetProtocol(&probe);
+  }
+
+  /// The game quits and starts again on the same data folder: the bundle goes, the vendor SDKs
+  /// start from nothing, and a new bundle is made.
+  void Restart(ProtocolProbe& probe) {
+    engine::Object::DestroyImmediate(core->gameObject());
+    ASSERT_FALSE(ZarvoSDK::ZarvoSDKCore::Instance());
+    ZarvoSDK::StandInRecord::Clear();
+    ZarvoSDK::FacebookAnalyticsSDK::SharedSdk() = std::make_shared<FacebookSdkStandIn>();
+    ZarvoSDK::TenjinSDK::SharedSdk() = std::make_shared<TenjinSdkStandIn>();
+    log->Clear();
+    Start(probe);
   }
 
   /// Opens the opt-out popup, sets each row as given (rows not named stay) and saves it.
@@ -152,5 +172,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, OneModuleOff,
                                            OneOff{"AdsMediationModule", true, "SetHasUserConsent(false)", nullptr},
                                            OneOff{"Acquisition", true, "SetHasUserConsent(true)", "OptOut()"}),
                          [](const auto& info) { return std::string(info.param.module); });
+
+// The game started again on the same data folder: the decision saved in the first run holds
+// from the first frame of the second. No first-time popup, and each module starts, or stays off,
+// as the user left it.
+struct Saved {
+  const char* name;
+  std::map<std::string, bool> rows;  ///< the opt-out popup's rows switched; none: the plain accept
+  std::vector<bool> consents;        ///< Analytics, AdsMediationModule, Acquisition
+  const char* status;
+};
+void PrintTo(const Saved& s, std::ostream* os) { *os << s.name; }
+
+class ARestart : public ConsentChangesTest, public ::testing::WithParamInterface<Saved> {};
+
+TEST_P(ARestart, KeepsTheSavedDecisionFromItsFirstFrame) {
+  const Saved& c = GetParam();
+  if (!c.rows.empty()) SaveOptOut(c.rows);
+  const ZarvoSDK::SerializableConsentData saved{"GDPR", c.status, MODULES, c.consents};
+  ASSERT_EQ(*StoredConsent(), saved);
+
+  ProtocolProbe second;
+  Restart(second);
+  EXPECT_EQ(second.accepted, 1) << "decided in the frame the bundle was made\n" << log->Dump();
+  rt.Tick();
+  EXPECT_FALSE(engine::Object::FindObjectOfType<ZarvoSDK::GDPRConsentPopup>()) << "asked again";
+  EXPECT_FALSE(log->Contains("[ZvLog - INFOS] User consent set to UNKNOWN"));
+  EXPECT_EQ(*StoredConsent(), saved);
+  const auto& d = core->userConsentFeature()->userData;
+  EXPECT_EQ(d.applicableLaw, "GDPR");
+  EXPECT_STREQ(ZarvoSDK::ConsentData::ToString(d.consentStatus), c.status);
+
+  const bool analytics = c.consents[0], personalisedAds = c.consents[1], attribution = c.consents[2];
+  EXPECT_EQ(CountOf(facebook().calls, "Init()"), analytics ? 1 : 0);
+  EXPECT_EQ(CountOf(tenjin().calls, "Connect()"), attribution ? 1 : 0);
+  ASSERT_GE(ads->calls.size(), 2u) << "the ads SDK starts, with or without consent";
+  EXPECT_EQ(ads->calls[1], personalisedAds ? "SetHasUserConsent(true)" : "SetHasUserConsent(false)");
+  EXPECT_EQ(CountOf(ads->calls, "SetHasUserConsent(true)"), personalisedAds ? 1 : 0) << "never told a consent the user withdrew";
+
+  ShowInterstitial();
+  ZarvoSDK::SDKStringMap purchase{{"item", "fries"}};
+  core->AcquisitionTrackEvent("purchase", &purchase);
+  EXPECT_EQ(Shown(), analytics ? 1 : 0);
+  EXPECT_EQ(CountOf(tenjin().calls, "SendEvent(purchase, fries)"), attribution ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ARestart,
+    ::testing::Values(Saved{"accepted", {}, {true, true, true}, "OPTIN"},
+                      Saved{"analyticsOff", {{"Analytics", false}}, {false, true, true}, "OPTOUT"},
+                      Saved{"adsOff", {{"AdsMediationModule", false}}, {true, false, true}, "OPTOUT"},
+                      Saved{"everythingOff", {{"Analytics", false}, {"AdsMediationModule", false}, {"Acquisition", false}}, {false, false, false}, "OPTOUT"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(UserConsentFeatureTest, AForcedGrantGivesEveryModuleConsentInOrderAndStor
   EXPECT_EQ(*stored, (SerializableConsentData{"NONE", "OPTIN", MODULES, {true, true, true}}));
   EXPECT_FALSE(log->Contains("[ZvLog - INFOS] IP Geolocation request start..."));
 
-  rt.Tick();  // the feature's first start merges the file: the same values
+  rt.Tick();
   EXPECT_EQ(core->userConsentFeature()->userData.consentStatus, ConsentData::Status::OPTIN);
 }
 
@@ -180,23 +180,70 @@ TEST_F(UserConsentFeatureTest, GdprAnswerThenValidatingThePopupGrantsEveryModule
   EXPECT_EQ(*StoredConsent(), (SerializableConsentData{"GDPR", "OPTIN", MODULES, {true, true, true}}));
 }
 
+// A stored law is used as it stands: the service is not asked again, and the stored status and
+// module consents decide in the frame the bundle is made.
 TEST_F(UserConsentFeatureTest, AUserWhoAnsweredBeforeIsNotAskedAgain) {
-  // The stored answer is merged before the geolocation answer arrives; the detected law then
-  // replaces the stored one and the stored status decides.
   StoreConsent({"GDPR", "OPTOUT", MODULES, {true, false, true}});
   GeolocationServer server(200, R"({"law":"GDPR"})");
   ZarvoSDK::ZarvoSDKCore* core = MakeCore({.forceGrantConsent = false, .geolocationHost = server.host()});
   core->SetProtocol(&protocol);
-  ASSERT_TRUE(TickUntil([&] { return protocol.accepted > 0; })) << log->Dump();
+  EXPECT_EQ(protocol.accepted, 1) << log->Dump();
+  rt.Tick();
   EXPECT_FALSE(OpenConsentPopup());
+  EXPECT_EQ(server.requests, 0);
+  EXPECT_FALSE(log->Contains("[ZvLog - INFOS] IP Geolocation request start..."));
   EXPECT_TRUE(log->Contains("[ZvLog - DEBUG] [AppLovin stand-in] SetHasUserConsent(false)"));
   EXPECT_EQ(*StoredConsent(), (SerializableConsentData{"GDPR", "OPTOUT", MODULES, {true, false, true}}));
 }
 
+// What a start does with a stored file, by the start's settings: the stored decision holds unless
+// the configuration grants everything, or a test law other than the stored one is imposed.
+struct StoredAtAStart {
+  const char* name;
+  SerializableConsentData stored;
+  CoreSettings settings;
+  bool popup;
+  SerializableConsentData after;  ///< the file after the start (unchanged while a popup waits)
+};
+void PrintTo(const StoredAtAStart& c, std::ostream* os) { *os << c.name; }
+
+class StoredConsentAtAStart : public UserConsentFeatureTest, public ::testing::WithParamInterface<StoredAtAStart> {};
+
+TEST_P(StoredConsentAtAStart, DecidesAsTheSettingsSay) {
+  const StoredAtAStart& c = GetParam();
+  StoreConsent(c.stored);
+  GeolocationServer server(200, R"({"law":"GDPR"})");
+  CoreSettings settings = c.settings;
+  settings.geolocationHost = server.host();
+  ZarvoSDK::ZarvoSDKCore* core = MakeCore(settings);
+  core->SetProtocol(&protocol);
+  rt.Tick();
+  EXPECT_EQ(server.requests, 0);
+  EXPECT_EQ(OpenConsentPopup() != nullptr, c.popup) << log->Dump();
+  EXPECT_EQ(protocol.accepted, c.popup ? 0 : 1);
+  EXPECT_EQ(log->Contains("[ZvLog - INFOS] Law GDPR imposed for testing: the stored decision under law NONE does not count"),
+            std::string(c.name) == "otherTestLaw");
+  EXPECT_EQ(*StoredConsent(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredConsentAtAStart,
+    ::testing::Values(
+        StoredAtAStart{"sameTestLaw", {"GDPR", "OPTOUT", MODULES, {false, true, true}}, {.forceGrantConsent = false, .forcedLaw = LawBehaviour::GDPR},
+                       false, {"GDPR", "OPTOUT", MODULES, {false, true, true}}},
+        StoredAtAStart{"otherTestLaw", {"NONE", "OPTIN", MODULES, {true, true, true}}, {.forceGrantConsent = false, .forcedLaw = LawBehaviour::GDPR},
+                       true, {"NONE", "OPTIN", MODULES, {true, true, true}}},
+        StoredAtAStart{"storedNone", {"NONE", "OPTIN", MODULES, {true, true, true}}, {.forceGrantConsent = false}, false,
+                       {"NONE", "OPTIN", MODULES, {true, true, true}}},
+        StoredAtAStart{"forcedGrant", {"GDPR", "OPTOUT", MODULES, {false, false, false}}, {}, false, {"NONE", "OPTIN", MODULES, {true, true, true}}},
+        StoredAtAStart{"unansweredGdpr", {"GDPR", "UNKNOWN", MODULES, {false, false, false}}, {.forceGrantConsent = false}, true,
+                       {"GDPR", "UNKNOWN", MODULES, {false, false, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UserConsentFeatureTest, AStoredModuleThatIsGoneDisappearsFromTheNextFile) {
   StoreConsent({"NONE", "OPTIN", {"Analytics", "Retired", "AdsMediationModule", "Acquisition"}, {true, false, true, true}});
   ZarvoSDK::ZarvoSDKCore* core = MakeCore({.forceGrantConsent = false});
-  rt.Tick();  // the first start merges the file
+  rt.Tick();
   core->SetProtocol(&protocol);
   EXPECT_TRUE(InOrder({"[ZvLog - DEBUG] Module Retired got removed. Need to delete it from SaveFile and userData",
                        "[ZvLog - DEBUG] Remove Retired from user_data",

@@ -13,21 +13,16 @@ bool OldVersionChecker::WasGDPRCompliant() { return engine::PlayerPrefs::GetInt(
 void UserConsentFeature::Awake() {
   engine::Object::DontDestroyOnLoad(gameObject());
   managedLaw = SDKTypeRegistry::Implementations<ConsentLaw>();
-  // Read now: a forced grant decides and saves as soon as the protocol is set, in this frame.
+  // Read now, as the core creates the feature: InitModuleList takes it in before anything decides.
   _stored = ConsentFileManager::ReadConsent();
 }
 
 void UserConsentFeature::Start() {
   ZvLog::Log(std::string("Start UserConsent = ManagedLaw is null ? ") + BoolText(false), ZvLogLevel::DEBUG);
   for (auto& law : managedLaw) ZvLog::Log("Variable Find with ConsentLaw Type = " + law.fullName, ZvLogLevel::DEBUG);
-  if (_stored) ConsentFileManager::ApplyConsent(*_stored, userData);
-  _stored.reset();
 }
 
-void UserConsentFeature::Save() {
-  _stored.reset();  // the file now holds userData
-  ConsentFileManager::SaveConsent(userData);
-}
+void UserConsentFeature::Save() { ConsentFileManager::SaveConsent(userData); }
 
 void UserConsentFeature::ForceGrantConsent() {
   userData.consentStatus = ConsentData::Status::OPTIN;
@@ -35,16 +30,7 @@ void UserConsentFeature::ForceGrantConsent() {
 }
 
 void UserConsentFeature::InitModuleList(const std::vector<ModuleWithConsent*>& templates, bool grantFullConsent, LawBehaviour lawForTest) {
-  bool granted = false;
-  if (OldVersionChecker::WasGDPRCompliant() || grantFullConsent) {
-    ZvLog::Log("UserConsentModule initialize with full Consent", ZvLogLevel::DEBUG);
-    ForceGrantConsent();
-    granted = true;
-  }
-  if (lawForTest == LawBehaviour::DEFAULT || !userData.applicableLaw.empty())
-    ZvLog::Log("Law behaviour is DEFAULT or user already has law set", ZvLogLevel::DEBUG);
-  else
-    userData.applicableLaw = ToString(lawForTest);
+  const bool granted = OldVersionChecker::WasGDPRCompliant() || grantFullConsent;
   for (ModuleWithConsent* m : templates) {
     if (!m) {
       ZvLog::Log("Module is null", ZvLogLevel::DEBUG);
@@ -52,6 +38,27 @@ void UserConsentFeature::InitModuleList(const std::vector<ModuleWithConsent*>& t
     }
     modulesList.Set(m->Identifier(), engine::Ref<ModuleWithConsent>(m));
     userData.modStatus.Set(m->Identifier(), granted);
+  }
+  // The user's stored decision comes in before anything decides: whoever answered is not asked
+  // again, and each module is given the consent the user left it with.
+  if (_stored) ConsentFileManager::ApplyConsent(*_stored, userData);
+  _stored.reset();
+  if (granted) {
+    ZvLog::Log("UserConsentModule initialize with full Consent", ZvLogLevel::DEBUG);
+    ForceGrantConsent();
+  }
+  const std::string testLaw = lawForTest == LawBehaviour::DEFAULT ? std::string() : ToString(lawForTest);
+  if (testLaw.empty() || granted || userData.applicableLaw == testLaw) {
+    ZvLog::Log("Law behaviour is DEFAULT or user already has law set", ZvLogLevel::DEBUG);
+  } else {
+    if (!userData.applicableLaw.empty()) {
+      // A decision taken under another law is no answer under this one.
+      ZvLog::Log("Law " + testLaw + " imposed for testing: the stored decision under law " + userData.applicableLaw + " does not count",
+                 ZvLogLevel::INFOS);
+      userData.consentStatus = ConsentData::Status::UNKNOWN;
+      for (auto& [key, value] : userData.modStatus) value = false;
+    }
+    userData.applicableLaw = testLaw;
   }
   if (protocol) ProcessConsent();
   else ZvLog::Log("Protocol not set yet. ProcessConsent will be called when SetProtocol is called", ZvLogLevel::WARNING);

@@ -4,9 +4,10 @@
 // decision calls each module's ConsentUpdate in module order, is saved, and is reported to the
 // protocol. Made by the core on its own object; processing starts at SetProtocol. Main thread.
 //
-// The stored file is read (and a damaged one set aside) as the feature is created, before any
-// decision can save; its consent is merged into userData at the feature's first start, unless a
-// decision was saved before then (the file then holds what userData holds already).
+// The stored file is read (and a damaged one set aside) as the feature is created, and merged
+// into userData by InitModuleList, after the modules' defaults and before the forced grant, the
+// test law and any decision: a stored law is used as it stands (no geolocation request), a user
+// who answered is not asked again, and each module receives the consent the user left it with.
 #pragma once
 
 #include "Core.SDKBundleLite/Api/IBundlePublicCallback.h"
@@ -62,7 +63,7 @@ class UserConsentFeature : public engine::Component {
   void Save();
   std::unique_ptr<ConsentLaw> CreateLaw(const std::string& className);
 
-  /// The stored record read at creation, until merged at the first start or made stale by a save.
+  /// The stored record read at creation, until InitModuleList merges it.
   std::optional<SerializableConsentData> _stored;
 };
 
