@@ -21,7 +21,7 @@ fi
 # After the opt-out: Analytics False, then the other two True, in module order.
 expected=("[ZvLog - INFOS] ClassName: GDPRConsentLaw"
           "[ZvLog - DEBUG] [AnalyticsModule] Consent is True before module Initialization."
-          "SDKCheats.OpenOptOutPopup: opt-out popup asked for (none under law NONE or CCPA)"
+          "SDKCheats.OpenOptOutPopup: opt-out popup shown (law GDPR)"
           "[ZvLog - DEBUG] [AnalyticsModule] Consent is False before module Initialization."
           "[ZvLog - INFOS] [AnalyticsModule] Consent withdrawn: events are no longer tracked"
           "[ZvLog - INFOS] Acquisition Module : Consent is True before SDK Initialisation"

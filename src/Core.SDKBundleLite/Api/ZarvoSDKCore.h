@@ -69,7 +69,8 @@ class ZarvoSDKCore : public engine::Component {
   void AcquisitionTrackEvent(const std::string& event_name, const SDKStringMap* parameter);
 
   void SetProtocol(ConsentLawProtocol* pProtocol);
-  void TriggerOptOut();
+  /// True when an opt-out popup is now on screen.
+  bool TriggerOptOut();
   void SetBundleCallback(IBundlePublicCallback* callbacks);
   /// The bundle calls the game back through plain pointers (the protocol, the bundle callback,
   /// the reward delegates). The object that connects itself that way hands its ownership here, so

@@ -1,6 +1,7 @@
 #include "Core.SDKBundleLite/Cheats/SDKCheats.h"
 
 #include "Core.SDKBundleLite/Api/ZarvoSDKCore.h"
+#include "Core.SDKBundleLite/Impl/UserConsent/UserConsentFeature.h"
 #include "ZarvoApp.Cheats/Api/ICheatService.h"
 #include "engine/core/Debug.h"
 
@@ -81,8 +82,11 @@ void SDKCheats::RemoveBanner() {
 void SDKCheats::OpenOptOutPopup() {
   ZarvoSDKCore* core = LiveCore("OpenOptOutPopup");
   if (!core) return;
-  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "OpenOptOutPopup") + "opt-out popup asked for (none under law NONE or CCPA)");
-  core->TriggerOptOut();
+  const bool shown = core->TriggerOptOut();
+  const UserConsentFeature* feature = core->userConsentFeature();
+  const std::string law = feature && !feature->userData.applicableLaw.empty() ? feature->userData.applicableLaw : "(none yet)";
+  engine::Debug::Log(engine::LogPrefix(SDKCheats::kShortName, "OpenOptOutPopup") +
+                     (shown ? "opt-out popup shown (law " + law + ")" : "no opt-out popup under law " + law));
   Cheats::ClosePanel();
 }
 

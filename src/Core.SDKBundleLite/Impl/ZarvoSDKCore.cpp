@@ -169,9 +169,12 @@ void ZarvoSDKCore::SetProtocol(ConsentLawProtocol* pProtocol) {
   if (!_userConsentFeature) return Error("Can't SetProtocol : UserConsentFeature is null");
   _userConsentFeature->SetProtocol(pProtocol);
 }
-void ZarvoSDKCore::TriggerOptOut() {
-  if (!_userConsentFeature) return Error("Can't OptOut : UserConsentFeature is null");
-  _userConsentFeature->TriggerOptOutPopup();
+bool ZarvoSDKCore::TriggerOptOut() {
+  if (!_userConsentFeature) {
+    Error("Can't OptOut : UserConsentFeature is null");
+    return false;
+  }
+  return _userConsentFeature->TriggerOptOutPopup();
 }
 void ZarvoSDKCore::SetBundleCallback(IBundlePublicCallback* callbacks) {
   if (!_moduleInterpreter) return Error("Can't SetBundleCallback : Module Interpreter is null");

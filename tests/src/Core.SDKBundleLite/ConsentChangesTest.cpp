@@ -66,7 +66,7 @@ class ConsentChangesTest : public SDKFixture {
 
   /// Opens the opt-out popup, sets each row as given (rows not named stay) and saves it.
   void SaveOptOut(const std::map<std::string, bool>& rows) {
-    core->TriggerOptOut();
+    ASSERT_TRUE(core->TriggerOptOut());
     auto* popup = engine::Object::FindObjectOfType<ZarvoSDK::GDPROptOutPopup>();
     ASSERT_TRUE(popup);
     rt.Tick();  // the rows are made at its first start

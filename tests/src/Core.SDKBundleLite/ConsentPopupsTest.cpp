@@ -84,25 +84,27 @@ TEST_F(ConsentPopupsTest, APanelNarrowerThanTheReferenceScalesTheCanvas) {
 TEST_F(ConsentPopupsTest, OptOutRowsFollowTheConsentsAndTheAnswerIsTheRowsWithOptOut) {
   ZarvoSDK::GDPRConsentLaw law;
   law.SetCallback(Record());
-  law.DisplayOptOutPopup(ModuleConsents{{"Analytics", true}, {"AdsMediationModule", true}, {"Acquisition", false}});
+  // A module the game has no player-facing name for shows its identifier.
+  EXPECT_TRUE(law.DisplayOptOutPopup(
+      ModuleConsents{{"Analytics", true}, {"AdsMediationModule", true}, {"Acquisition", false}, {"Leaderboards", true}}));
   GDPROptOutPopup* popup = engine::Object::FindObjectOfType<GDPROptOutPopup>();
   ASSERT_TRUE(popup);
   rt.Tick();
-  ASSERT_EQ(popup->sliderZone->childCount(), 3);
+  ASSERT_EQ(popup->sliderZone->childCount(), 4);
   std::vector<std::string> names;
   std::vector<float> values;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     auto* row = popup->sliderZone->GetChild(i)->gameObject()->GetComponent<ZarvoSDK::ConsentSliderController>();
     names.push_back(row->moduleName->text());
     values.push_back(row->GetSliderValue());
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Analytics", "AdsMediationModule", "Acquisition"}));
-  EXPECT_EQ(values, (std::vector<float>{1, 1, 0}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Analytics", "Personalised ads", "Install attribution", "Leaderboards"}));
+  EXPECT_EQ(values, (std::vector<float>{1, 1, 0, 1}));
   popup->sliderList["Analytics"]->consentSwitch->Press();
   popup->validateBtn->Press();
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_EQ(statuses[0], ConsentData::Status::OPTOUT);
-  EXPECT_EQ(answers[0], (ModuleConsents{{"Analytics", false}, {"AdsMediationModule", true}, {"Acquisition", false}}));
+  EXPECT_EQ(answers[0], (ModuleConsents{{"Analytics", false}, {"AdsMediationModule", true}, {"Acquisition", false}, {"Leaderboards", true}}));
 }
 
 TEST_F(ConsentPopupsTest, EachOptOutRowShowsItsStateAsTheConsentSwitchesDo) {

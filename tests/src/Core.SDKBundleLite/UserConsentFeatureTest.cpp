@@ -400,7 +400,7 @@ TEST_F(UserConsentFeatureTest, AnUnknownStoredStatusTakesTheLawOnly) {
 TEST_F(UserConsentFeatureTest, OptOutWithoutALawClassDoesNothingAndWithNoneNothingEither) {
   ZarvoSDK::ZarvoSDKCore* core = MakeCore();  // law NONE
   core->SetProtocol(&protocol);
-  core->TriggerOptOut();
+  EXPECT_FALSE(core->TriggerOptOut());
   rt.Tick();
   EXPECT_FALSE(engine::Object::FindObjectOfType<ZarvoSDK::GDPROptOutPopup>());
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <spawn.h>
 #include <thread>
 #include <sys/wait.h>
@@ -141,6 +142,13 @@ void ConsentSliderController::ShowState() {
   // As the consent popup's switches: the green fill while on, the grey track alone while off.
   if (consentSliderFill) consentSliderFill->set_fillAmount(GetSliderValue() == 1.0f ? 1.0f : 0.0f);
 }
+std::string ConsentSliderController::PlayerFacingName(const std::string& module) {
+  // What each module does for the player; a module not named here shows its identifier.
+  static const std::map<std::string, std::string, std::less<>> names = {
+      {"Analytics", "Analytics"}, {"AdsMediationModule", "Personalised ads"}, {"Acquisition", "Install attribution"}};
+  auto it = names.find(module);
+  return it != names.end() ? it->second : module;
+}
 void ConsentSliderController::SetModuleName(const std::string& text) {
   if (moduleName) moduleName->set_text(text);
 }
@@ -167,7 +175,7 @@ void GDPROptOutPopup::Start() {
     engine::GameObject* row = engine::Instantiate(rowTemplate, sliderZone ? sliderZone.get() : transform(), false);
     auto* controller = row ? row->GetComponent<ConsentSliderController>() : nullptr;
     if (!controller) continue;
-    controller->SetModuleName(module);
+    controller->SetModuleName(ConsentSliderController::PlayerFacingName(module));
     controller->SetSliderValue(consent);
     sliderList[module] = controller;
   }
@@ -215,8 +223,8 @@ void GDPRConsentLaw::DisplayConsentPopup(const ModuleConsents& currentModuleCons
     popup->privacyPolicyHost = privacyPolicyHost;
 }
 
-void GDPRConsentLaw::DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) {
-  ShowTemplate<GDPROptOutPopup>(OPTOUT_TEMPLATE, *this, currentModuleConsents);
+bool GDPRConsentLaw::DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) {
+  return ShowTemplate<GDPROptOutPopup>(OPTOUT_TEMPLATE, *this, currentModuleConsents) != nullptr;
 }
 
 }  // namespace ZarvoSDK

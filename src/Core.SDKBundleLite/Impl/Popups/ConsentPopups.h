@@ -82,6 +82,8 @@ class ConsentSliderController : public engine::Component {
   engine::Ref<engine::Text> moduleName;
   engine::Ref<engine::Button> consentSwitch;  ///< click area that flips the row's switch
 
+  /// The row's label for a module identifier ("AdsMediationModule" -> "Personalised ads").
+  static std::string PlayerFacingName(const std::string& module);
   void SetModuleName(const std::string& text);
   void SetSliderValue(bool on);
   float GetSliderValue() const;

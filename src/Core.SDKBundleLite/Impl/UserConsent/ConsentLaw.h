@@ -17,7 +17,8 @@ class ConsentLaw {
   virtual void GrantConsent() {}
   virtual void UpdateConsent() {}
   virtual void DisplayConsentPopup(const ModuleConsents& currentModuleConsents) = 0;
-  virtual void DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) = 0;
+  /// True when a popup is now on screen.
+  virtual bool DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) = 0;
 
   ConsentsUpdatedCallback updateCallback;
   /// Where the privacy-policy link of the popups points (a host; the path is added).
@@ -30,14 +31,14 @@ class GDPRConsentLaw : public ConsentLaw {
   static constexpr const char* CONSENT_TEMPLATE = "UserConsent/GDPR/GDPRCanvas";
   static constexpr const char* OPTOUT_TEMPLATE = "UserConsent/GDPR/GDPROptOutCanvas";
   void DisplayConsentPopup(const ModuleConsents& currentModuleConsents) override;
-  void DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) override;
+  bool DisplayOptOutPopup(const ModuleConsents& currentModuleConsents) override;
 };
 
 class CCPAConsentLaw : public ConsentLaw {
  public:
   ENGINE_CLASS_NAME("ZarvoSDK.UserConsent.CCPAConsentLaw")
   void DisplayConsentPopup(const ModuleConsents&) override {}
-  void DisplayOptOutPopup(const ModuleConsents&) override {}
+  bool DisplayOptOutPopup(const ModuleConsents&) override { return false; }
 };
 
 }  // namespace ZarvoSDK

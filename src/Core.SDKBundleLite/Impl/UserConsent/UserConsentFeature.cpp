@@ -168,10 +168,10 @@ void UserConsentFeature::UpdateOpt(const ModuleConsents& modulesConsent, Consent
   else ZvLog::Log("You need to use SetProtocol(ConsentLawProtocol protocol) to process consent", ZvLogLevel::WARNING);
 }
 
-void UserConsentFeature::TriggerOptOutPopup() {
-  if (userData.applicableLaw == "NONE") return;
+bool UserConsentFeature::TriggerOptOutPopup() {
+  if (userData.applicableLaw == "NONE") return false;
   if (!applicableLaw) applicableLaw = CreateLaw(userData.applicableLaw + "ConsentLaw");
-  if (applicableLaw) applicableLaw->DisplayOptOutPopup(userData.modStatus);
+  return applicableLaw && applicableLaw->DisplayOptOutPopup(userData.modStatus);
 }
 
 }  // namespace ZarvoSDK

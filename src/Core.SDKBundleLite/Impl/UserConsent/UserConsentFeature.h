@@ -50,7 +50,8 @@ class UserConsentFeature : public engine::Component {
   void InitModuleList(const std::vector<ModuleWithConsent*>& templates, bool grantFullConsent, LawBehaviour lawForTest);
   void SetProtocol(ConsentLawProtocol* pProtocol);
   void ProcessConsent();
-  void TriggerOptOutPopup();
+  /// True when the law's opt-out popup is now on screen (none under "NONE", CCPA or no law).
+  bool TriggerOptOutPopup();
   void UpdateOpt(const ModuleConsents& modulesConsent, ConsentData::Status status);
   void ForceGrantConsent();
 
