@@ -8,8 +8,13 @@ portrait screen, the right half of a landscape one): a header with the area's ti
 its tab and the close control, the area's progress bar, a row of six object buttons (icon, level
 badge, plus sign while not bought, pointer under the chosen one) and the detail panel (icon,
 title, description, level, the step to the next level and the purchase button with its price in
-each of its currencies, coins and gems). It leaves the top of the screen (the currency counters)
-and the view of the focused object free. Run again after editing; the JSON is the shipped file."""
+each of its currencies, coins and gems). The detail panel keeps its texts apart: the title and
+the description (up to four lines; a longer one gets smaller) in the middle column, the level
+line under them, and in the right column the purchase button (or "Max level" in its place) with
+the wait a purchase starts or the countdown of a running unlock above it. The header's
+"Upgrades" is the window's only tab, always on: a caption, not a control (no sound, no taps).
+It leaves the top of the screen (the currency counters) and the view of the focused object free.
+Run again after editing; the JSON is the shipped file."""
 import json
 import os
 
@@ -103,6 +108,7 @@ def build():
     panel = nid()
     p_title, p_desc, p_level, p_cur, p_next, p_prog, p_icon = (nid() for _ in range(7))
     p_timer, p_timer_text = nid(), nid()
+    p_wait, p_max = 900, 901  # apart from the numbered ids, which keep their values
     buy, buy_btn, buy_bg, buy_label, buy_price = (nid() for _ in range(5))
 
     buttons, button_ids = [], []
@@ -127,14 +133,14 @@ def build():
     detail = node("Panel", rect(anchor=(0.5, 0), pivot=(0.5, 0), size=(1000, 330), pos=(0, 0)), [
         {"type": "Tramwick.UI.UpgradePanelView", "id": panel, "_titleText": p_title, "_descriptionText": p_desc,
          "_levelText": p_level, "_currentLevelText": p_cur, "_nextLevelText": p_next, "_levelProgression": p_prog,
-         "_icon": p_icon, "_button": buy, "_unlockTimer": p_timer}], [
+         "_icon": p_icon, "_button": buy, "_unlockTimer": p_timer, "_waitText": p_wait, "_maxLevel": p_max}], [
         node("PanelBackground", rect(stretch=((0, 0), (1, 1)), size=(-20, -10), pos=(0, 0)),
              [image("panel", "#FFF1DCFF", sliced=True)]),
         node("IconFrame", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(170, 170), pos=(30, 10)),
              [image("button_default")], [node("Icon", rect(size=(130, 130)), [image("Sprites/Units/counter_main", cid=p_icon)])]),
         node("Title", rect(anchor=(0, 1), pivot=(0, 1), size=(440, 56), pos=(220, -26)),
              [text("Title", 40, align="MiddleLeft", bold=True, cid=p_title)]),
-        node("Description", rect(anchor=(0, 1), pivot=(0, 1), size=(440, 120), pos=(220, -88)),
+        node("Description", rect(anchor=(0, 1), pivot=(0, 1), size=(440, 150), pos=(220, -88)),
              [text("Description", 28, "#6B5646FF", align="UpperLeft", cid=p_desc)]),
         node("Level", rect(anchor=(0, 0), pivot=(0, 0), size=(200, 50), pos=(220, 34)),
              [text("Level 1", 32, "#E85D3FFF", align="MiddleLeft", bold=True, cid=p_level)]),
@@ -144,15 +150,23 @@ def build():
             node("Next", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(70, 50)), [text("2", 32, "#3FB950FF", bold=True, cid=p_next)]),
         ]),
         purchase,
-        node("UnlockTimer", rect(anchor=(0, 0), pivot=(0, 0), size=(440, 44), pos=(220, 86)),
+        node("MaxLevel", rect(anchor=(1, 0), pivot=(1, 0), size=(300, 130), pos=(-28, 34)),
+             [image("panel", "#3FB950FF", sliced=True)],
+             [node("Label", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [text("Max level", 38, "#FFFFFFFF", bold=True)])],
+             active=False),
+        # above the purchase button: the countdown of a running unlock, or the wait a purchase starts
+        node("UnlockTimer", rect(anchor=(1, 0), pivot=(1, 0), size=(300, 44), pos=(-28, 180)),
              [{"type": "Tramwick.UI.TimerView", "id": p_timer, "_text": p_timer_text}], [
-            node("Label", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(200, 44)),
-                 [text("Opens in", 30, "#6B5646FF", align="MiddleLeft", bold=True)]),
-            node("Time", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(220, 44), pos=(150, 0)),
-                 [text("00:00:00", 30, "#E85D3FFF", align="MiddleLeft", bold=True, cid=p_timer_text)]),
+            node("Label", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(140, 44)),
+                 [text("Opens in", 28, "#6B5646FF", align="MiddleLeft", bold=True)]),
+            node("Time", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(150, 44)),
+                 [text("00:00:00", 28, "#E85D3FFF", align="MiddleRight", bold=True, cid=p_timer_text)]),
         ], active=False),
+        node("Wait", rect(anchor=(1, 0), pivot=(1, 0), size=(300, 76), pos=(-28, 174)),
+             [text("Opens after purchase", 26, "#E85D3FFF", bold=True, cid=p_wait)], active=False),
     ])
     detail["children"][5]["id"] = p_prog
+    next(c for c in detail["children"] if c["name"] == "MaxLevel")["id"] = p_max
 
     progress = node("Progress", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(720, 40), pos=(-40, -104)), [
         {"type": "Tramwick.UI.ProgressbarView", "id": bar, "_fillArea": fill, "_text": bar_text}], [
@@ -164,12 +178,15 @@ def build():
     ])
 
     head = node("Header", rect(anchor=(0.5, 1), pivot=(0.5, 1), size=(1000, 90), pos=(0, -10)), [], [
+        # the only tab, turned on as the window opens: drawn as a caption, it takes no taps
         node("Tab", rect(anchor=(0, 0.5), pivot=(0, 0.5), size=(200, 62), pos=(24, 0)), [
-            image("panel", "#E85D3FFF", sliced=True, raycast=True, cid=tab_bg),
-            {"type": "Engine.UI.Toggle", "id": tab, "targetGraphic": tab_bg, "toggleTransition": "None", "transition": "None"},
-            {"type": "Tramwick.UI.TabView", "_background": tab_bg, "_text": tab_text, "_selectedColor": "#E85D3FFF",
-             "_selectedTextColor": "#FFFFFFFF", "_blockedColor": "#D5D8DEFF", "_blockedTextColor": "#6B5646FF"}] + SOUND,
-             [node("Label", rect(stretch=((0, 0), (1, 1)), size=(0, 0)), [text("Upgrades", 30, "#FFFFFFFF", bold=True, cid=tab_text)])]),
+            image("panel", "#E85D3F00", sliced=True, cid=tab_bg),
+            {"type": "Engine.UI.Toggle", "id": tab, "targetGraphic": tab_bg, "toggleTransition": "None", "transition": "None",
+             "interactable": False},
+            {"type": "Tramwick.UI.TabView", "_background": tab_bg, "_text": tab_text, "_selectedColor": "#E85D3F00",
+             "_selectedTextColor": "#E85D3FFF", "_blockedColor": "#D5D8DE00", "_blockedTextColor": "#6B5646FF"}],
+             [node("Label", rect(stretch=((0, 0), (1, 1)), size=(0, 0)),
+                   [text("Upgrades", 30, "#E85D3FFF", align="MiddleLeft", bold=True, cid=tab_text)])]),
         node("Title", rect(size=(520, 70)), [text("Area", 46, bold=True, cid=header)]),
         node("Close", rect(anchor=(1, 0.5), pivot=(1, 0.5), size=(80, 80), pos=(-20, 0)), [
             image("close", raycast=True, cid=nid()),

@@ -54,8 +54,10 @@ void ProfitCalculator::Advance(float deltaTime) {
   _timeCounter = 0.0f;
 }
 
-float ProfitCalculator::Payout() const {
-  double perInterval = _ticketPrice * _passengerCount / 60.0 * _interval;
+float ProfitCalculator::Payout() const { return PayoutFor(_ticketPrice * _passengerCount, _interval); }
+
+float ProfitCalculator::PayoutFor(double coinsAMinute, float interval) {
+  double perInterval = coinsAMinute / 60.0 * interval;
   return 10.0f * RoundHalfToEven(static_cast<float>(perInterval) / 10.0f);
 }
 

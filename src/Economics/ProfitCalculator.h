@@ -39,6 +39,8 @@ class ProfitCalculator : public ZarvoApp::Core::ExtendedView<> {
   void Advance(float deltaTime);
   /// The income of one interval, in whole tens.
   float Payout() const;
+  /// What one payout of `interval` seconds is for an income of `coinsAMinute` (whole tens).
+  static float PayoutFor(double coinsAMinute, float interval);
 
   const std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency>& currency() const { return _currency; }
   float timeCounter() const { return _timeCounter; }

@@ -73,10 +73,13 @@ std::vector<std::string> UnitsOf(const IncomeConfig& config);
 /// What holds the income back, and which purchase raises it most.
 struct IncomeAdvice {
   int32_t limit = -1;       ///< index of the limit that counts (the least), -1 without limits
-  std::string limitText;    ///< "Tills limit your customers: 10 a minute"
+  /// "Tills limit your customers: 10 a minute"; empty when no next level of any of that limit's
+  /// units can raise it (each at its highest), since naming it would send the player nowhere.
+  std::string limitText;
   std::string bestUnit;     ///< the unit whose next level raises the income a minute most; empty: none does
   double bestGain = 0.0;    ///< that raise, in coins a minute
-  /// What the next level of each unit the formula names adds, in coins a minute (0 at its highest).
+  /// What the next level of each unit the formula names adds to the coins paid a minute (0 at its
+  /// highest, and 0 when the payout's rounding swallows the raise).
   std::vector<std::pair<std::string, double>> gains;
   double GainOf(const std::string& unit) const {
     for (const auto& [id, gain] : gains)
@@ -86,7 +89,10 @@ struct IncomeAdvice {
 };
 
 /// `nextAbility`: a unit's ability at its next level, or its current one when it has none.
+/// `paidAMinute`: what the payout actually pays a minute for an income of so many coins a minute
+/// (the profit calculator rounds each payout); without it the income is paid as it is.
 IncomeAdvice AdviseIncome(const IncomeConfig& config, const std::function<double(const std::string&)>& ability,
-                          const std::function<double(const std::string&)>& nextAbility);
+                          const std::function<double(const std::string&)>& nextAbility,
+                          const std::function<double(double)>& paidAMinute = nullptr);
 
 }  // namespace Snackora::Economy

@@ -35,12 +35,18 @@ IncomeFigures EvaluateIncome(const IncomeConfig& config, const std::function<dou
 }
 
 IncomeAdvice AdviseIncome(const IncomeConfig& config, const std::function<double(const std::string&)>& ability,
-                          const std::function<double(const std::string&)>& nextAbility) {
+                          const std::function<double(const std::string&)>& nextAbility,
+                          const std::function<double(double)>& paidAMinute) {
   IncomeAdvice out;
   const IncomeFigures now = EvaluateIncome(config, ability);
   for (size_t i = 0; i < now.limits.size(); ++i)
     if (out.limit < 0 || now.limits[i] < now.limits[static_cast<size_t>(out.limit)]) out.limit = static_cast<int32_t>(i);
-  if (out.limit >= 0) {
+  auto canRise = [&](const IncomeLimit& l) {
+    for (const IncomeTerm& t : l.terms)
+      if (t.weight != 0.0 && nextAbility(t.unit) != ability(t.unit)) return true;
+    return false;
+  };
+  if (out.limit >= 0 && canRise(config.passengers.limits[static_cast<size_t>(out.limit)])) {
     const IncomeLimit& l = config.passengers.limits[static_cast<size_t>(out.limit)];
     std::string text = l.advice;
     if (text.empty()) {
@@ -53,10 +59,14 @@ IncomeAdvice AdviseIncome(const IncomeConfig& config, const std::function<double
     if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
     out.limitText = text;
   }
-  const double earned = now.customers * now.ticketPrice;
+  auto paid = [&](const IncomeFigures& f) {
+    const double coins = f.customers * f.ticketPrice;
+    return paidAMinute ? paidAMinute(coins) : coins;
+  };
+  const double earned = paid(now);
   for (const std::string& unit : UnitsOf(config)) {
     const IncomeFigures next = EvaluateIncome(config, [&](const std::string& id) { return id == unit ? nextAbility(id) : ability(id); });
-    const double gain = next.customers * next.ticketPrice - earned;
+    const double gain = paid(next) - earned;
     out.gains.emplace_back(unit, gain);
     if (gain > out.bestGain + 1e-9) {
       out.bestGain = gain;

@@ -47,7 +47,13 @@ IncomeAdvice RestaurantIncome::Advice() const {
     }
     return 0.0;
   };
-  return AdviseIncome(*_config, [this](const std::string& id) { return AbilityOf(id); }, next);
+  // Ranked by what the coins then do: the calculator pays whole tens every interval.
+  auto paid = [this](double coinsAMinute) {
+    const float interval = _profitCalculator ? _profitCalculator->_interval : 0.0f;
+    if (!(interval > 0.0f)) return coinsAMinute;
+    return static_cast<double>(Economics::ProfitCalculator::PayoutFor(coinsAMinute, interval)) * 60.0 / interval;
+  };
+  return AdviseIncome(*_config, [this](const std::string& id) { return AbilityOf(id); }, next, paid);
 }
 
 void RestaurantIncome::Apply() {

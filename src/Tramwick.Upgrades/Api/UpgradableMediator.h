@@ -75,6 +75,9 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   /// A timed unlock of the next level runs; TimeToUnlock is what is left of it [Units: s].
   bool IsUnlocking() const;
   double TimeToUnlock() const;
+  /// The wait the next purchase starts (a timed unlock of the next level) [Units: s]; 0 when the
+  /// next level opens at once, and while its unlock already runs.
+  double UnlockWait() const;
   /// Bound to a unit (ExtendedStart ran and the register knew the id).
   bool IsBound() const { return _levelModel != nullptr; }
 

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
 
+#include <algorithm>
+
 namespace Upgrades {
 
 void UpgradableMediator::ExtendedStart() {
@@ -73,6 +75,12 @@ bool UpgradableMediator::IsUnlocking() const {
 }
 
 double UpgradableMediator::TimeToUnlock() const { return IsUnlocking() ? _unlockable->TimeToUnlock() : 0.0; }
+
+double UpgradableMediator::UnlockWait() const {
+  using ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::LockStatuses;
+  if (!_unlockable || !_unlockable->IsUnlockable() || _unlockable->LockStatus() != LockStatuses::Locked) return 0.0;
+  return std::max(0.0, _unlockable->UnlockTime());
+}
 
 void UpgradableMediator::Select() {
   if (_view) _view->Select();

@@ -32,7 +32,7 @@ std::string PurchaseButtonView::PriceText(const std::vector<PriceEntry>& entries
     if (e.amount == 0) continue;
     if (!text.empty()) text += "   ";
     text += "<sprite index=" + std::to_string(e.spriteIndex) + ">  " +
-            ZarvoApp::Balance::Currency::Api::ShortAmount(e.amount);
+            ZarvoApp::Balance::Currency::Api::ShortPrice(e.amount);
   }
   return text.empty() ? std::string(FREE_TEXT) : text;
 }

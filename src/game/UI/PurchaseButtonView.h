@@ -1,6 +1,7 @@
 // PurchaseButtonView: a price on a button that can be pressed only while the player can pay it.
 // A price has one entry per currency (coins, gems), each written with its currency's picture
-// (picture N of the price text's sprite set) and its amount in the short notation ("1.23M"),
+// (picture N of the price text's sprite set) and its amount in the short notation of prices
+// ("1.24M" for 1234567: raised, so a balance that reads the same never falls short of it),
 // made smaller when it would not fit on one line of its box; the
 // button is interactable with _activeSprite exactly when every entry is covered by its own
 // currency, greyed with _inactiveSprite otherwise, and checked again after every change of any

@@ -1,7 +1,10 @@
 // UpgradePanelView: the detail panel of the upgrade window: title, description, the level and
 // its step to the next level, the icon and the purchase button with its "Purchase" / "Upgrade"
-// label (the price in each of its currencies), and the countdown of a timed unlock while one
-// runs, on the panel and on the purchase button. Main thread only.
+// label (the price in each of its currencies), the wait a purchase starts before the next level
+// opens ("Opens 1 h after purchase"), the countdown of a timed unlock while one runs (on the
+// panel and on the purchase button), and "Max level" in the purchase button's place once there is
+// nothing more to buy. A description longer than its box gets smaller (down to 70 % of its size)
+// rather than run into the texts below it. Main thread only.
 #pragma once
 
 #include "Tramwick.Economics/ICurrency.h"
@@ -33,9 +36,11 @@ class UpgradePanelView : public engine::inject::View {
   engine::Ref<engine::Image> _icon;                   ///< editable
   engine::Ref<PurchaseButtonView> _button;            ///< editable
   engine::Ref<TimerView> _unlockTimer;                ///< editable: the countdown of a timed unlock, may be absent
+  engine::Ref<engine::Text> _waitText;                ///< editable: the wait a purchase starts, may be absent
+  engine::Ref<engine::GameObject> _maxLevel;          ///< editable: shown instead of the purchase button at the top, may be absent
 
   void SetTitle(const std::string& text) { Set(_titleText.get(), text); }
-  void SetDescription(const std::string& text) { Set(_descriptionText.get(), text); }
+  void SetDescription(const std::string& text);
   void SetLevel(int32_t level);
   void SetIcon(std::shared_ptr<engine::Sprite> sprite) {
     if (_icon) _icon->sprite = std::move(sprite);
@@ -54,6 +59,15 @@ class UpgradePanelView : public engine::inject::View {
   void ActivatePurchaseButton(bool value) {
     if (_button) _button->gameObject()->SetActive(value);
   }
+  /// At the highest level "Max level" stands where the purchase button was; otherwise the button.
+  void ShowMaxLevel(bool value) {
+    ActivatePurchaseButton(!value);
+    if (_maxLevel) _maxLevel->SetActive(value);
+  }
+  /// The wait of `seconds` the next purchase starts, or nothing (0: the next level opens at once).
+  void ShowWait(double seconds);
+  /// "Opens 1 h after purchase", "Opens 60 s after purchase", "Opens 1 h 30 min after purchase".
+  static std::string WaitText(double seconds);
   void ActivateLevelProgression(bool value) {
     if (_levelProgression) _levelProgression->SetActive(value);
   }
@@ -74,6 +88,7 @@ class UpgradePanelView : public engine::inject::View {
   static void Set(engine::Text* t, const std::string& text) {
     if (t) t->set_text(text);
   }
+  float _descriptionFontSize = 0.0f;  ///< the description's own size, taken at the first fitting
 };
 
 }  // namespace Tramwick::UI

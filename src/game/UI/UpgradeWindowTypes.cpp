@@ -43,7 +43,9 @@ void RegisterUpgradeWindowTypes() {
       .Field("_levelProgression", &UpgradePanelView::_levelProgression)
       .Field("_icon", &UpgradePanelView::_icon)
       .Field("_button", &UpgradePanelView::_button)
-      .Field("_unlockTimer", &UpgradePanelView::_unlockTimer);
+      .Field("_unlockTimer", &UpgradePanelView::_unlockTimer)
+      .Field("_waitText", &UpgradePanelView::_waitText)
+      .Field("_maxLevel", &UpgradePanelView::_maxLevel);
   TypeRegistry::Component<PurchaseButtonView>()
       .Field("_priceText", &PurchaseButtonView::_priceText)
       .Field("_button", &PurchaseButtonView::_button)

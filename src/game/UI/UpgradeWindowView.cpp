@@ -4,6 +4,7 @@
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void UpgradeWindowView::ShowPrice(Mediator& m) {
   }
   _panel->SetPurchaseButton(std::move(price), [&m] { m.Upgrade(); });
   _panel->SetPurchaseLabel(m.CurrentLevel() == 0);
+  _panel->ShowWait(m.CurrentLevel() < m.MaxLevel() ? m.UnlockWait() : 0.0);
   ShowTimeLeft(m);
 }
 
@@ -111,11 +113,14 @@ void UpgradeWindowView::ShowAdvice() {
     for (const auto& b : _buttons)
       _badgeColors.push_back(b && b->_levelTextBG ? b->_levelTextBG->color() : engine::Color::white());
   }
-  // The best of this window's objects: the one whose next level adds the most income.
+  // The best of this window's objects: the one whose next level adds the most to the coins paid
+  // a minute, among those that pay at once (not a level that opens only after a wait, nor one
+  // whose unlock already runs).
   _bestHere = nullptr;
   double bestGain = 0.0;
   for (const auto& m : Upgradables)
-    if (m && advice.GainOf(m->UnitId()) > bestGain + 1e-9) {
+    if (m && !m->IsUnlocking() && m->UnlockWait() <= 0.0 && m->CurrentLevel() < m->MaxLevel() &&
+        advice.GainOf(m->UnitId()) > bestGain + 1e-9) {
       bestGain = advice.GainOf(m->UnitId());
       _bestHere = m.get();
     }
@@ -144,11 +149,20 @@ void UpgradeWindowView::ShowLevel(Mediator& m) {
   _panel->SetLevel(level);
   _panel->ActivateLevelText(level > 0);
   _panel->ActivateLevelProgression(level > 0);
-  if (level >= m.MaxLevel()) {
-    // The maximum level: nothing more to buy.
-    _panel->ActivatePurchaseButton(false);
+  const bool highest = level >= m.MaxLevel();
+  // The maximum level: nothing more to buy ("Max level" where the purchase button was).
+  _panel->ShowMaxLevel(highest);
+  if (highest) {
     _panel->ActivateLevelProgression(false);
+    _panel->ShowWait(0.0);
   }
+}
+
+std::string UpgradeWindowView::LevelAndPrice(const Mediator& m) {
+  // A unit at its highest level has no next level, so no price to tell.
+  if (m.CurrentLevel() >= m.MaxLevel())
+    return engine::Str::Format("{0} shows level {1}, its highest.", m.Name(), m.CurrentLevel());
+  return engine::Str::Format("{0} shows level {1}, price {2}.", m.Name(), m.CurrentLevel(), m.Price());
 }
 
 void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
@@ -159,14 +173,13 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
   if (index < 0 || index >= static_cast<int>(Upgradables.size()) || !Upgradables[index]) return;
   Mediator& m = *Upgradables[index];
   _currentSelectedObject = &m;
-  engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".SetPanel: {0} shows level {1}, price {2}.", m.Name(),
-                                         m.CurrentLevel(), m.Price()));
+  engine::Debug::Log(std::string(kShortName) + ".SetPanel: " + LevelAndPrice(m));
   if (_panel) {
     _panel->ActivateLevelProgression(true);
     _panel->SetIcon(m.Sprite());
     _panel->SetTitle(m.Name());
     _panel->SetDescription(DescriptionOf(m));
-    _panel->ActivatePurchaseButton(true);
+    _panel->ShowMaxLevel(false);
     ShowPrice(m);
   }
   m.Select();
@@ -175,8 +188,7 @@ void UpgradeWindowView::SetPanel(UpgradeButtonView& button) {
 }
 
 void UpgradeWindowView::OnUpgrade(Mediator& m) {
-  engine::Debug::Log(engine::Str::Format(std::string(kShortName) + ".OnUpgrade: {0} shows level {1}, price {2}.", m.Name(),
-                                         m.CurrentLevel(), m.Price()));
+  engine::Debug::Log(std::string(kShortName) + ".OnUpgrade: " + LevelAndPrice(m));
   // Everything shown follows the unit's level as it is now: a purchase the unit refused leaves
   // the label, the plus sign and the level texts as they were.
   const int index = IndexOf(m);
@@ -207,6 +219,11 @@ void UpgradeWindowView::FitToScreen() {
 }
 
 void UpgradeWindowView::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // Esc closes the window the way its close control does (the chosen object is deselected).
+    gameObject()->SetActive(false);
+    return;
+  }
   FitToScreen();
   Mediator* m = _currentSelectedObject.get();
   if (!m || !_panel) return;

@@ -3,7 +3,9 @@
 // second area asked for while it is open is ignored); choosing a button deselects the previous
 // object, fills the panel and selects the new object (its skins highlighted, the camera on it).
 // After every press of the purchase button the button row, the panel and the bar show the new
-// state; at the maximum level the purchase button and level progression are hidden. Closing the
+// state; at the maximum level the purchase button and level progression are hidden ("Max level"
+// stands in the button's place). A level that opens only after a wait says so before it is bought.
+// Esc (a desktop's, or a phone's Back) closes the window as its close control does. Closing the
 // window (deactivating its object) deselects the chosen object. While a timed unlock of the chosen
 // object runs, the panel and the purchase button count it down (the button cannot be pressed
 // then); when it ends the window shows the new level. The label ("Purchase" / "Upgrade"), the plus
@@ -74,6 +76,8 @@ class UpgradeWindowView : public engine::inject::View {
   /// badge of the object whose next level raises the income most turns gold.
   void ShowAdvice();
   std::string DescriptionOf(Mediator& mediator) const;
+  /// "Main Counter shows level 2, price 5046." (at the highest level: "..., its highest.").
+  static std::string LevelAndPrice(const Mediator& mediator);
   void Unsubscribe();
   int IndexOf(const Mediator& m) const;
 

@@ -85,8 +85,10 @@ TEST(IncomeFormulaTest, TheAdviceNamesTheLimitThatHoldsAndThePurchaseThatRaisesT
       // seats hold (the name's text): more tills earn nothing, more chairs and a plant do
       {{{"till", 4}, {"chairs", 4}}, {{"till", 5}, {"chairs", 6}, {"plant", 2}}, "Seats limit your customers: 14 a minute", "plant"},
       {{{"till", 4}, {"chairs", 4}}, {{"till", 5}, {"chairs", 6}}, "Seats limit your customers: 14 a minute", "chairs"},
-      // everything at its highest level: nothing to recommend
-      {{{"till", 2}, {"chairs", 4}}, {}, "Tills limit your customers: 10 a minute", ""},
+      // everything at its highest level: nothing to recommend, and no limit named that cannot rise
+      {{{"till", 2}, {"chairs", 4}}, {}, "", ""},
+      // the seats hold and every chair is at its top: the limit is not named, though a plant still pays
+      {{{"till", 4}, {"chairs", 4}}, {{"till", 5}, {"plant", 2}}, "", "plant"},
   };
   for (const Case& k : cases) {
     auto now = [&](const std::string& id) { return k.abilities.count(id) ? k.abilities.at(id) : 0.0; };
@@ -96,6 +98,40 @@ TEST(IncomeFormulaTest, TheAdviceNamesTheLimitThatHoldsAndThePurchaseThatRaisesT
     EXPECT_EQ(a.bestUnit, k.best) << k.text;
     EXPECT_EQ(a.bestGain > 0.0, !k.best.empty());
   }
+}
+
+TEST(IncomeFormulaTest, TheAdviceCountsTheCoinsThePayoutThenPays) {
+  // Paid every 3 s in whole tens: 10 customers at 104 make 1040 a minute, 52 a payout, paid as 50.
+  IncomeConfig c;
+  SmallFormula(c);
+  auto paid = [](double coinsAMinute) { return Economics::ProfitCalculator::PayoutFor(coinsAMinute, 3.0f) * 20.0; };
+  const std::map<std::string, double> abilities{{"till", 2}, {"chairs", 4}, {"plant", 0.4}};
+  auto now = [&](const std::string& id) { return abilities.count(id) ? abilities.at(id) : 0.0; };
+  struct Case {
+    const char* name;
+    std::map<std::string, double> next;
+    std::string best;
+    double gain;
+  };
+  const Case cases[] = {
+      // a plant to 1.0: 1100 a minute, 55 a payout paid as 60 (halves to even): +200, not +60
+      {"a plant raise paid in tens", {{"plant", 1.0}}, "plant", 200},
+      // a plant to 0.6: 1060 a minute, 53 a payout, still paid as 50: nothing to gain
+      {"a raise the rounding swallows", {{"plant", 0.6}}, "", 0},
+      // a till to 3 (14 customers, the seats): 1456 a minute, 72.8 paid as 70: +400, not +416
+      {"a till", {{"till", 3}, {"plant", 0.6}}, "till", 400},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto next = [&](const std::string& id) { return k.next.count(id) ? k.next.at(id) : now(id); };
+    IncomeAdvice a = AdviseIncome(c, now, next, paid);
+    EXPECT_EQ(a.bestUnit, k.best);
+    EXPECT_DOUBLE_EQ(a.bestGain, k.gain);
+    EXPECT_DOUBLE_EQ(a.GainOf(k.best.empty() ? "plant" : k.best), k.gain);
+  }
+  // Without a payout rule the raise is the formula's own.
+  IncomeAdvice raw = AdviseIncome(c, now, [&](const std::string& id) { return id == "plant" ? 1.0 : now(id); });
+  EXPECT_NEAR(raw.GainOf("plant"), 60, 1e-9);
 }
 
 TEST(IncomeFormulaTest, AFormulaThatGoesNegativePaysNothing) {

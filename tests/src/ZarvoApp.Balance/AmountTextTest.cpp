@@ -11,6 +11,7 @@ namespace {
 
 using ZarvoApp::Balance::Currency::Api::IsWholeAmount;
 using ZarvoApp::Balance::Currency::Api::ShortAmount;
+using ZarvoApp::Balance::Currency::Api::ShortPrice;
 using ZarvoApp::Balance::Currency::Api::WholeAmount;
 
 TEST(AmountTextTest, ShortNotationKeepsThreeDigitsAndNeverShowsMoreThanThereIs) {
@@ -48,6 +49,41 @@ TEST(AmountTextTest, ShortNotationKeepsThreeDigitsAndNeverShowsMoreThanThereIs) 
   }
   // Every shape fits a counter's box: at most seven characters.
   for (double v = 1; v < 1e78; v *= 1.37) EXPECT_LE(ShortAmount(-v).size(), 7u) << v;
+}
+
+TEST(AmountTextTest, APriceIsRaisedSoABalanceThatReadsTheSameCoversIt) {
+  const struct {
+    double amount;
+    const char* text;
+  } cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1K"},
+      {1740, "1.74K"},  // exact figures read as they are
+      {3971, "3.98K"},
+      {3975, "3.98K"},
+      {10501, "10.6K"},
+      {123001, "124K"},
+      {999001, "1M"},  // raised into the next factor, not "1000K"
+      {999.5, "1K"},
+      {5127787, "5.13M"},
+      {2.5e9, "2.5B"},
+      {1e15, "1aa"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    EXPECT_EQ(ShortPrice(c.amount), c.text);
+  }
+  // A balance one coin short of a price never reads the same as the price, and a balance that
+  // covers a price never reads less than it.
+  for (double price = 1000; price < 1e13; price = std::floor(price * 1.0137) + 1) {
+    SCOPED_TRACE(price);
+    EXPECT_NE(ShortAmount(price - 1), ShortPrice(price));
+    EXPECT_LE(ShortPrice(-price).size(), 7u);
+  }
+  EXPECT_EQ(ShortAmount(3974), "3.97K");
+  EXPECT_EQ(ShortPrice(3975), "3.98K");
 }
 
 TEST(AmountTextTest, WholeAmountsRoundHalvesAwayFromZero) {

@@ -100,7 +100,8 @@ TEST_F(GamePanelsTest, APriceInTwoCurrenciesNeedsBothAndARunningUnlockCannotBeBo
   int bought = 0;
   view->Initilize({{coins, 1403550, 0}, {gems, 25, 1}}, [&] { ++bought; });
   view->SetLabel("Upgrade");
-  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>  1.4M   <sprite index=1>  25");
+  // a price is raised to its three digits: 1403550 reads 1.41M, so no balance of "1.4M" seems to cover it
+  EXPECT_EQ(view->_priceText->text(), "<sprite index=0>  1.41M   <sprite index=1>  25");
   EXPECT_LE(view->_priceText->Measure(0).x, 280.0f) << "fits its box on one line";
   EXPECT_FALSE(view->interactable()) << "the coins cover their part, the gems do not";
   view->_button->Press();

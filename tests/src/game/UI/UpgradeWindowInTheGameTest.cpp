@@ -9,6 +9,11 @@
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
+#include "Economics/ProfitCalculator.h"
+#include "Snackora.Economy/Api/RestaurantIncome.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/Runtime.h"
@@ -212,10 +217,45 @@ TEST_F(UpgradeWindowInTheGameTest, AtTheMaximumLevelNothingMoreIsOffered) {
   EXPECT_EQ(unit->Level(), unit->MaxLevel());
   EXPECT_FALSE(Buy().gameObject()->activeSelf()) << "hidden right after the purchase that reaches the maximum";
   EXPECT_FALSE(Panel()._levelProgression->activeSelf());
-  // Reopened, the maximum shows the same.
+  ASSERT_TRUE(Panel()._maxLevel);
+  EXPECT_TRUE(Panel()._maxLevel->activeSelf()) << "\"Max level\" where the button was";
+  // Reopened, the maximum shows the same, and the log names no price for a level there is not.
   window->gameObject()->SetActive(false);
+  log->Clear();
   Open("Counter");
   EXPECT_FALSE(Buy().gameObject()->activeSelf());
+  EXPECT_TRUE(Panel()._maxLevel->activeSelf());
+  EXPECT_TRUE(log->Contains("UpgradeWindowView.SetPanel: Main Counter shows level " + std::to_string(unit->MaxLevel()) +
+                            ", its highest."))
+      << log->Dump();
+  // Another object of the window, not at its top: the button is back, the label gone.
+  window->_buttons[1]->_toggle->set_isOn(true);
+  EXPECT_TRUE(Buy().gameObject()->activeSelf());
+  EXPECT_FALSE(Panel()._maxLevel->activeSelf());
+}
+
+TEST_F(UpgradeWindowInTheGameTest, AtTheTopTheWindowNamesNoLimitThatCannotRise) {
+  // Every unit at its highest level: no limit is named (none can be raised) and no best buy.
+  for (auto& [id, m] : mediators) {
+    auto unit = Unit(id);
+    ASSERT_TRUE(unit) << id;
+    for (int guard = 0; unit->Level() < unit->MaxLevel() && guard < 100; ++guard) {
+      if (unit->LockStatus() == ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::LockStatuses::InProgress) {
+        unit->TrySkipUnlock();
+      } else {
+        unit->TryUpgrade();
+      }
+    }
+    ASSERT_EQ(unit->Level(), unit->MaxLevel()) << id;
+  }
+  for (const char* area : {"Counter", "Dining room", "Kitchen", "Outside"}) {
+    SCOPED_TRACE(area);
+    Open(area);
+    const std::string text = Panel()._descriptionText->text();
+    EXPECT_EQ(text.find("limit your customers"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Best buy"), std::string::npos) << text;
+    window->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheNextLevel) {
@@ -227,11 +267,15 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   ASSERT_EQ(window->currentSelectedObject(), till);
   ASSERT_TRUE(Panel()._unlockTimer);
   EXPECT_FALSE(Panel()._unlockTimer->gameObject()->activeSelf()) << "no countdown before the purchase";
+  ASSERT_TRUE(Panel()._waitText);
+  EXPECT_TRUE(Panel()._waitText->gameObject()->activeInHierarchy()) << "the wait is told before the press";
+  EXPECT_EQ(Panel()._waitText->text(), "Opens 1 min after purchase");
   Buy()._button->Press();
   EXPECT_TRUE(till->IsUnlocking());
   EXPECT_EQ(till->CurrentLevel(), 0);
   rt.RunSeconds(0.1);
   EXPECT_TRUE(Panel()._unlockTimer->gameObject()->activeSelf());
+  EXPECT_FALSE(Panel()._waitText->gameObject()->activeSelf()) << "the countdown takes its place";
   // The register ticks once a second on its own phase: the countdown is within a second of the time left.
   auto shown = [&] {
     const std::string t = Panel()._unlockTimer->_text->text();
@@ -263,7 +307,128 @@ TEST_F(UpgradeWindowInTheGameTest, ATimedUnlockCountsDownInThePanelAndEndsAtTheN
   EXPECT_EQ(window->_buttons[1]->_levelText->text(), "1") << "the window shows the level the unlock reached";
   EXPECT_FALSE(window->_buttons[1]->_plusSign->activeSelf());
   EXPECT_EQ(Panel()._button->_label->text(), "Upgrade");
-  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>  " + ZarvoApp::Balance::Currency::Api::ShortAmount(till->Price()));
+  EXPECT_EQ(Buy()._priceText->text(), "<sprite index=0>  " + ZarvoApp::Balance::Currency::Api::ShortPrice(till->Price()));
+}
+
+TEST(UpgradePanelTextTest, AWaitReadsInHoursMinutesAndSeconds) {
+  const struct {
+    double seconds;
+    const char* text;
+  } cases[] = {{60, "Opens 1 min after purchase"},       {300, "Opens 5 min after purchase"},
+               {900, "Opens 15 min after purchase"},     {3600, "Opens 1 h after purchase"},
+               {5430, "Opens 1 h 30 min 30 s after purchase"}, {45, "Opens 45 s after purchase"},
+               {86400, "Opens 24 h after purchase"}};
+  for (const auto& c : cases) EXPECT_EQ(Tramwick::UI::UpgradePanelView::WaitText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(UpgradeWindowInTheGameTest, ThePanelsTextsStayApartAndTheBestBuyPaysAtOnce) {
+  // The party room during its hour-long unlock: the description, the limit and the countdown
+  // all show, each in its own place; a room that opens in an hour is not the best buy.
+  Hard()->SetAmount(100);
+  SetSoft(1e6);
+  Open("Outside");
+  UpgradableMediator* room = mediators["room_party"];
+  int index = -1;
+  for (size_t i = 0; i < window->Upgradables.size(); ++i)
+    if (window->Upgradables[i].get() == room) index = static_cast<int>(i);
+  ASSERT_GE(index, 0);
+  window->_buttons[index]->_toggle->set_isOn(true);
+  ASSERT_EQ(window->currentSelectedObject(), room);
+  EXPECT_EQ(Panel()._waitText->text(), "Opens 1 h after purchase");
+  EXPECT_EQ(Panel()._descriptionText->text().find("Best buy"), std::string::npos) << "it pays only in an hour";
+  Buy()._button->Press();
+  ASSERT_TRUE(room->IsUnlocking());
+  rt.RunSeconds(0.5);
+  const std::string text = Panel()._descriptionText->text();
+  EXPECT_EQ(text.find("Best buy"), std::string::npos) << text;
+
+  // Every box the panel can show at one time is apart from the others; the description fits its box.
+  auto box = [](engine::Component* c) {
+    auto* r = dynamic_cast<engine::RectTransform*>(c->transform());
+    const auto corners = r->GetWorldCorners();
+    return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  };
+  auto apart = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[2] <= b[0] + 0.5f || b[2] <= a[0] + 0.5f || a[3] <= b[1] + 0.5f || b[3] <= a[1] + 0.5f;
+  };
+  engine::Text& description = *Panel()._descriptionText;
+  const auto* descriptionBox = dynamic_cast<engine::RectTransform*>(description.transform());
+  EXPECT_LE(description.Measure(descriptionBox->rect().width).y, descriptionBox->rect().height + 0.5f)
+      << "\"" << description.text() << "\" at " << description.fontSize();
+  const std::vector<std::pair<const char*, engine::Component*>> parts = {
+      {"title", Panel()._titleText.get()},        {"description", &description},
+      {"level", Panel()._levelText.get()},        {"steps", Panel()._levelProgression->transform()},
+      {"countdown", Panel()._unlockTimer.get()},  {"button", &Buy()},
+      {"wait", Panel()._waitText.get()}};
+  for (size_t i = 0; i < parts.size(); ++i)
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      if (std::string(parts[i].first) == "countdown" && std::string(parts[j].first) == "wait") continue;  // never both
+      EXPECT_TRUE(apart(box(parts[i].second), box(parts[j].second))) << parts[i].first << " over " << parts[j].first;
+    }
+  ASSERT_TRUE(Panel()._maxLevel);
+  for (auto& [name, part] : parts)
+    if (std::string(name) != "button") {
+      EXPECT_TRUE(apart(box(Panel()._maxLevel->transform()), box(part))) << "max level over " << name;
+    }
+}
+
+TEST_F(UpgradeWindowInTheGameTest, TheBestBuyIsTheRaiseOfTheCoinsPaid) {
+  // A new restaurant's dining room: the seat rows with a wait are never the best buy, and the
+  // figure is what the payout (whole tens every interval) then adds a minute.
+  Open("Dining room");
+  auto* income = engine::Object::FindObjectOfType<Snackora::Economy::RestaurantIncome>();
+  ASSERT_TRUE(income && income->_profitCalculator);
+  const auto advice = income->Advice();
+  const double step = 10.0 * 60.0 / income->_profitCalculator->_interval;  // one ten more a payout
+  std::string best;
+  double bestGain = 0;
+  for (auto& m : window->Upgradables) {
+    const double gain = advice.GainOf(m->UnitId());
+    EXPECT_NEAR(std::fmod(gain + 1e-6, step), 0.0, 1e-3) << m->UnitId() << " " << gain;
+    if (m->UnlockWait() <= 0 && gain > bestGain) {
+      bestGain = gain;
+      best = m->Name();
+    }
+  }
+  ASSERT_FALSE(best.empty());
+  for (size_t i = 0; i < window->Upgradables.size(); ++i) {
+    window->_buttons[i]->_toggle->set_isOn(true);
+    const std::string text = Panel()._descriptionText->text();
+    const bool shown = text.find("Best buy here: +" + std::to_string(static_cast<int64_t>(bestGain)) + " a minute") != std::string::npos;
+    EXPECT_EQ(shown, window->Upgradables[i]->Name() == best) << window->Upgradables[i]->Name() << ": " << text;
+    if (window->Upgradables[i]->UnlockWait() > 0) {
+      EXPECT_EQ(text.find("Best buy"), std::string::npos) << text;
+    }
+  }
+}
+
+TEST_F(UpgradeWindowInTheGameTest, EscClosesTheWindowAndTheTabIsACaption) {
+  Open("Kitchen");
+  ASSERT_TRUE(window->isOpen());
+  UpgradableMediator* chosen = window->currentSelectedObject();
+  ASSERT_TRUE(chosen && chosen->IsSelected());
+  // The window's only tab is on, and takes no taps: no sound, nothing to hit.
+  ASSERT_TRUE(window->_defaultTab);
+  auto* toggle = window->_defaultTab->GetComponent<engine::Toggle>();
+  ASSERT_TRUE(toggle);
+  EXPECT_TRUE(toggle->isOn());
+  EXPECT_FALSE(toggle->interactable());
+  for (auto& c : window->_defaultTab->gameObject()->components()) {
+    if (auto* g = dynamic_cast<engine::Graphic*>(c.get())) {
+      EXPECT_FALSE(g->raycastTarget);
+    }
+    EXPECT_EQ(std::string(c->TypeName()).find("Sound"), std::string::npos) << c->TypeName();
+  }
+
+  engine::Input::FeedKey(engine::KeyCode::Escape, true);
+  rt.RunFrames(1);
+  engine::Input::FeedKey(engine::KeyCode::Escape, false);
+  rt.RunFrames(1);
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(window->gameObject()->activeSelf());
+  EXPECT_FALSE(chosen->IsSelected());
+  Open("Counter");
+  EXPECT_EQ(window->_headerText->text(), "Counter") << "the next area opens it again";
 }
 
 TEST_F(UpgradeWindowInTheGameTest, AGemPriceIsShownCheckedAndPaidInGems) {

@@ -21,10 +21,15 @@ std::string Suffix(int n) {
 
 }  // namespace
 
-std::string ShortAmount(double amount) {
+namespace {
+
+// The short form, the magnitude cut (up = false) or raised (up = true) to three digits.
+std::string Short(double amount, bool up) {
   if (!std::isfinite(amount)) return "0";
   const bool negative = amount < 0;
-  double value = std::floor(std::fabs(amount) + 1e-9);  // whole coins; a hair of float error is not a coin short
+  // Whole coins; a hair of float error is neither a coin short nor a coin more.
+  double value = up ? std::ceil(std::fabs(amount) - 1e-9) : std::floor(std::fabs(amount) + 1e-9);
+  if (value <= 0.0) value = 0.0;  // not "-0"
   std::string sign = negative && value > 0 ? "-" : "";
   if (value < 1000.0) {
     char buffer[8];
@@ -41,11 +46,16 @@ std::string ShortAmount(double amount) {
     scaled *= 1000.0;
     --group;
   }
-  const int decimals = scaled >= 100.0 ? 0 : scaled >= 10.0 ? 1 : 2;
-  const double step = std::pow(10.0, decimals);
-  const double cut = std::floor(scaled * step + 1e-6) / step;
+  int decimals = scaled >= 100.0 ? 0 : scaled >= 10.0 ? 1 : 2;
+  double step = std::pow(10.0, decimals);
+  double shown = up ? std::ceil(scaled * step - 1e-6) / step : std::floor(scaled * step + 1e-6) / step;
+  if (shown >= 1000.0) {  // 999.1K raised is "1M", not "1000K"
+    shown = 1.0;
+    ++group;
+    decimals = 2;
+  }
   char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, cut);
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, shown);
   std::string digits = buffer;
   if (digits.find('.') != std::string::npos) {
     while (digits.back() == '0') digits.pop_back();
@@ -53,5 +63,11 @@ std::string ShortAmount(double amount) {
   }
   return sign + digits + Suffix(group);
 }
+
+}  // namespace
+
+std::string ShortAmount(double amount) { return Short(amount, false); }
+
+std::string ShortPrice(double amount) { return Short(amount, true); }
 
 }  // namespace ZarvoApp::Balance::Currency::Api
