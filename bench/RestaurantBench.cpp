@@ -13,7 +13,9 @@
 // Both report, from the same run, the time of a bare Detour crowd update with the same agents
 // on the same mesh: a second dtCrowd that mirrors ours (agents added and removed with ours, with
 // their parameters, move targets and velocity requests), stepped on its own and timed alone. The
-// counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare.
+// counters: "ours_us" and "bare_us" per frame, and "ratio" = ours / bare, all in processor time
+// of the benchmark's thread (a busy machine's other programs do not count; the timer's own
+// call, a fraction of a microsecond, counts on both sides).
 // The update loop moved to a module of its own; the older place for comparisons with a baseline.
 #if __has_include("Game.Core.Loop/GameLoopUpdateManager.h")
 #include "Game.Core.Loop/GameLoopUpdateManager.h"
@@ -47,6 +49,7 @@
 #endif
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -55,27 +58,36 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+/// The benchmark thread's own processor time: the machine is shared, and a wall clock would
+/// count the time other programs held the processor, unevenly between the two sides.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Clock, duration>;
+  static time_point now() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return time_point(duration(static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+  }
+};
 
-/// A dtCrowd that follows another one's agents and requests, frame by frame.
+/// A dtCrowd that follows the navigation world's crowd, its agents and requests, frame by frame.
+/// The world makes its crowd again, twice the size, when it outgrows it: the mirror then starts
+/// again too, with the same size (it kept the old crowd once and wrote past its own table).
 class BareMirror {
  public:
-  explicit BareMirror(dtCrowd& ours) : _ours(ours) {
-    _bare = dtAllocCrowd();
-    const dtNavMesh* mesh = ours.getNavMeshQuery()->getAttachedNavMesh();
-    _bare->init(ours.getAgentCount(), 2.0f, const_cast<dtNavMesh*>(mesh));
-    engine::NavWorld::SetUpAvoidance(*_bare);
-    _map.assign(static_cast<size_t>(ours.getAgentCount()), Link{});
-  }
+  explicit BareMirror(engine::NavWorld& world) : _world(world) {}
   ~BareMirror() { dtFreeCrowd(_bare); }
-  const dtCrowd* ours() const { return &_ours; }
   BareMirror(const BareMirror&) = delete;
   BareMirror& operator=(const BareMirror&) = delete;
 
   /// Untimed: agents in and out, parameters and requests copied from ours.
   void Sync() {
-    for (int i = 0; i < _ours.getAgentCount(); ++i) {
-      const dtCrowdAgent* o = _ours.getAgent(i);
+    dtCrowd* ours = _world.crowd();
+    if (!ours) return;
+    // A crowd made again may sit where the old one was: its size tells them apart too.
+    if (ours != _ours || ours->getAgentCount() != static_cast<int>(_map.size())) Follow(*ours);
+    for (int i = 0; i < ours->getAgentCount(); ++i) {
+      const dtCrowdAgent* o = ours->getAgent(i);
       Link& l = _map[static_cast<size_t>(i)];
       if (!o->active) {
         if (l.bare >= 0) _bare->removeAgent(l.bare);
@@ -116,7 +128,19 @@ class BareMirror {
     dtPolyRef ref = 0;
     float pos[3] = {0, 0, 0};
   };
-  dtCrowd& _ours;
+  /// A fresh bare crowd the size of `ours`, on its mesh.
+  void Follow(dtCrowd& ours) {
+    dtFreeCrowd(_bare);
+    _bare = dtAllocCrowd();
+    const dtNavMesh* mesh = ours.getNavMeshQuery()->getAttachedNavMesh();
+    _bare->init(ours.getAgentCount(), 2.0f, const_cast<dtNavMesh*>(mesh));
+    engine::NavWorld::SetUpAvoidance(*_bare);
+    _map.assign(static_cast<size_t>(ours.getAgentCount()), Link{});
+    _ours = &ours;
+  }
+
+  engine::NavWorld& _world;
+  const dtCrowd* _ours = nullptr;
   dtCrowd* _bare = nullptr;
   std::vector<Link> _map;
 };
@@ -136,18 +160,16 @@ void Measure(benchmark::State& state, engine::Runtime& rt) {
     state.SkipWithError("no navigation crowd");
     return;
   }
-  auto mirror = std::make_unique<BareMirror>(*world->crowd());
-  mirror->Sync();
+  BareMirror mirror(*world);
+  mirror.Sync();
   double ours = 0.0, bare = 0.0;
   const float dt = 1.0f / 60.0f;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     rt.Tick();
     ours += std::chrono::duration<double>(Clock::now() - t0).count();
-    // A full crowd is built again, twice the size (NavWorld): the mirror follows the new one.
-    if (world->crowd() != mirror->ours()) mirror = std::make_unique<BareMirror>(*world->crowd());
-    mirror->Sync();
-    bare += mirror->Step(dt);
+    mirror.Sync();
+    bare += mirror.Step(dt);
   }
   Report(state, ours, bare, world->agentCount());
 }
