@@ -42,6 +42,7 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_RCTRL: return Key::RightControl;
     case SDLK_LALT: return Key::LeftAlt;
     case SDLK_RALT: return Key::RightAlt;
+    case SDLK_AC_BACK: return Key::Escape;  // a phone's Back key reads as Esc
     default: break;
   }
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int32_t>(Key::F1) + (k - SDLK_F1));
