@@ -214,12 +214,18 @@ def strip_private(o):
 
 # The ground reaches far enough that the camera, anywhere its bounds (resources/Camera/CameraRig.json)
 # let it go and zoomed all the way out, sees grass and street to the edges of a landscape or a
-# portrait screen (tests/src/ZarvoApp.TopDownCamera/CameraBoundsOverTheRestaurantTest.cpp).
+# portrait screen (tests/src/ZarvoApp.TopDownCamera/CameraBoundsOverTheRestaurantTest.cpp). A narrow
+# phone held upright looks far beyond the back of the restaurant: the far grass carries on to
+# GROUND_FAR, left out of the navigation mesh (nobody walks that far).
 GROUND_W = 240.0
 GROUND_Z0, GROUND_Z1 = -60.0, 80.0
+GROUND_FAR = 160.0
 
 def ground():
     parts = [box("Grass", "Grass", (0, -0.05, (GROUND_Z0 + GROUND_Z1) / 2), (GROUND_W, 0.1, GROUND_Z1 - GROUND_Z0), shadows=False)]
+    far = box("FarGrass", "Grass", (0, -0.05, (GROUND_Z1 + GROUND_FAR) / 2), (GROUND_W, 0.1, GROUND_FAR - GROUND_Z1), shadows=False)
+    far["components"].append({"type": "Engine.NavMeshModifier", "ignoreFromBuild": True})
+    parts.append(far)
     parts.append(box("Street", "Asphalt", (0, 0.0, -12), (GROUND_W, 0.06, 7), shadows=False))
     for i in range(-30, 31):
         parts.append(box("LaneMark%d" % (i + 30), "LaneMark", (i * 4.0, 0.04, -12), (2.0, 0.02, 0.25), shadows=False))

@@ -192,7 +192,7 @@ try {
   const rich = await waitFor(async () => (await softAmount(page)) >= 500, 45000);
   check('the restaurant earns the plants\' price (500)', rich, `soft ${await softAmount(page)}`);
   // Dining tables and floor (a customer walking by can take a tap: the next point is tried).
-  const dining = [[30, 500], [320, 495], [200, 440], [60, 470], [120, 420], [280, 400]];
+  const dining = [[60, 455], [330, 455], [200, 440], [100, 445], [120, 420], [280, 400]];
   const opened = await tapUntil(page, log, [...dining, ...dining], /OpenUpgradeWindow: Dining room/);
   check('a tap on a dining table opens its upgrade window', !!opened || await failureShot(page, 'dining'));
   const sound = await page.evaluate(() => Module.snackoraAudio && Module.snackoraAudio.state);

@@ -20,6 +20,8 @@ using engine::Vector3;
 namespace {
 constexpr float kPositionRestSqr = 0.01f;  // the rig rests within 0.1 m of its target
 constexpr float kZoomRest = 0.001f;
+// The widest field of view (degrees) the start view may take on a very narrow screen.
+constexpr float kWidestView = 100.0f;
 
 std::string Format(const Vector3& v) {
   char buf[96];
@@ -92,12 +94,17 @@ float IdleCameraController::ZoomOutLimit() const {
     return RigShowing(pose, zoom(), engine::Vector2(0.5f, 0.5f), Vector3((min.x + max.x) * 0.5f, 0.0f, (min.y + max.y) * 0.5f));
   };
   // Out to where the grounds still fill the view, and always far enough to show the start view.
-  float limit = 0.0f;
+  float limit = 0.0f, startView = 0.0f;
   if (_groundsMax.x > _groundsMin.x && _groundsMax.y > _groundsMin.y)
     limit = FovFilling(pose, centred(_groundsMin, _groundsMax), _groundsMin, _groundsMax);
-  if (_startViewMax.x > _startViewMin.x && _startViewMax.y > _startViewMin.y)
-    limit = std::max(limit, FovShowing(pose, centred(_startViewMin, _startViewMax), _startViewMin, _startViewMax));
-  return limit > 0.0f ? std::clamp(limit, _zoomOutMinMax.x, most) : most;
+  if (_startViewMax.x > _startViewMin.x && _startViewMax.y > _startViewMin.y) {
+    startView = FovShowing(pose, centred(_startViewMin, _startViewMax), _startViewMin, _startViewMax);
+    limit = std::max(limit, startView);
+  }
+  limit = limit > 0.0f ? std::clamp(limit, _zoomOutMinMax.x, most) : most;
+  // On a screen narrower than the one the greatest zoom was chosen for, showing the start view
+  // whole takes a wider view than that.
+  return std::max(limit, std::min(startView, kWidestView));
 }
 
 void IdleCameraController::PlaceAtStartView() {

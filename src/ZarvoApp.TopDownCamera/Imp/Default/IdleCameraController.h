@@ -5,7 +5,8 @@
 // not limited. A pinch (or the wheel) zooms about the fingers' midpoint (the cursor): the ground
 // under it stays put. Zooming out stops where the grounds (`_groundsMin`..`_groundsMax`) still
 // fill the view (or where the start view shows whole, if that is further), at most
-// `_zoomOutMinMax`'s second value. The camera starts over the start view
+// `_zoomOutMinMax`'s second value, except that the start view is always within reach: on a screen
+// too narrow for it at that zoom (a phone held upright) the limit is where it shows whole. The camera starts over the start view
 // (`_startViewMin`..`_startViewMax`: the rig moves to show it whole and the zoom glides to show it,
 // at most to the zoom-out limit); without one, it glides to full zoom-out.
 // While CameraViewBlockers (the upgrade window) cover part of the screen, a focused point is
@@ -62,7 +63,8 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   /// The camera's zoom value (orthographic size or field of view); 0 without a camera.
   float zoom() const;
   /// The greatest zoom a pinch reaches on this screen: where the grounds still fill the view or the
-  /// start view shows whole, within `_zoomOutMinMax`.
+  /// start view shows whole, within `_zoomOutMinMax`; where the start view shows whole when that
+  /// takes more (a narrow screen).
   float ZoomOutLimit() const;
   /// The camera as the rig carries it, on the current screen.
   CameraPose Pose() const;
