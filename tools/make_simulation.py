@@ -407,10 +407,12 @@ def kitchen():
         place_objs.append(p)
         place_ids.append(pid)
     panic_area, panic_id = waypoint_area("KitchenPanicArea", (-6.0, 0, 11.9), (3.5, 0, 0.5))
+    # The station's unit sets how fast its cook works (a new grill or fryer of ability 6: normal
+    # speed); the prep table belongs to the grill's line.
+    station_units = ["kitchen_grill", "kitchen_fryer", "kitchen_grill"]
     for i, pid in enumerate(place_ids):
         cook = comp("AI.Kitchen.KitchenStaff", _point=pid, _panicArea=panic_id, _panicPointsAmount=5)
-        # The grill's level sets how fast they work (a new grill of ability 3: normal speed).
-        COOKS.append({"Staff": cook["id"], "Unit": "kitchen_grill", "BaseAbility": 6.0})
+        COOKS.append({"Staff": cook["id"], "Unit": station_units[i], "BaseAbility": 6.0})
         staff.append({"template": "Characters/KitchenStaff", "name": "Cook%d" % i, "id": new_id(),
                       "transform": {"position": r3(kitchen_places[i][:1] + (0,) + kitchen_places[i][2:])},
                       "components": [cook]})

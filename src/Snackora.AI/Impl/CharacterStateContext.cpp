@@ -87,7 +87,7 @@ void CharacterStateContext::TraceChange(const State* next) {
   std::string place;
   if (Seat) {
     place = Seat->gameObject()->name();
-  } else if (InteractionLocation && next != PatrolState && next != GoAwayState &&
+  } else if (InteractionLocation && next != PatrolState && next != GoAwayState && next != WalkInState &&
              std::find(_idleStates.begin(), _idleStates.end(), next) == _idleStates.end()) {
     place = InteractionLocation->gameObject()->name();
     const engine::Transform* parent = InteractionLocation->transform()->parent();

@@ -373,6 +373,10 @@ TEST_F(RestaurantSimulationTest, TheTraceHasOneLinePerStateChangeInOrder) {
     if (to == "BuyingState") {
       EXPECT_NE(j["place"].get<std::string>().find("/QueuePlace0"), std::string::npos) << line;
     }
+    // Walking in, strolling and going home head for no place (not the till of the last visit).
+    if (to == "WalkInState" || to == "PatrolState" || to == "GoAwayState") {
+      EXPECT_EQ(j["place"], "") << line;
+    }
   }
   EXPECT_GT(lines, 50);
   for (const char* state : {"BuyingState", "GoToSeatState", "EatState", "GoFromSeatState", "GoAwayState", "Home"})

@@ -26,7 +26,8 @@ struct Stage {
   const char* name;
   int32_t customersAMinute;  // what the income says for that save
   size_t openTills;
-  float cookSpeed;  // the grill's cooks work at √(ability ÷ 3) of normal speed
+  float cookSpeed;  // each cook works at √(ability ÷ 6) of normal speed, the ability its station's
+                    // (grill or fryer: every save has both at one level)
 };
 
 class CustomerFlowTest : public ::testing::TestWithParam<Stage> {};
