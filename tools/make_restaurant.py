@@ -88,19 +88,16 @@ def renderers_in(o):
         out += renderers_in(c)
     return out
 
-def skin(name, lo, hi, parts, extra_renderers=(), objects=(), components=(), baked=None):
+def skin(name, lo, hi, parts, extra_renderers=(), objects=(), baked=None):
     """A look of levels lo..hi: its parts grow in when it appears and shrink away when it goes.
-    `objects` (placed templates among the parts: staff) are switched on and off with the look,
-    `components` (their ids: a lamp's light) enabled and disabled. The "not built yet" looks (plot
-    outlines, signs) and the props levels add (`baked=False`, see prop) are left out of the
-    navigation mesh."""
+    `objects` (placed templates among the parts: staff) are switched on and off with the look.
+    The "not built yet" looks (plot outlines, signs) and the props levels add (`baked=False`, see
+    prop) are left out of the navigation mesh."""
     g = group(name, parts)
     refs = [{"Renderer": r} for r in renderers_in(g)] + [{"Renderer": r} for r in extra_renderers]
     look = {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.UpgradableSkin", "Renderers": refs}
     if objects:
         look["Objects"] = [idof(o) for o in objects]
-    if components:
-        look["Components"] = list(components)
     g["components"] = [look,
                        {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Animation.SkinAnimation"},
                        {"type": "ZarvoApp.Balance.UpgradableView.Impl.Default.Skin.Selection.SkinSelector"}]
@@ -125,14 +122,14 @@ def drop_small_shadows(o):
     for c in o.get("children", []):
         drop_small_shadows(c)
 
-def prop(name, lo, hi, parts, objects=(), components=()):
+def prop(name, lo, hi, parts, objects=()):
     """The props a level adds (a napkin holder, lanterns, a second cook): never part of the
     navigation mesh, so they stand where nobody walks (on tables and counters, against walls,
     overhead, behind fences). The staff among them are `objects` (see staff); the small parts
     cast no shadow."""
     for part in parts:
         drop_small_shadows(part)
-    return skin(name, lo, hi, parts, objects=objects, components=components, baked=False)
+    return skin(name, lo, hi, parts, objects=objects, baked=False)
 
 def staff(name, look, pos, yaw, bools=(), start=0.0):
     """A member of staff standing at work: a character look (resources/Characters/Looks) with the
@@ -412,7 +409,7 @@ def decorations():
         for j in range(12):
             bulbs.append(sphere("Bulb%d_%d" % (i, j), "LampGlow" if (i + j) % 2 else "Neon", (-10.5 + j * 1.9, 3.0, z + 3.0), 0.28))
     # Level 2: paper lanterns hang from the strings; 3: lamps on the side walls; 4: a string of
-    # coloured bulbs along the front wall; 5: a mirror ball over the room, with a pink light.
+    # coloured bulbs along the front wall; 5: a mirror ball over the room, throwing coloured spots.
     lanterns = []
     for i, z in enumerate([-2.2, 0.9, 4.0]):
         for j, x in enumerate([-7.65, -1.95, 3.75, 9.45]):
@@ -426,20 +423,21 @@ def decorations():
     xs = [X0 + 0.5 + k * 1.2 for k in range(8)] + [1.7 + k * 1.2 for k in range(9)]
     for k, x in enumerate(xs):
         front.append(sphere("FrontBulb%d" % k, ["Neon", "NeonBlue", "LampGlow"][k % 3], (x, 1.86 - 0.06 * (k % 2), Z0 + 3.0), 0.24))
-    ball_light = {"type": "Engine.Light", "id": new_id(), "lightType": "Point", "color": "#FF8FD8", "intensity": 0.9,
-                  "range": 9.0, "shadows": "None"}
+    # The ball's light is painted on the floor as glowing spots: a real point light would have
+    # every pixel of the frame lit by it (half as much again of a frame on a software renderer).
     ball = [cyl("BallCord", "Cable", (0, 3.75, 3.9), 0.04, 0.8),
             sphere("Ball", "Chrome", (0, 3.5, 3.9), 0.8),
             sphere("BallGlintA", "NeonBlue", (-0.22, 3.62, 3.56), 0.14),
-            sphere("BallGlintB", "Neon", (0.25, 3.4, 3.55), 0.14),
-            obj("BallLight", (0, 3.0, 3.9), components=[ball_light])]
+            sphere("BallGlintB", "Neon", (0.25, 3.4, 3.55), 0.14)]
+    ball += [cyl("LightSpot%d" % k, "Neon" if k % 2 else "NeonBlue", (x, 0.1, z + 3.0), 1.0, 0.01, shadows=False)
+             for k, (x, z) in enumerate([(-4.5, -0.65), (-0.8, 2.45), (1.6, -0.65), (4.8, 2.45), (8.0, -0.65), (-8.0, 2.45)])]
     l = unit("decoration_lights", 5, "Lights", (0, 0, -3.0), (3.0, 1.0, 1.0), [
         # Not bought: small brass hooks on the side walls where the strings will hang (hooks in mid-air
         # over the front row read as stray sticks).
         skin("NotBuilt", 0, 0, [box("Hook%d" % i, "Gold", (x, WALL_H + 0.1, z + 3.0), (0.12, 0.2, 0.12))
                                 for i, (x, z) in enumerate([(X0 + 0.2, -2.2), (X1 - 0.2, -2.2), (X0 + 0.2, 4.0), (X1 - 0.2, 4.0)])]),
         skin("Strings", 1, 5, wires + bulbs), prop("Lanterns", 2, 5, lanterns), prop("Sconces", 3, 5, sconces),
-        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball, components=[ball_light["id"]])], zoom=34.0,
+        prop("FrontString", 4, 5, front), prop("MirrorBall", 5, 5, ball)], zoom=34.0,
         frame=DINING_FRAME)
     return group("Decorations", [p, l])
 
