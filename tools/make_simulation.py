@@ -494,12 +494,16 @@ def drive_in():
         [bar, bubble, obj("BucksParticles", (fx_pos[0] - stop[0], fx_pos[1] - 1.0, fx_pos[2] - stop[2]), 0, [fx])])
     length = sum(math.dist(loop[i], loop[i + 1]) for i in range(len(loop) - 1))
     speed = 6.0
+    # The pool: enough cars for one lap at the highest level's cars a minute (DriveInTraffic
+    # trims their speed and the stop so that a lap holds a whole number of them), one spare.
+    top = unit_configs()["drive_in"]
+    pool = math.ceil(ability(top, top["maxLevel"]) * length / speed / 60.0) + 1
     cars = []
     colours = ["CarRed", "CarBlue", "CarYellow"]
-    for i in range(3):
+    for i in range(pool):
         mood_image, mood_cloud = new_id(), new_id()
         mood_id = new_id()
-        body = layout.car("StandIn", colours[i], (0, 0, 0), 0)
+        body = layout.car("StandIn", colours[i % 3], (0, 0, 0), 0)
         body["id"] = new_id()
         ray = obj("RayOrigin", (0, 1.0, 2.9), 0)
         mood = obj("Mood", (0, 2.6, 0), 0, [{"type": "UI.RandomMood", "id": mood_id, "_image": mood_image,
@@ -511,17 +515,19 @@ def drive_in():
                 ui("Picture", rect(anchor_min=(0.2, 0.22), anchor_max=(0.8, 0.82), size=(0, 0)),
                    [{"type": "Engine.UI.Image", "id": mood_image, "color": "#E04B3AFF", "preserveAspect": True}])],
                          active=False, oid=mood_cloud)])
-        look = placed("Vehicles/Car%d" % i, "Look")
+        look = placed("Vehicles/Car%d" % (i % 3), "Look")
         cars.append(obj("Car%d" % i, loop[0], 0, [
             {"type": "Engine.Rigidbody", "isKinematic": True, "useGravity": False},
             {"type": "Engine.BoxCollider", "center": [0, 0.8, 0], "size": [1.8, 1.4, 3.6]},
             {"type": "Cars.Car", "_path": {"waypoints": [r3(p) for p in loop], "pathType": "Linear", "lookAhead": 0.01},
-             "_duration": speed, "_initialTime": round(i * length / speed / 3.0, 3), "_rayOrigin": ray["id"],
+             "_duration": speed, "_rayOrigin": ray["id"],
              "_raycastSphereRad": 0.8, "_stoppingDistance": 1.2, "_breakCheckDistance": 3.0, "_breakSpeedRatio": 0.85,
-             "_mood": mood_id}], (look or [body]) + [ray, mood], tag="Car"))
+             "_mood": mood_id}], (look or [body]) + [ray, mood], tag="Car", active=False))
+    traffic = obj("Traffic", components=[comp("Cars.DriveInTraffic", _cabin=cabin["id"], _cars=[c["id"] for c in cars])],
+                  children=cars)
     # Until the drive-in window is bought no car comes round to it.
-    switch = comp("AI.FurnitureSwitch", _furniture="WindowGlass", _targets=[cabin["id"]] + [c["id"] for c in cars])
-    return obj("DriveInLife", components=[switch], children=[cabin] + cars)
+    switch = comp("AI.FurnitureSwitch", _furniture="WindowGlass", _targets=[cabin["id"], traffic["id"]])
+    return obj("DriveInLife", components=[switch], children=[cabin, traffic])
 
 def playground():
     centre, _ = place("PlaygroundArea")

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/data/TypeFields.h"
 #include "game/Cars/Car.h"
+#include "game/Cars/DriveInTraffic.h"
 #include "game/CustomerFlow.h"
 #include "game/KitchenFireDrill.h"
 #include "game/Playground/Playground.h"
@@ -120,6 +121,16 @@ void RegisterSimulationTypes() {
       .Field("_loaderBar", &DriveInCabin::_loaderBar)
       .Field("_bucksVfx", &DriveInCabin::_bucksVfx)
       .Field("_foodBubble", &DriveInCabin::_foodBubble);
+  TypeRegistry::Component<DriveInTraffic>()
+      .Field("_cabin", &DriveInTraffic::_cabin)
+      .Field("_cars", &DriveInTraffic::_cars)
+      .Field("_unit", &DriveInTraffic::_unit)
+      .Field("_serveShare", &DriveInTraffic::_serveShare)
+      .Field("_minServeSeconds", &DriveInTraffic::_minServeSeconds)
+      .Field("_maxServeSeconds", &DriveInTraffic::_maxServeSeconds)
+      .Field("_maxSpeedTrim", &DriveInTraffic::_maxSpeedTrim)
+      .Field("_joinClearance", &DriveInTraffic::_joinClearance)
+      .Field("_carsWithoutIncome", &DriveInTraffic::_carsWithoutIncome);
 
   using namespace Playground;
   TypeRegistry::Component<Catcher>().Field("_agent", &Catcher::_agent).Field("_target", &Catcher::_target);

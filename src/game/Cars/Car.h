@@ -53,6 +53,9 @@ class Car : public engine::Component, public IVehicle {
   void Move() override;
   void SetPath(const CarPath& path);
   void SetPathTime(float time);
+  /// Drives this much faster (or slower) than `_duration` along the path; braking scales it too.
+  void SetSpeedScale(float scale) { _speedScale = scale; }
+  float speedScale() const { return _speedScale; }
   bool isLocked() const { return _isLocked; }
   bool isMoving() const { return _pathtween && _pathtween->IsPlaying(); }
   const std::shared_ptr<engine::PathTween>& pathTween() const { return _pathtween; }
@@ -69,6 +72,7 @@ class Car : public engine::Component, public IVehicle {
   engine::RaycastHit _hit;
   bool _isLocked = false;
   int _tracedState = 0;
+  float _speedScale = 1.0f;
 };
 
 class DriveInCabin : public engine::Component {
@@ -80,6 +84,9 @@ class DriveInCabin : public engine::Component {
   engine::Ref<engine::GameObject> _foodBubble;
 
   void ReleaseVehicle();
+  /// How long a car stops at the window (the loader bar's fill) from the next car on.
+  void SetServeSeconds(float seconds);
+  float serveSeconds() const;
   IVehicle* car() const { return _car; }
   int32_t served() const { return _served; }
 

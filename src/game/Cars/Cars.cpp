@@ -54,7 +54,7 @@ void Car::FixedUpdate() {
   const engine::Transform* origin = _rayOrigin ? _rayOrigin.get() : transform();
   const bool hit = engine::Physics::SphereCast(origin->position(), _raycastSphereRad, transform()->forward(), _hit,
                                                _breakCheckDistance);
-  _pathtween->timeScale = hit ? _breakSpeedRatio : 1.0f;
+  _pathtween->timeScale = (hit ? _breakSpeedRatio : 1.0f) * _speedScale;
   if (hit && _hit.distance <= _stoppingDistance) {
     if (_hit.collider && _hit.collider->isTrigger) return;  // a trigger ahead changes nothing
     _pathtween->Pause();
@@ -106,6 +106,12 @@ void DriveInCabin::OnTriggerEnter(engine::Collider* other) {
   if (_loaderBar) _loaderBar->Activate();
   if (_foodBubble) _foodBubble->SetActive(true);
 }
+
+void DriveInCabin::SetServeSeconds(float seconds) {
+  if (_loaderBar) _loaderBar->_duration = seconds;
+}
+
+float DriveInCabin::serveSeconds() const { return _loaderBar ? _loaderBar->_duration : 0.0f; }
 
 void DriveInCabin::ReleaseVehicle() {
   if (_car && _carComponent) _car->Move();

@@ -294,7 +294,7 @@ TEST_F(RestaurantSimulationTest, UnitsForSaleDoNotServeUntilBought) {
        }},
       {"DriveInWindow", 1, true,
        [&] {
-         return !engine::Object::FindObjectsOfType<Cars::DriveInCabin>().empty() && active("Car0") && active("Car2");
+         return !engine::Object::FindObjectsOfType<Cars::DriveInCabin>().empty() && active("Car0");
        }},
       {"PlaygroundEquipment", 1, false,
        [&] { return engine::Object::FindObjectsOfType<Playground::RunnerKid>().size() == 3 && active("Catcher"); }},
