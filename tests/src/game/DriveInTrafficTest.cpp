@@ -4,6 +4,10 @@
 // drive-in unit's ability, more cars drive the loop at a higher level, and none of them is held
 // up behind another for long.
 #include "Snackora.Economy/Api/RestaurantIncome.h"
+#include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
+#include "ZarvoApp.Balance/Api/UpgradeSystem/Product/IUpgradeCurrencyBalance.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/Register/IGameUnitRegister.h"
+#include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Random.h"
@@ -71,5 +75,45 @@ TEST_P(DriveInTrafficTest, WindowServesTheLevelsCarsAMinute) {
 INSTANTIATE_TEST_SUITE_P(Stages, DriveInTrafficTest,
                          ::testing::Values(Stage{"new", 3.0, 1}, Stage{"mid", 6.0, 2}, Stage{"max", 16.5, 6}),
                          [](const ::testing::TestParamInfo<Stage>& info) { return std::string(info.param.name); });
+
+// The player buys drive-in levels in a running game: the extra cars come in from the street end
+// one by one, and the window keeps up with the new pace.
+TEST(DriveInTrafficInTheGameTest, BoughtLevelsBringMoreCarsFromTheStreet) {
+  spine_test::RegisterTypes();
+  spine_test::TempDataDir data;
+  std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / "new", data.dir,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  engine::Random::InitState(3);
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
+  ASSERT_TRUE(rt.LoadSceneNow("MainScene"));
+  rt.RunSeconds(5.0);
+  auto* traffic = engine::Object::FindObjectOfType<Cars::DriveInTraffic>();
+  auto* window = engine::Object::FindObjectOfType<Cars::DriveInCabin>();
+  ASSERT_TRUE(traffic && window) << log->Dump();
+  ASSERT_EQ(traffic->carsDriving(), 1);
+
+  auto units = spine_test::Bound<ZarvoApp::Balance::Impl::Default::UnitModel::Register::IGameUnitRegister>();
+  auto balance = spine_test::Bound<ZarvoApp::Balance::UpgradeSystem::Api::Product::IUpgradeCurrencyBalance>();
+  auto currencies = spine_test::Bound<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>();
+  ASSERT_TRUE(units && balance && currencies);
+  auto unit = units->GetUnitById("drive_in");
+  auto soft = ZarvoApp::Balance::Currency::Api::GetSoftCurrency(*currencies);
+  ASSERT_TRUE(unit && soft);
+  while (unit->Level() < 5) {  // 9 cars a minute
+    soft->SetAmount(soft->Amount() + 1e9);
+    ASSERT_TRUE(unit->TryBuy(balance->GetUpgradeCurrencies())) << unit->Level();
+  }
+  rt.RunSeconds(1.5);
+  EXPECT_DOUBLE_EQ(traffic->carsPerMinute(), 9.0);
+  const int32_t wanted = traffic->carsWanted();
+  EXPECT_GT(wanted, 1);
+  EXPECT_LT(traffic->carsDriving(), wanted) << "the new cars come one at a time";
+  rt.RunSeconds(60.0);
+  EXPECT_EQ(traffic->carsDriving(), wanted);
+  const int32_t before = window->served();
+  rt.RunSeconds(300.0);
+  EXPECT_NEAR((window->served() - before) / 5.0, 9.0, 0.15 * 9.0);
+}
 
 }  // namespace
