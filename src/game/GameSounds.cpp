@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 namespace snackora {
 
@@ -19,6 +20,12 @@ void GameSounds::ExtendedStart() {
     engine::Debug::LogWarning(std::string(kShortName) + ".ExtendedStart: no soft currency registered, " + gameObject()->name() +
                               " plays no payout or till sounds.");
   }
+  _gems = Balance ? ZarvoApp::Balance::Currency::Api::GetHardCurrency(*Balance) : nullptr;
+  if (_gems) {
+    _lastGems = _gems->Amount();
+    _gemsObserver = ZarvoApp::Utils::MakeObserver<ICurrency&, double>([this](ICurrency&, double amount) { GemsChanged(amount); });
+    _gems->OnAmountChange().Add(_gemsObserver);
+  }
   _units = Units;
   if (_units) {
     _unlockObserver = ZarvoApp::Utils::MakeObserver<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&>(
@@ -33,7 +40,20 @@ void GameSounds::AmountChanged(double amount) {
   double before = _lastAmount;
   _lastAmount = amount;
   if (amount > before) engine::AudioSystem::Get().PlayOneShot(_payoutSound);
-  else if (amount < before) engine::AudioSystem::Get().PlayOneShot(_purchaseSound);
+  else if (amount < before) RingTill();
+}
+
+void GameSounds::GemsChanged(double amount) {
+  const double before = _lastGems;
+  _lastGems = amount;
+  if (amount < before) RingTill();
+}
+
+void GameSounds::RingTill() {
+  const int64_t frame = engine::Time::frameCount();
+  if (frame == _tillFrame) return;
+  _tillFrame = frame;
+  engine::AudioSystem::Get().PlayOneShot(_purchaseSound);
 }
 
 void GameSounds::OnEnable() {
@@ -51,6 +71,8 @@ void GameSounds::OnDisable() {
 void GameSounds::OnDestroy() {
   if (_currency && _observer) _currency->OnAmountChange().Remove(_observer);
   _currency.reset();
+  if (_gems && _gemsObserver) _gems->OnAmountChange().Remove(_gemsObserver);
+  _gems.reset();
   if (_units && _unlockObserver) _units->OnUnitUnlockFinished().Remove(_unlockObserver);
   _units.reset();
   ExtendedView::OnDestroy();

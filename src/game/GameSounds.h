@@ -1,6 +1,7 @@
 // GameSounds: the restaurant's sounds that answer the economy, and the room tone. Once the game
-// state is ready it listens to the soft currency: a rise (a payout) plays the coin, a fall (a
-// purchase or an upgrade paid for) rings the till, a finished unlock plays its fanfare; and it fades in the customers' chatter as a
+// state is ready it listens to the currencies: a rise of the soft currency (a payout) plays the
+// coin, a fall of either (a purchase paid in coins, gems or both) rings the till once, a
+// finished unlock plays its fanfare; and it fades in the customers' chatter as a
 // quiet ambience loop, which fades out while the object is disabled. Sounds placed in the
 // restaurant (the kitchen, the drive-in, the playground) are PlacedSound components there.
 // A scene component under GameRoot. Main thread only.
@@ -41,12 +42,19 @@ class GameSounds : public ZarvoApp::Core::ExtendedView<> {
 
  private:
   void AmountChanged(double amount);
+  void GemsChanged(double amount);
+  /// The till, at most once a frame (a price in two currencies pays both in one press).
+  void RingTill();
 
   std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _currency;
   ZarvoApp::Utils::Observer<ZarvoApp::Balance::Currency::Api::ICurrency&, double> _observer;
   std::shared_ptr<ZarvoApp::Balance::UpgradeSystem::Api::Register::IUnitUnlockEvents> _units;
   ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit&> _unlockObserver;
   double _lastAmount = 0.0;
+  std::shared_ptr<ZarvoApp::Balance::Currency::Api::ICurrency> _gems;
+  ZarvoApp::Utils::Observer<ZarvoApp::Balance::Currency::Api::ICurrency&, double> _gemsObserver;
+  double _lastGems = 0.0;
+  int64_t _tillFrame = -1;
   uint32_t _ambience = 0;
 };
 

@@ -1,6 +1,7 @@
-// PurchaseWatch: tells its owner when an upgradable object of the scene goes up a level through
-// the player (its mediator raised OnUpgrade and its level rose), never for the level a unit had
-// when the watch started. Holds its subscriptions until Stop or destruction. Main thread only.
+// PurchaseWatch: tells its owner each time the player buys something for an upgradable object of
+// the scene: its mediator raised OnUpgrade and the press went through (a level, or the start of a
+// timed unlock, whatever it was paid in), not for a press the balance could not pay nor for an
+// unlock that ends by itself. Holds its subscriptions until Stop or destruction. Main thread only.
 #pragma once
 
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
@@ -21,17 +22,10 @@ class PurchaseWatch {
 
   /// Watches every mediator of the scene from now on.
   void Start(Bought onBought);
-  /// Notes the level of mediators that were not bound to their unit yet at Start (call it now and
-  /// then; a level is known from the first call after the mediator has bound).
-  void Refresh();
   void Stop();
 
  private:
-  struct Watched {
-    engine::Ref<::Upgrades::UpgradableMediator> mediator;
-    int32_t level = 0;
-  };
-  std::vector<Watched> _watched;
+  std::vector<engine::Ref<::Upgrades::UpgradableMediator>> _watched;
   ::ZarvoApp::Utils::Observer<::Upgrades::UpgradableMediator&> _observer;
   Bought _onBought;
 };

@@ -105,7 +105,6 @@ void FirstPurchaseHint::Update() {
   _untilRefresh -= engine::Time::unscaledDeltaTime();
   if (_untilRefresh <= 0.0f) {
     _untilRefresh = 0.1f;
-    _watch.Refresh();
     _target = FindTarget();
   }
   auto* hand = _hand ? dynamic_cast<engine::RectTransform*>(_hand->transform()) : nullptr;

@@ -3,7 +3,8 @@
 // at once and animates every later level change, loads the unit's picture, and passes taps of
 // its ClickableObject on as OnClick. Upgrade() buys the next level against the balance list
 // through the register's TryBuyAndSave (the payment and the unit saved together at once) and
-// raises OnUpgrade whether the purchase went through or not (so a window refreshes either way).
+// raises OnUpgrade whether the purchase went through or not (so a window refreshes either way);
+// LastUpgradeWentThrough tells which it was.
 // A unit id the register does not know leaves the mediator idle. Main thread only.
 #pragma once
 
@@ -55,6 +56,9 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   void Deselect();
   /// Buys the next level (or starts its timed unlock) with the balance list.
   void Upgrade();
+  /// The last Upgrade bought something: the level rose or its timed unlock started (false before
+  /// the first, and after a press the balance could not pay).
+  bool LastUpgradeWentThrough() const { return _lastUpgradeWentThrough; }
 
   const std::string& UnitId() const { return _unitId; }
   bool IsSelected() const { return _isSelected; }
@@ -89,6 +93,7 @@ class UpgradableMediator : public ZarvoApp::Core::ExtendedView<> {
   ZarvoApp::Balance::UpgradeSystem::Api::Display::IUnitDisplayData* _displayData = nullptr;
   ZarvoApp::Balance::UpgradeSystem::Api::Unlockable::IUnlockableUnit* _unlockable = nullptr;
   bool _isSelected = false;
+  bool _lastUpgradeWentThrough = false;
   std::shared_ptr<engine::Sprite> _sprite;
   ::ZarvoApp::Utils::Observer<ZarvoApp::Balance::UpgradeSystem::Api::Level::IUnitLevel&, int32_t> _levelObserver;
   ::ZarvoApp::Utils::ObserverList<UpgradableMediator&> _onClick;

@@ -94,7 +94,11 @@ void UpgradableMediator::Deselect() {
 }
 
 void UpgradableMediator::Upgrade() {
+  // A timed unlock is bought when it starts; its level comes later, without a press.
+  const int32_t levelBefore = CurrentLevel();
+  const bool unlockingBefore = IsUnlocking();
   if (_productModel && Balance && Register) Register->TryBuyAndSave(*_productModel, Balance->GetUpgradeCurrencies());
+  _lastUpgradeWentThrough = CurrentLevel() > levelBefore || (!unlockingBefore && IsUnlocking());
   _onUpgrade.Notify(*this);
 }
 

@@ -1,6 +1,7 @@
 // The guidance in the real start sequence and scene data: the "affordable" marks over the areas
 // and on the window's object buttons follow the soft currency, the pointing hand leads to the
-// first purchase and never comes back, and a purchase (not a refused press) bursts coins.
+// first purchase and never comes back, and a purchase (not a refused press), whatever it buys and
+// whatever it is paid in, bursts coins and rings the till.
 #include "Snackora.Guidance/Impl/AffordableMarks.h"
 #include "Snackora.Guidance/Api/Affordability.h"
 #include "Snackora.Guidance/Impl/FirstPurchaseHint.h"
@@ -9,6 +10,7 @@
 #include "Tramwick.Upgrades/Api/UnitUpgradeArea.h"
 #include "Tramwick.Upgrades/Api/UpgradableMediator.h"
 #include "ZarvoApp.Balance/Api/Currency/DefaultCurrencies.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Runtime.h"
@@ -50,6 +52,12 @@ struct Game {
     manager->currency()->Add(amount - manager->currency()->Amount());
     if (auto b = spine_test::Bound<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>())
       if (auto hard = ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b)) hard->SetAmount(0);
+  }
+  /// Soft currency and gems at these amounts.
+  void SetWallet(double soft, double gems) {
+    manager->currency()->Add(soft - manager->currency()->Amount());
+    if (auto b = spine_test::Bound<ZarvoApp::Balance::Currency::Api::ICurrencyBalance>())
+      if (auto hard = ZarvoApp::Balance::Currency::Api::GetHardCurrency(*b)) hard->SetAmount(gems);
   }
   bool ButtonMarked(size_t i) const {
     engine::Transform* mark = window->_buttons[i]->transform()->Find("AffordableMark");
@@ -185,6 +193,75 @@ TEST_F(GuidanceInTheGameTest, TheHandLeadsToTheFirstPurchaseAndNeverShowsAgain) 
   again.Settle();
   EXPECT_FALSE(again.hint->Target());
   EXPECT_FALSE(again.hint->_hand->activeSelf());
+}
+
+// A purchase whose level opens after a wait is bought when the wait starts, paid in coins or in
+// gems: the hint ends, the till rings and coins burst, as for a level that opens at once. The
+// wait ending later is no purchase, nor is a press the balance cannot pay.
+TEST_F(GuidanceInTheGameTest, ATimedUnlockIsAPurchaseWhateverItIsPaidIn) {
+  struct Case {
+    const char* unit;
+    int32_t levelBefore;  ///< bought beforehand, in an earlier session
+    double soft, gems;
+  };
+  const Case cases[] = {
+      {"seats_terrace", 0, 6000, 0},   // 6000 coins, opens after 300 s
+      {"counter_second", 0, 3000, 0},  // the second till: 3000 coins, 60 s
+      {"bathroom", 2, 0, 20},          // its third cubicle: 20 gems, 900 s
+      {"room_party", 0, 0, 50},        // 50 gems, an hour
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    if (c.levelBefore > 0) {
+      Game earlier;
+      UpgradableMediator* m = earlier.mediators[c.unit];
+      ASSERT_TRUE(m);
+      while (m->CurrentLevel() < c.levelBefore) {
+        earlier.SetWallet(1e6, 0);
+        m->Upgrade();
+        ASSERT_TRUE(m->LastUpgradeWentThrough()) << log->Dump();
+      }
+    }
+    // A new player's restaurant, as far as the hint knows.
+    engine::PlayerPrefs::DeleteKey(FirstPurchaseHint::DONE_KEY);
+    engine::PlayerPrefs::Save();
+    Game game;
+    ASSERT_TRUE(game.hint && game.flourish && game.mediators.count(c.unit)) << log->Dump();
+    UpgradableMediator& m = *game.mediators[c.unit];
+    engine::SilentAudioSink& heard = *engine::AudioSystem::Get().silentSink();
+    ASSERT_EQ(m.CurrentLevel(), c.levelBefore);
+    ASSERT_GT(m.UnlockWait(), 0.0) << "the next level opens at once";
+
+    // Half the price: refused, nothing happens.
+    game.SetWallet(c.soft / 2, c.gems / 2);
+    game.Settle();
+    const int tills = heard.Count("Audio/Purchase");
+    m.Upgrade();
+    game.Settle();
+    EXPECT_FALSE(m.IsUnlocking());
+    EXPECT_EQ(game.flourish->bursts(), 0);
+    EXPECT_EQ(heard.Count("Audio/Purchase"), tills);
+    EXPECT_FALSE(FirstPurchaseHint::Done());
+
+    game.SetWallet(c.soft, c.gems);
+    game.Settle();
+    m.Upgrade();
+    ASSERT_TRUE(m.IsUnlocking()) << log->Dump();
+    EXPECT_TRUE(m.LastUpgradeWentThrough());
+    EXPECT_EQ(m.CurrentLevel(), c.levelBefore) << "the level waits for the unlock";
+    EXPECT_EQ(game.flourish->bursts(), 1) << "coins burst from what was bought";
+    EXPECT_EQ(heard.Count("Audio/Purchase"), tills + 1) << "the till rings once";
+    game.Settle();
+    EXPECT_TRUE(FirstPurchaseHint::Done()) << "a purchase ends the hint";
+    EXPECT_FALSE(game.hint->_hand->activeSelf());
+
+    // A press while the wait runs buys nothing.
+    game.SetWallet(1e6, 100);
+    game.Settle();
+    m.Upgrade();
+    EXPECT_FALSE(m.LastUpgradeWentThrough());
+    EXPECT_EQ(game.flourish->bursts(), 1);
+  }
 }
 
 // Choosing a seat row not bought yet previews it see-through; its chairs are still not seats.
