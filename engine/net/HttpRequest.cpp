@@ -1,5 +1,6 @@
 #include "engine/net/HttpRequest.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PerRuntime.h"
 #include "engine/core/Runtime.h"
@@ -47,6 +48,8 @@ constexpr const char* kTimedOut = "Request timeout";
 constexpr time_t kUnboundedSeconds = 24 * 60 * 60;
 /// How long the end of a Runtime waits for its workers before leaving them to end on their own.
 constexpr auto kShutdownGrace = std::chrono::milliseconds(1000);
+/// How long a headless frame waits, in real time, for the answer of a request just sent.
+constexpr auto kHeadlessAnswerWait = std::chrono::milliseconds(3000);
 
 HttpOutcome Failure(std::string error) {
   HttpOutcome o;
@@ -281,6 +284,7 @@ class HttpManager {
     std::shared_ptr<HttpTransfer> transfer;
     std::thread worker;
     bool shown = false;
+    bool waited = false;  ///< a headless frame has already waited for its answer
   };
   std::vector<Entry> _entries;
 };
@@ -316,6 +320,18 @@ void HttpManager::Add(const std::shared_ptr<HttpRequest>& request, const std::sh
 }
 
 void HttpManager::Update() {
+  // A headless run plays on a simulated clock, many times faster than real time, so an answer
+  // would otherwise land at a simulated moment that depends on the machine's load (a scripted tap
+  // could come before or after it). There a request's first frame waits for its answer, up to
+  // kHeadlessAnswerWait: the same run against the same server sees its answers at the same frame.
+  if (Application::isHeadless()) {
+    const auto until = SteadyClock::now() + kHeadlessAnswerWait;
+    for (auto& e : _entries)
+      if (!e.shown && !e.waited && e.worker.joinable()) {
+        e.waited = true;
+        e.transfer->WaitSettled(until);
+      }
+  }
   for (auto& e : _entries) {
     if (!e.shown) {
       auto request = e.request.lock();

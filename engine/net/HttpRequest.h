@@ -32,7 +32,9 @@
 //
 // Time. The time-out and the transfer run on real time (a steady clock), also in a headless run
 // whose frames follow the simulated clock: that run ticks its frames at its own pace, and a
-// request completes in whichever frame starts after the answer arrived. timeout 0 (the default)
+// request completes in whichever frame starts after the answer arrived. In a headless run
+// (Application::isHeadless) the first frame after sending waits up to 3 s of real time for the
+// answer, so a fast simulated clock does not race the network. timeout 0 (the default)
 // means no time-out of the request's own: the connection attempt is bounded by the network
 // library's 300 s, the wait for data is not bounded.
 //

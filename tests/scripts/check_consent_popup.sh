@@ -16,7 +16,7 @@ mkdir -p "$work/www/iploc" && printf '{"law":"GDPR"}' > "$work/www/iploc/index.h
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/www" > "$work/server.log" 2>&1 &
 server_pid=$!
 port=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 400); do  # up to 20 s: a loaded machine starts python slowly
   port="$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -1)"
   [ -n "$port" ] && break
   sleep 0.05
@@ -35,7 +35,8 @@ prepare "$work/shot"
 if ! grep -q '^\[ZvLog - INFOS\] ClassName: GDPRConsentLaw$' "$work/shot.log"; then echo "FAIL: no consent popup"; cat "$work/shot.log"; exit 1; fi
 grep -q "Screenshot: wrote" "$work/shot.log" || echo "note: no screenshot (no OpenGL context here)"
 
-# The answer comes on real time while a headless run's clock is simulated: on a loaded machine it
+# The answer comes on real time while a headless run's clock is simulated (a headless frame waits
+# up to 3 s for it, but a very loaded machine can take longer): it
 # can come after the scripted taps. Such a run proves nothing either way, so it is run again.
 for attempt in 1 2 3; do
   prepare "$work/run"

@@ -29,7 +29,8 @@ soft_never_falls "$out" || fail "soft currency was paid"
 
 out="$(run "$root/gems" 100)" || fail "the run with gems exited with $?"
 printf '%s\n' "$out" | grep -qF "currency operation granted (HardCurrency, requested amount 50)." || fail "50 gems were not paid"
-printf '%s\n' "$out" | grep -qF "UnitModel.TryUpgrade.TryUpgrade: upgrade room_party is locked, time to unlock: 3599 sec" ||
+# The time left is read after the unlock's save, on the wall clock: a slow disk can take a second.
+printf '%s\n' "$out" | grep -qE "UnitModel\.TryUpgrade\.TryUpgrade: upgrade room_party is locked, time to unlock: 359[0-9] sec" ||
   fail "the unlock did not start"
 soft_never_falls "$out" || fail "soft currency was paid for a gem price"
 grep -q '"_amount":50' "$root/gems/balance/currency/hard.data" || fail "gems on disk: $(cat "$root/gems/balance/currency/hard.data")"
