@@ -39,7 +39,7 @@ class AffordableMarks : public ZarvoApp::Core::ExtendedView<> {
   std::vector<engine::Ref<engine::GameObject>> _buttons;  ///< editable: its object buttons, in order
   std::string _markSprite = "Sprites/UI/Hud/affordable";  ///< editable
   float _areaMarkSize = 2.2f;                             ///< editable [Units: m]
-  float _areaMarkHeight = 3.5f;                           ///< editable [Units: m] over the area's place
+  float _areaMarkHeight = 1.2f;                           ///< editable [Units: m] over the area's place
   float _buttonMarkSize = 54.0f;                          ///< editable [Units: canvas units]
   /// editable: the HUD the area marks keep clear of (paths under the game canvas)
   std::vector<std::string> _hud = {"CurrencyBar/SoftCurrencyCounter", "CurrencyBar/HardCurrencyCounter", "SoundBtn"};

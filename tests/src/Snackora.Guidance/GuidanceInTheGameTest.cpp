@@ -18,6 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/UI/PopupWindowsManager.h"
@@ -237,6 +239,47 @@ TEST_F(GuidanceInTheGameTest, AreaMarksStayOnTheScreenClearOfTheHud) {
             << "a mark at (" << p.x << ", " << p.y << ") lies under the HUD rectangle from (" << b.xMin() << ", " << b.yMin() << ")";
     }
     EXPECT_EQ(seen, 4);
+  }
+  engine::Screen::SetSize(1280, 720);
+}
+
+// A mark is something to tap: a tap on the mark over the counter opens the counter's window, not
+// the kitchen's behind it (the camera looks down at a slant, so a mark high over its area shows
+// over the area behind it).
+TEST_F(GuidanceInTheGameTest, ATapOnAnAreasMarkOpensThatAreasWindow) {
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    engine::Screen::SetSize(w, h);
+    for (const char* name : {"Counter", "Kitchen", "Dining room"}) {
+      SCOPED_TRACE(name);
+      Game game;
+      ASSERT_TRUE(game.marks && game.areas.count(name)) << log->Dump();
+      engine::Input::Attach(game.rt);
+      game.SetWallet(1e9, 100);
+      game.Settle();
+      // The mark over this area: the one nearest to it along the ground.
+      const engine::Vector3 area = game.areas[name]->transform()->position();
+      engine::GameObject* mark = nullptr;
+      float best = 1e9f;
+      for (auto* c : engine::Object::FindObjectsOfType<engine::Canvas>()) {
+        if (c->gameObject()->name() != "AffordableMark" || !c->gameObject()->activeInHierarchy()) continue;
+        const engine::Vector3 at = c->transform()->position();
+        const float d = (at.x - area.x) * (at.x - area.x) + (at.z - area.z) * (at.z - area.z);
+        if (d < best) best = d, mark = c->gameObject();
+      }
+      ASSERT_TRUE(mark);
+      const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(mark->transform()->position());
+      auto script = engine::ParseInputScript(
+          "0.1 tap " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)) + "\n",
+          {static_cast<float>(w), static_cast<float>(h)});
+      ASSERT_TRUE(script.ok());
+      engine::ScriptedInput::Play(std::move(script.actions));
+      game.rt.RunSeconds(0.5);
+      engine::ScriptedInput::Stop();
+      EXPECT_TRUE(log->Contains(std::string("PopupWindowsManager.OpenUpgradeWindow: ") + name + "."))
+          << "the tap at (" << p.x << ", " << p.y << ") opened: " << log->Dump();
+      log->Clear();
+    }
   }
   engine::Screen::SetSize(1280, 720);
 }
