@@ -269,6 +269,18 @@ void IdleCameraController::Update() {
     _pinched = false;
     LogState("pinch ended");
   }
+  // A turned phone (or a resized window): a zoom chosen for the old shape may lie past the new
+  // shape's zoom-out limit (a portrait view is much wider than a landscape one), so it is brought
+  // back inside, also the one the window will return to.
+  if (_mainCamera && IsPerspective()) {
+    const float aspect = _mainCamera->aspect();
+    if (_lastAspect > 0.0f && std::abs(aspect - _lastAspect) > 1e-3f) {
+      const float limit = ZoomOutLimit();
+      _targetZoom = std::clamp(_targetZoom, _zoomOutMinMax.x, limit);
+      if (_zoomBeforeBlockers > 0.0f) _zoomBeforeBlockers = std::clamp(_zoomBeforeBlockers, _zoomOutMinMax.x, limit);
+    }
+    _lastAspect = aspect;
+  }
   float dt = engine::Time::deltaTime();
   float scale = engine::Time::timeScale();
   // A paused game (time scale 0) has nothing to step, and the factor would divide by zero.

@@ -114,6 +114,7 @@ class IdleCameraController : public engine::Component, public Api::ICameraContro
   size_t _blockers = 0;
   engine::Vector3 _positionBeforeBlockers;
   float _zoomBeforeBlockers = 0.0f;
+  float _lastAspect = 0.0f;  ///< the camera's aspect at the last frame (a change: the screen turned)
   struct View {
     engine::Vector3 position;
     float zoom = 0.0f;
