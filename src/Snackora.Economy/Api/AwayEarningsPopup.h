@@ -1,7 +1,8 @@
 // AwayEarningsPopup: the pop-up of the window service that offers what the restaurant earned
 // while the game was closed and says for how long ("You were away 2 h 14 min." and on the next
-// line "Your restaurant earned 56.4K."; without a known time away "While you were away, your
-// restaurant earned N"); its button
+// line "Your restaurant earned 56.4K."; without a known time away, or when the earnings of more
+// than one absence wait together, "While you were away, your restaurant earned N"; an open
+// pop-up follows what more is earned meanwhile); its button
 // collects it (AwayEarnings::Collect) and closes. It is not closable otherwise: a tap beside it
 // does nothing, so no player loses the earnings by tapping past the pop-up (a pop-up closed some
 // other way, the game quitting, leaves them waiting for the next start).
@@ -18,6 +19,8 @@
 
 namespace Snackora::Economy {
 
+class AwayEarnings;
+
 class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowView {
  public:
   ENGINE_CLASS_NAME("Snackora.Economy.AwayEarningsPopup")
@@ -28,6 +31,8 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
 
   void Start() override;
   void OnEnable() override;
+  /// Shows the figure anew when more was earned while it is open (a return from the background).
+  void Update() override;
 
   ZarvoApp::WindowSystem::Api::WindowLayers WindowLayer() const override {
     return ZarvoApp::WindowSystem::Api::WindowLayers::Popup;
@@ -43,6 +48,9 @@ class AwayEarningsPopup final : public ZarvoApp::WindowSystem::Api::BaseWindowVi
 
  private:
   void OnCollect();
+  void ShowText();
+  double _shownPending = -1.0;  ///< the pending earnings the text shows
+  engine::Ref<AwayEarnings> _earnings;
 };
 
 }  // namespace Snackora::Economy

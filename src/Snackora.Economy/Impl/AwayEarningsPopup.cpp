@@ -31,9 +31,24 @@ std::string AwayEarningsPopup::Message(double amount, double awaySeconds, double
 
 void AwayEarningsPopup::OnEnable() {
   BaseWindowView::OnEnable();
-  auto* earnings = engine::Object::FindObjectOfType<AwayEarnings>();
-  if (_amountText)
-    _amountText->set_text(earnings ? Message(earnings->pending(), earnings->awayAtStart(), earnings->countedAtStart()) : Message(0.0));
+  ShowText();
+}
+
+void AwayEarningsPopup::Update() {
+  AwayEarnings* earnings = _earnings.get();
+  if (earnings && earnings->pending() > 0.0 && earnings->pending() != _shownPending) ShowText();
+}
+
+void AwayEarningsPopup::ShowText() {
+  AwayEarnings* earnings = engine::Object::FindObjectOfType<AwayEarnings>();
+  _earnings = engine::Ref<AwayEarnings>(earnings);
+  _shownPending = earnings ? earnings->pending() : 0.0;
+  if (!_amountText) return;
+  // Earnings from more than one absence wait together: the time is then no longer that of the figure.
+  const bool one = earnings && earnings->pending() == earnings->earnedAtStart();
+  _amountText->set_text(earnings ? (one ? Message(earnings->pending(), earnings->awayAtStart(), earnings->countedAtStart())
+                                        : Message(earnings->pending()))
+                                 : Message(0.0));
 }
 
 void AwayEarningsPopup::Start() {

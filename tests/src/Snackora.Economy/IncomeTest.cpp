@@ -289,9 +289,16 @@ TEST_F(EconomyInTheGameTest, TimeInTheBackgroundIsPaidOnReturnLessWhatTheGameKep
   auto* popup = engine::Object::FindObjectOfType<AwayEarningsPopup>();
   ASSERT_TRUE(popup && popup->_collectButton) << "offered in the pop-up";
   EXPECT_EQ(popup->_amountText->text(), "You were away 50 min.\nYour restaurant earned 140K.");
+  // Away again before collecting: the open pop-up shows all that waits, which Collect then pays.
+  rt.SendApplicationPause(true);
+  now += 600.0;
+  rt.SendApplicationPause(false);
+  rt.RunSeconds(0.1);
+  EXPECT_DOUBLE_EQ(away->pending(), 168000.0);
+  EXPECT_EQ(popup->_amountText->text(), "While you were away, your restaurant earned 168K");
   const double before = Soft();
   popup->_collectButton->Press();
-  EXPECT_DOUBLE_EQ(Soft(), before + 140000.0);
+  EXPECT_DOUBLE_EQ(Soft(), before + 168000.0);
 
   // A minimised desktop window keeps playing: the time it ran is not paid again.
   rt.SendApplicationPause(true);
