@@ -41,6 +41,12 @@ class TempDataDir {
   }
   std::filesystem::path dir;
 
+  /// Copies in a saved restaurant of tests/fixtures/stages ("new", "mid", "max").
+  void CopyStage(const std::string& stage) const {
+    std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / stage, dir,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  }
+
  private:
   std::string _old;
 };

@@ -36,8 +36,7 @@ TEST_P(CustomerFlowTest, ServedCustomersFollowTheIncome) {
   const Stage& stage = GetParam();
   spine_test::RegisterTypes();
   spine_test::TempDataDir data;
-  std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / stage.name, data.dir,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  data.CopyStage(stage.name);
   engine::Random::InitState(3);
   engine::ScopedLogCapture log;
   engine::Runtime rt;

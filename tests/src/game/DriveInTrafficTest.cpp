@@ -35,8 +35,7 @@ TEST_P(DriveInTrafficTest, WindowServesTheLevelsCarsAMinute) {
   const Stage& stage = GetParam();
   spine_test::RegisterTypes();
   spine_test::TempDataDir data;
-  std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / stage.name, data.dir,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  data.CopyStage(stage.name);
   engine::Random::InitState(3);
   engine::ScopedLogCapture log;
   engine::Runtime rt;
@@ -81,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, DriveInTrafficTest,
 TEST(DriveInTrafficInTheGameTest, BoughtLevelsBringMoreCarsFromTheStreet) {
   spine_test::RegisterTypes();
   spine_test::TempDataDir data;
-  std::filesystem::copy(std::filesystem::path(SNACKORA_TEST_FIXTURES) / "stages" / "new", data.dir,
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  data.CopyStage("new");
   engine::Random::InitState(3);
   engine::ScopedLogCapture log;
   engine::Runtime rt;
