@@ -12,6 +12,7 @@
 #include "engine/data/TypeRegistry.h"
 #include "engine/inject/Context.h"
 #include "engine/inject/Inject.h"
+#include "engine/math/Random.h"
 #include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,26 @@ inline void RegisterTypes() {
 /// Registers the game's types when made (a fixture's first member, so the rest may use them).
 struct RegisteredTypes {
   RegisteredTypes() { RegisterTypes(); }
+};
+
+/// A saved restaurant of tests/fixtures/stages in a fresh data folder, the random source seeded,
+/// a log capture and a runtime to load "MainScene" in.
+struct StageRun {
+  explicit StageRun(const std::string& stage, uint32_t seed = 3) : _prepared(Prepare(stage, seed)) {}
+  RegisteredTypes types;
+  TempDataDir data;
+
+ private:
+  bool Prepare(const std::string& stage, uint32_t seed) {
+    data.CopyStage(stage);
+    engine::Random::InitState(seed);
+    return true;
+  }
+  bool _prepared;  // before the log and the runtime: they start on the copied save and the seed
+
+ public:
+  engine::ScopedLogCapture log;
+  engine::Runtime rt;
 };
 
 /// Loads the launcher scene as the game starts and runs its first `seconds`; false when the

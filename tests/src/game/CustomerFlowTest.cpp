@@ -9,7 +9,6 @@
 #include "Snackora.Economy/Api/RestaurantIncome.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/math/Random.h"
 #include "game/CustomerFlow.h"
 #include "game/Static_Crowd/Audience.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
@@ -34,12 +33,9 @@ class CustomerFlowTest : public ::testing::TestWithParam<Stage> {};
 
 TEST_P(CustomerFlowTest, ServedCustomersFollowTheIncome) {
   const Stage& stage = GetParam();
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  data.CopyStage(stage.name);
-  engine::Random::InitState(3);
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
+  spine_test::StageRun run(stage.name);
+  auto& log = run.log;
+  auto& rt = run.rt;
   ASSERT_TRUE(rt.LoadSceneNow("MainScene"));
   rt.RunSeconds(60.0);  // the street fills up
 

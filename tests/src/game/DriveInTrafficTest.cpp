@@ -10,7 +10,6 @@
 #include "ZarvoApp.Balance/Impl/Default/UnitModel/UnitModel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
-#include "engine/math/Random.h"
 #include "game/Cars/Car.h"
 #include "game/Cars/DriveInTraffic.h"
 #include "src/ZarvoApp.Core/SpineTestSupport.h"
@@ -33,12 +32,9 @@ class DriveInTrafficTest : public ::testing::TestWithParam<Stage> {};
 
 TEST_P(DriveInTrafficTest, WindowServesTheLevelsCarsAMinute) {
   const Stage& stage = GetParam();
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  data.CopyStage(stage.name);
-  engine::Random::InitState(3);
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
+  spine_test::StageRun run(stage.name);
+  auto& log = run.log;
+  auto& rt = run.rt;
   ASSERT_TRUE(rt.LoadSceneNow("MainScene"));
   rt.RunSeconds(30.0);
 
@@ -78,12 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, DriveInTrafficTest,
 // The player buys drive-in levels in a running game: the extra cars come in from the street end
 // one by one, and the window keeps up with the new pace.
 TEST(DriveInTrafficInTheGameTest, BoughtLevelsBringMoreCarsFromTheStreet) {
-  spine_test::RegisterTypes();
-  spine_test::TempDataDir data;
-  data.CopyStage("new");
-  engine::Random::InitState(3);
-  engine::ScopedLogCapture log;
-  engine::Runtime rt;
+  spine_test::StageRun run("new");
+  auto& log = run.log;
+  auto& rt = run.rt;
   ASSERT_TRUE(rt.LoadSceneNow("MainScene"));
   rt.RunSeconds(5.0);
   auto* traffic = engine::Object::FindObjectOfType<Cars::DriveInTraffic>();

@@ -101,6 +101,15 @@ class UpgradeWindowInTheGameTest : public spine_test::GameStartTest {
     ASSERT_TRUE(areas.count(area)) << area;
     areas[area]->OnClickHandler();
   }
+  /// Chooses the open window's button of `unit`, as a tap does; its index, -1 when there is none.
+  int Choose(UpgradableMediator* unit) {
+    for (size_t i = 0; i < window->Upgradables.size(); ++i)
+      if (window->Upgradables[i].get() == unit) {
+        window->_buttons[i]->_toggle->set_isOn(true);
+        return static_cast<int>(i);
+      }
+    return -1;
+  }
   Tramwick::UI::UpgradePanelView& Panel() { return *window->_panel; }
   Tramwick::UI::PurchaseButtonView& Buy() { return *Panel()._button; }
 
@@ -328,11 +337,7 @@ TEST_F(UpgradeWindowInTheGameTest, ThePanelsTextsStayApartAndTheBestBuyPaysAtOnc
   SetSoft(1e6);
   Open("Outside");
   UpgradableMediator* room = mediators["room_party"];
-  int index = -1;
-  for (size_t i = 0; i < window->Upgradables.size(); ++i)
-    if (window->Upgradables[i].get() == room) index = static_cast<int>(i);
-  ASSERT_GE(index, 0);
-  window->_buttons[index]->_toggle->set_isOn(true);
+  ASSERT_GE(Choose(room), 0);
   ASSERT_EQ(window->currentSelectedObject(), room);
   EXPECT_EQ(Panel()._waitText->text(), "Opens 1 h after purchase");
   EXPECT_EQ(Panel()._descriptionText->text().find("Best buy"), std::string::npos) << "it pays only in an hour";
@@ -439,13 +444,7 @@ TEST_F(UpgradeWindowInTheGameTest, AGemPriceIsShownCheckedAndPaidInGems) {
   SetSoft(1000000);
   Open("Outside");
   UpgradableMediator* room = mediators["room_party"];
-  const int index = [&] {
-    for (size_t i = 0; i < window->Upgradables.size(); ++i)
-      if (window->Upgradables[i].get() == room) return static_cast<int>(i);
-    return -1;
-  }();
-  ASSERT_GE(index, 0);
-  window->_buttons[index]->_toggle->set_isOn(true);
+  ASSERT_GE(Choose(room), 0);
   ASSERT_EQ(window->currentSelectedObject(), room);
   EXPECT_EQ(Buy()._priceText->text(), "<sprite index=1>  50") << "the gem picture, not the coin";
   EXPECT_FALSE(Buy().interactable()) << "0 gems, a million coins";
@@ -471,11 +470,8 @@ TEST_F(UpgradeWindowInTheGameTest, ARefusedPurchaseLeavesTheWindowAsItWas) {
   SetSoft(1e9);
   Open("Outside");
   UpgradableMediator* room = mediators["room_party"];
-  int index = -1;
-  for (size_t i = 0; i < window->Upgradables.size(); ++i)
-    if (window->Upgradables[i].get() == room) index = static_cast<int>(i);
+  const int index = Choose(room);
   ASSERT_GE(index, 0);
-  window->_buttons[index]->_toggle->set_isOn(true);
   ASSERT_EQ(window->currentSelectedObject(), room);
   EXPECT_EQ(Buy()._label->text(), "Purchase");
   room->Upgrade();
